@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs, by Debian package name, what the program needs to build and run;
+# with --test also what the test suite and the benchmarks need.
+# Runs as root, or through sudo for another user.
+set -euo pipefail
+
+runtime=(
+  build-essential cmake pkg-config
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools libqt6sql6-odbc libqt6sql6-sqlite
+  unixodbc-dev odbc-postgresql tdsodbc
+  libgmp-dev libshp-dev libsodium-dev
+  fonts-wqy-microhei
+)
+testing=(
+  postgresql libpq-dev libbenchmark-dev
+  xvfb poppler-utils imagemagick
+  python3 python3-dbf python3-dbfread
+  clang libclang-rt-14-dev
+)
+
+packages=("${runtime[@]}")
+[[ "${1:-}" == "--test" ]] && packages+=("${testing[@]}")
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo_cmd=()
+[[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

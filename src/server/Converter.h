@@ -1,0 +1,37 @@
+#pragma once
+
+#include "CalcServer.h"
+
+#include <functional>
+#include <optional>
+
+// The way every screen calls the conversions of the calculation server, so that the
+// connection-lost rule is applied in one place: the first failed call runs `onLost` once
+// (which tells the user, marks the run to end and closes the screen), and from then on no
+// call reaches the server; every later call answers std::nullopt at once. Callers stop
+// their work on std::nullopt. A figure too wide for its argument is not a lost connection:
+// it answers TooWide and the connection stays.
+class Converter
+{
+public:
+    template <class Row>
+    using Answer = std::optional<ServerReply<Row>>; // nullopt: the connection is lost
+
+    Converter(CalcServer& server, std::function<void()> onLost);
+
+    [[nodiscard]] Answer<OhFigures> puOh(int mode, const OhFigures& given, CalcServer::Widths widths);
+    [[nodiscard]] Answer<NcoFigures> puNco(int mode, const NcoFigures& given, CalcServer::Widths widths);
+    [[nodiscard]] Answer<Figure> mixcc(const Figure& newRatio, const Figure& originalRatio);
+    [[nodiscard]] Answer<PperFigures> pper(const Figure& quantity, const Figure& paintGravity,
+                                           const Figure& ratio, const Figure& curingGravity);
+
+    bool lost() const { return m_lost; }
+
+private:
+    template <class Row, class Call>
+    Answer<Row> guarded(Call call);
+
+    CalcServer& m_server;
+    std::function<void()> m_onLost;
+    bool m_lost = false;
+};

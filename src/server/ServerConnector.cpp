@@ -1,0 +1,12 @@
+#include "ServerConnector.h"
+
+#include "EmbeddedCalcServer.h"
+#include "OdbcCalcServer.h"
+
+ServerConnector::Result ServerConnector::connect(const ServerLine& line, const QString& account,
+                                                 const QString& password, const QDir& workFolder)
+{
+    if (line.kind == ServerLine::Kind::Embedded)
+        return EmbeddedCalcServer::connect(workFolder, account, password);
+    return OdbcCalcServer::connect(line, account, password);
+}

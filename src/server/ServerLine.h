@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// One line to a calculation server, as the ip table keeps it.
+struct ServerLine
+{
+    enum class Kind {
+        Embedded,   // the embedded server in the working folder; server and database unused
+        SqlServer,  // the production peer, through the FreeTDS or Microsoft ODBC driver
+        PostgreSql, // through psqlODBC
+    };
+
+    Kind kind = Kind::SqlServer;
+    QString server;   // host, optionally followed by ",port" (trimmed before use)
+    QString database; // database name (trimmed before use)
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "LanguageSwitch.h"
+#include "Prompter.h"
+
+#include "server/CalcServer.h"
+#include "server/Converter.h"
+#include "shell/core/Figure.h"
+
+#include <QDir>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class QWidget;
+
+// The state of one run of the program: the globals that every screen shares and the values
+// that screens hand to each other. One object, made at start-up and passed to the screens.
+class RunState
+{
+public:
+    RunState(Prompter& prompter, QDir workFolder);
+    RunState(const RunState&) = delete;
+    RunState& operator=(const RunState&) = delete;
+
+    Prompter& prompter() const { return m_prompter; }
+    // The working folder: the local tables and the embedded server live here.
+    const QDir& workFolder() const { return m_workFolder; }
+
+    // 0 English, 1 Chinese. English until the account row sets it at login.
+    int language() const { return m_language; }
+    void setLanguage(int language);
+
+    // The calculation server's conversions for `screen`, under the connection-lost rule:
+    // the first failed call tells the user once, sets quitsw and closes the screen; nothing
+    // is sent after it.
+    Converter converterFor(QWidget& screen);
+    // The connection-lost rule itself, for a failure found outside a conversion.
+    void connectionLost(QWidget* screen);
+
+    // The one connection of the run; null before login.
+    std::unique_ptr<CalcServer> xConn;
+    // The application must end (a calculator has lost the server).
+    bool quitsw = false;
+    // The quantity entered with a new description (add_desc).
+    Figure returnqty;
+
+    // A component picker's choice.
+    QString return_proname;
+    Figure return_sc;
+    int return_cc = 0;
+
+    // Values that reports and the ratio screens read.
+    int ccc = 1;
+    int ccc1 = 1;
+    int ccc2 = 1;
+    QString chkok;
+    std::array<QString, 9> pstr; // pstr1 .. pstr9
+    Figure x;
+    Figure aa;
+    Figure bb;
+    Figure cc;
+
+private:
+    Prompter& m_prompter;
+    QDir m_workFolder;
+    int m_language = 0;
+    LanguageSwitch m_languageSwitch;
+};
