@@ -1,7 +1,7 @@
 #include "ServerConnector.h"
 
-#include "EmbeddedCalcServer.h"
-#include "OdbcCalcServer.h"
+#include "server/embedded/EmbeddedCalcServer.h"
+#include "server/odbc/OdbcCalcServer.h"
 
 ServerConnector::Result ServerConnector::connect(const ServerLine& line, const QString& account,
                                                  const QString& password, const QDir& workFolder)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CalcServer.h"
-#include "ServerConnector.h"
+#include "server/CalcServer.h"
+#include "server/ServerConnector.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CalcServer.h"
-#include "ServerConnector.h"
-#include "ServerLine.h"
+#include "server/CalcServer.h"
+#include "server/ServerConnector.h"
+#include "server/ServerLine.h"
 
 // The calculation server on SQL Server or PostgreSQL, through Qt's QODBC driver.
 class OdbcCalcServer : public CalcServer
