@@ -2,10 +2,144 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AddDesc</name>
+    <message>
+        <source>Input Description</source>
+        <translation>请输入原料品名</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>原料品名</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>The description already exists</source>
+        <translation>原料品名:%1 已经存在</translation>
+    </message>
+    <message>
+        <source>Input mistake ! Must be greater than 0</source>
+        <translation>数量输入值必须大于0</translation>
+    </message>
+</context>
+<context>
+    <name>AddPer</name>
+    <message>
+        <source>Input %</source>
+        <translation>請輸入固成份</translation>
+    </message>
+    <message>
+        <source>Solid content(RESC%):</source>
+        <translation>固成份(RESC%)</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>Input mistake ! Only valid from 0%-100%</source>
+        <translation>固成份输入值必须在0%~100%之间</translation>
+    </message>
+    <message>
+        <source>The value already exists</source>
+        <translation>输入值已重覆,请再试一次</translation>
+    </message>
+</context>
+<context>
+    <name>LoginScreen</name>
+    <message>
+        <source>This account is temporarily locked.</source>
+        <translation>此帐号已被锁定</translation>
+    </message>
+    <message>
+        <source>This account is logged in from another location</source>
+        <translation>另一个使用者已登入此帐号</translation>
+    </message>
+    <message>
+        <source>This account has no entry on the calculation server. Please ask the administrator to set it up.</source>
+        <translation>计算服务器上没有此帐号的资料,请联络管理员设定</translation>
+    </message>
+    <message>
+        <source>The server lines cannot be read: %1</source>
+        <translation>无法读取服务器线路:%1</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>PU Equivalent Balancing Calculation</source>
+        <translation>PU当量平衡计算</translation>
+    </message>
+    <message>
+        <source>Orvessa Software</source>
+        <translation>Orvessa 涂料技术软件</translation>
+    </message>
+    <message>
+        <source>PU Resin - OH calculation</source>
+        <translation>PU树脂OH之计算</translation>
+    </message>
+    <message>
+        <source>PU Curing Agent - NCO calculation</source>
+        <translation>PU固化剂NCO之计算</translation>
+    </message>
+    <message>
+        <source>Resin (Raw material) mixture - OH calculation</source>
+        <translation>混合原料OH之计算</translation>
+    </message>
+    <message>
+        <source>PU Curing Agent mixture - NCO calculation</source>
+        <translation>混合PU固化剂NCO之计算</translation>
+    </message>
+    <message>
+        <source>Ratio of PU paint to PU curing agent</source>
+        <translation>PU涂料与PU固化剂之比例计算</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>离开</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Exit</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>离开</translation>
+    </message>
+</context>
+<context>
     <name>RunState</name>
     <message>
         <source>Your internet connection has been disrupted,please Log-in again.</source>
         <translation>网路连线失败,请重新登入</translation>
+    </message>
+</context>
+<context>
+    <name>SqlConnectErrorDialog</name>
+    <message>
+        <source>Login failed</source>
+        <translation>登入失败</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>离开</translation>
     </message>
 </context>
 </TS>

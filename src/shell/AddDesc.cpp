@@ -1,0 +1,108 @@
+#include "AddDesc.h"
+
+#include "DialogFrame.h"
+#include "NumberField.h"
+#include "RunState.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+QString padded(const QString& text) { return text.leftJustified(AddDesc::Width, QLatin1Char(' '), true); }
+} // namespace
+
+AddDesc::AddDesc(RunState& state, QStringList existing, QWidget* parent)
+    : QDialog(parent), m_state(state)
+{
+    for (const QString& desc : existing)
+        m_existing << padded(desc);
+
+    DialogFrame::titled(*this, QStringLiteral("add_desc"));
+    setWindowTitle(tr("Input Description"));
+
+    auto* descLabel = new QLabel(tr("Description"), this);
+    descLabel->setObjectName(QStringLiteral("Label2"));
+    m_desc = new QLineEdit(this);
+    m_desc->setObjectName(QStringLiteral("desc"));
+    m_desc->setMaxLength(Width);
+    m_desc->setMinimumWidth(fontMetrics().horizontalAdvance(QString(Width, QLatin1Char('M'))) * 3 / 4);
+
+    auto* quantityLabel = new QLabel(tr("Quantity"), this);
+    quantityLabel->setObjectName(QStringLiteral("Label1"));
+    m_quantity = new NumberField(5, 4, this);
+    m_quantity->setObjectName(QStringLiteral("Quantity"));
+    m_quantity->setFixedWidth(130);
+    m_quantity->setValue(0);
+
+    auto* enterButton = new QPushButton(tr("Enter"), this);
+    enterButton->setObjectName(QStringLiteral("Command1"));
+    enterButton->setAutoDefault(false);
+    auto* exitButton = new QPushButton(tr("Exit"), this);
+    exitButton->setObjectName(QStringLiteral("Command3"));
+    exitButton->setAutoDefault(false);
+    connect(enterButton, &QPushButton::clicked, this, &AddDesc::enter);
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter moves from the description to the quantity, and confirms from the quantity.
+    connect(m_desc, &QLineEdit::returnPressed, m_quantity, [this] { m_quantity->setFocus(); });
+    connect(m_quantity, &QLineEdit::returnPressed, this, &AddDesc::enter);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(24, 20, 24, 16);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(12);
+    grid->addWidget(descLabel, 0, 0);
+    grid->addWidget(m_desc, 0, 1, 1, 2);
+    grid->addWidget(quantityLabel, 1, 0);
+    grid->addWidget(m_quantity, 1, 1);
+    grid->setColumnStretch(2, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(enterButton);
+    buttons->addWidget(exitButton);
+    buttons->addStretch();
+    grid->addLayout(buttons, 2, 0, 1, 3);
+    m_desc->setFocus();
+}
+
+void AddDesc::enter()
+{
+    const QString desc = padded(m_desc->text());
+    if (m_existing.contains(desc)) {
+        // The Chinese text names the description; the English one does not.
+        QString text = tr("The description already exists");
+        if (text.contains(QLatin1String("%1")))
+            text = text.arg(desc.trimmed());
+        m_state.prompter().message(QStringLiteral("Note"), text);
+        m_desc->setFocus();
+        return;
+    }
+    const std::optional<Figure> quantity = m_quantity->value();
+    if (!quantity || quantity->sign() <= 0) {
+        m_state.prompter().message(QStringLiteral("Note"), tr("Input mistake ! Must be greater than 0"));
+        m_quantity->setFocus();
+        return;
+    }
+    m_state.returnqty = *quantity;
+    m_entered = desc;
+    accept();
+}
+
+void AddDesc::keyPressEvent(QKeyEvent* event)
+{
+    // Only the dialog's own buttons close it.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+std::optional<QString> AddDesc::ask(RunState& state, const QStringList& existing, QWidget* parent)
+{
+    AddDesc dialog(state, existing, parent);
+    if (state.prompter().exec(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.entered();
+}

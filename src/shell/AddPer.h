@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shell/core/Figure.h"
+
+#include <QDialog>
+
+#include <optional>
+#include <vector>
+
+class NumberField;
+class RunState;
+
+// add_per: asks for a new solid content (0 to 100 %, two decimals) that the caller's rows do
+// not list yet. Controls: per, Command1 "Enter", Command3 "Exit".
+class AddPer : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The entered percentage, or std::nullopt when the user leaves with Exit.
+    // `existing` are the solid contents the caller already lists; they are compared as
+    // numbers, so 50 and 50.00 are the same.
+    static std::optional<Figure> ask(RunState& state, const std::vector<Figure>& existing,
+                                     QWidget* parent = nullptr);
+
+    AddPer(RunState& state, std::vector<Figure> existing, QWidget* parent = nullptr);
+    std::optional<Figure> entered() const { return m_entered; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void enter();
+
+    RunState& m_state;
+    std::vector<Figure> m_existing;
+    NumberField* m_per;
+    std::optional<Figure> m_entered;
+};

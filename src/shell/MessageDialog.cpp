@@ -1,0 +1,95 @@
+#include "MessageDialog.h"
+
+#include "DialogFrame.h"
+#include "RunState.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QLabel* line(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setVisible(!text.isEmpty());
+    return label;
+}
+
+QPushButton* button(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setMinimumWidth(90);
+    return b;
+}
+} // namespace
+
+MessageDialog::MessageDialog(Kind kind, const QString& line1, const QString& line2, const QString& title,
+                             QWidget* parent)
+    : QDialog(parent)
+{
+    static const char* const names[] = {"messagebox_1line_exit", "messagebox_2line_ok", "messagebox_1line_ok"};
+    DialogFrame::titled(*this, QString::fromLatin1(names[static_cast<int>(kind)]));
+    setWindowTitle(title);
+    setMinimumWidth(360);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->setSpacing(10);
+    layout->addWidget(line(QStringLiteral("L1"), line1, this));
+    if (kind == Kind::TwoLineOk)
+        layout->addWidget(line(QStringLiteral("L2"), line2, this));
+    layout->addSpacing(8);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    if (kind == Kind::OneLineExit) {
+        QPushButton* exit = button(QStringLiteral("Command1"), tr("Exit"), this);
+        connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+        buttons->addWidget(exit);
+        exit->setDefault(true);
+    } else {
+        // "OK" has no Chinese form.
+        QPushButton* ok = button(QStringLiteral("Command1"), QStringLiteral("OK"), this);
+        QPushButton* cancel = button(QStringLiteral("Command2"), tr("Cancel"), this);
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        ok->setDefault(true);
+    }
+    buttons->addStretch();
+    layout->addLayout(buttons);
+}
+
+void MessageDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Only the dialog's own buttons close it.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void MessageDialog::showExit(RunState& state, const QString& line, const QString& title, QWidget* parent)
+{
+    MessageDialog dialog(Kind::OneLineExit, line, {}, title, parent);
+    state.prompter().exec(dialog);
+}
+
+bool MessageDialog::confirm(RunState& state, const QString& line, const QString& title, QWidget* parent)
+{
+    MessageDialog dialog(Kind::OneLineOk, line, {}, title, parent);
+    return state.prompter().exec(dialog) == QDialog::Accepted;
+}
+
+bool MessageDialog::confirm2(RunState& state, const QString& line1, const QString& line2, const QString& title,
+                             QWidget* parent)
+{
+    MessageDialog dialog(Kind::TwoLineOk, line1, line2, title, parent);
+    return state.prompter().exec(dialog) == QDialog::Accepted;
+}
