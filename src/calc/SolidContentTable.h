@@ -1,0 +1,53 @@
+#pragma once
+
+#include "SolidContentKind.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+#include <vector>
+
+// The working cursor `temp` of a single-product calculator: one row per solid content, shown
+// as the grid's columns (solid content, the kind's figures, the Delete column).
+// Invariants kept by the operations of SolidContentCalculation: a row at 100 % is always
+// there; no two rows share a solid content.
+class SolidContentTable : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit SolidContentTable(SolidContentKind kind, QObject* parent = nullptr);
+
+    const SolidContentKind& kind() const { return m_kind; }
+    const std::vector<SolidContentRow>& rows() const { return m_rows; }
+    const SolidContentRow& row(int index) const { return m_rows.at(static_cast<size_t>(index)); }
+    int size() const { return static_cast<int>(m_rows.size()); }
+    // The row whose solid content equals `sc` (50 and 50.00 are the same), or -1.
+    int indexOf(const Figure& sc) const;
+
+    void setRows(std::vector<SolidContentRow> rows);
+    void removeRow(int index);
+
+    // The solid-content list: "100.00%", "50.00%", ... in the rows' order.
+    QStringList scEntries() const;
+    static QString scEntry(const Figure& sc);
+
+    // The grid's columns.
+    int scColumn() const { return 0; }
+    int deleteColumn() const { return m_kind.modeCount() + 1; }
+    // Whether a row carries a Delete button: every row but the 100 % row.
+    bool deletable(int index) const;
+    // Asks views to redraw texts after the language changed.
+    void retranslate();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    QString cellText(const SolidContentRow& row, int column) const;
+
+    SolidContentKind m_kind;
+    std::vector<SolidContentRow> m_rows;
+};
