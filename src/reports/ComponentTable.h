@@ -1,0 +1,24 @@
+#pragma once
+
+#include "MixtureTotals.h"
+#include "ReportHtml.h"
+#include "ReportTexts.h"
+
+#include "shell/core/ComponentRow.h"
+
+#include <vector>
+
+// The grid of a blend on a report page: one line per component, in the mixture grid's
+// columns and masks, and the "Total Mixing" line in the total boxes' masks.
+class ComponentTable
+{
+public:
+    enum class Figures { Oh, Nco };
+
+    static void write(ReportHtml& page, Figures figures, const ReportTexts& texts,
+                      const std::vector<ComponentRow>& rows, const MixtureTotals& totals);
+
+    // The total equivalent weight as the screen showed it: ccc 2 blank, 3 "INF", otherwise
+    // the box's own content.
+    static TotalCell equivalentWeight(const TotalCell& box, int ccc);
+};

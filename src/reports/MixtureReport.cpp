@@ -1,0 +1,20 @@
+#include "MixtureReport.h"
+
+#include "ReportHtml.h"
+
+QString MixtureReport::html(ComponentTable::Figures figures, const ReportTexts& texts, const ReportInput& input)
+{
+    const bool oh = figures == ComponentTable::Figures::Oh;
+    MixtureTotals totals = input.totals;
+    if (oh)
+        totals.tohew = ComponentTable::equivalentWeight(totals.tohew, input.values.ccc);
+    else
+        totals.tncoew = ComponentTable::equivalentWeight(totals.tncoew, input.values.ccc);
+
+    ReportHtml page;
+    page.header(texts.programTitle, oh ? texts.mixtureOhSubject : texts.mixtureNcoSubject);
+    page.facts({{texts.productNameLabel, input.proname.trimmed()},
+                {texts.dateLabel, input.date.toString(texts.dateFormat)}});
+    ComponentTable::write(page, figures, texts, input.componentRows, totals);
+    return page.html();
+}

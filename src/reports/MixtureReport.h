@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ComponentTable.h"
+#include "ReportInput.h"
+#include "ReportTexts.h"
+
+#include <QString>
+
+// The report of a resin mixture (OH) or a curing agent mixture (NCO): the components as
+// the mixture grid shows them and the "Total Mixing" line as the total boxes show it, the
+// total equivalent weight as ccc tells.
+class MixtureReport
+{
+public:
+    static QString html(ComponentTable::Figures figures, const ReportTexts& texts, const ReportInput& input);
+};

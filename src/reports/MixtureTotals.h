@@ -1,0 +1,18 @@
+#pragma once
+
+#include "TotalCell.h"
+
+// The total boxes of a mixture screen as they stand when Report is pressed. A resin
+// mixture fills tquantity, tohvalue, toh and tohew; a curing agent mixture tquantity, tnco
+// and tncoew.
+struct MixtureTotals
+{
+    TotalCell tquantity;
+    TotalCell tohvalue;
+    TotalCell toh;
+    TotalCell tohew;
+    TotalCell tnco;
+    TotalCell tncoew;
+
+    bool operator==(const MixtureTotals&) const = default;
+};

@@ -1,0 +1,151 @@
+#include "RatioReport.h"
+
+#include "ComponentTable.h"
+#include "ReportHtml.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Side
+{
+    std::vector<ComponentRow> rows;
+    MixtureTotals totals;
+    QString proname;
+};
+
+// The rows of one side of newPrint as the blend grid shows them, with the side's totals as
+// they stand on its first row.
+Side side(const std::vector<PrintRow>& print, int mode, int ccc)
+{
+    Side s;
+    for (const PrintRow& p : print) {
+        if (p.mode != mode)
+            continue;
+        ComponentRow row;
+        row.desc = p.desc;
+        row.quantity = p.quantity;
+        row.ohvalue = p.ohvalue;
+        row.oh = p.oh;
+        row.ohew = p.ohew;
+        row.nco = p.nco;
+        row.ncoew = p.ncoew;
+        row.infsw = p.infsw;
+        row.initsw = mode == 1 ? p.initsw1 : p.initsw2;
+        row.appmode = p.appmode;
+        s.rows.push_back(row);
+    }
+    const auto first = std::find_if(print.begin(), print.end(), [mode](const PrintRow& p) { return p.mode == mode; });
+    if (first == print.end())
+        return s;
+    s.proname = first->proname.trimmed();
+    s.totals.tquantity = TotalCell::number(first->tquantity);
+    if (ccc == 2)
+        return s; // the workspace's totals were missing
+    // newPrint holds 0 for an equivalent weight that has no value.
+    const auto weight = [ccc](const Figure& ew) {
+        return ccc == 3 || ew.isZero() ? TotalCell::inf() : TotalCell::number(ew);
+    };
+    if (mode == 1) {
+        s.totals.tohvalue = TotalCell::number(first->tohvalue);
+        s.totals.toh = TotalCell::number(first->toh);
+        s.totals.tohew = weight(first->tohew);
+    } else {
+        s.totals.tnco = TotalCell::number(first->tnco);
+        s.totals.tncoew = weight(first->tncoew);
+    }
+    return s;
+}
+
+void writeSide(ReportHtml& page, const ReportTexts& texts, const QString& label, const Side& s,
+               ComponentTable::Figures figures)
+{
+    page.heading(s.proname.isEmpty() ? label : texts.sideHeading.arg(label, s.proname));
+    if (s.rows.empty())
+        page.paragraph(texts.noComponents);
+    else
+        ComponentTable::write(page, figures, texts, s.rows, s.totals);
+}
+
+void writeWeightWorking(ReportHtml& page, const ReportTexts& texts, const std::vector<PrintRow>& print)
+{
+    const PrintRow first = print.empty() ? PrintRow() : print.front();
+    const QString mask = QStringLiteral("99,999.9999");
+    page.heading(texts.weightRatio);
+    page.beginWorking();
+    page.workingLine(texts.erFormula, first.p1);
+    const std::optional<Figure> inverse = Figure(1).dividedBy(first.x);
+    if (first.x.isZero() || !inverse) {
+        page.workingLine(texts.factorX, texts.notComputable);
+        page.workingLine(texts.weightRatio, texts.notComputable, true);
+    } else {
+        const QString x = first.x.toMask(mask).trimmed();
+        page.workingLine(texts.factorX, x);
+        page.workingLine(texts.weightRatio, texts.weightRatioLine.arg(first.p2.trimmed(), x), true);
+        page.workingLine(QString(), texts.invertedRatioLine.arg(first.p2.trimmed(),
+                                                                inverse->rounded(4).toMask(mask).trimmed()), true);
+    }
+    page.endWorking();
+}
+
+void writeVolumeWorking(ReportHtml& page, const ReportTexts& texts, const std::array<QString, 9>& pstr)
+{
+    page.heading(texts.weightRatio);
+    page.beginWorking();
+    page.workingLine(pstr[0], QString(), true);
+    page.workingLine(texts.erFormula, pstr[1]);
+    page.workingLine(pstr[2], pstr[3]);
+    page.workingLine(QString(), pstr[4]);
+    page.endWorking();
+
+    page.heading(texts.volumeRatio);
+    page.beginWorking();
+    page.workingLine(pstr[5], QString(), true);
+    page.workingLine(pstr[2], pstr[6]);
+    page.workingLine(QString(), pstr[7]);
+    page.workingLine(QString(), pstr[8], true);
+    page.endWorking();
+}
+
+} // namespace
+
+QString RatioReport::html(Working working, const ReportTexts& texts, const ReportInput& input)
+{
+    const std::vector<PrintRow>& print = input.printRows;
+    const bool newRatio = !input.values.chkok.isEmpty();
+    const bool weight = working == Working::Weight;
+    const Side paint = side(print, 1, input.values.ccc1);
+    const Side curingAgent = side(print, 2, input.values.ccc2);
+
+    ReportHtml page;
+    page.header(texts.programTitle, texts.ratioSubject,
+                weight ? (newRatio ? texts.newWeight : texts.originalWeight)
+                       : (newRatio ? texts.newVolume : texts.originalVolume));
+    std::vector<std::pair<QString, QString>> facts;
+    const QString savename = print.empty() ? QString() : print.front().savename.trimmed();
+    if (!savename.isEmpty())
+        facts.emplace_back(texts.saveNameLabel, savename);
+    facts.emplace_back(texts.paintLabel, paint.proname);
+    facts.emplace_back(texts.curingAgentLabel, curingAgent.proname);
+    facts.emplace_back(texts.dateLabel, input.date.toString(texts.dateFormat));
+    page.facts(facts);
+
+    writeSide(page, texts, texts.paintLabel, paint, ComponentTable::Figures::Oh);
+    writeSide(page, texts, texts.curingAgentLabel, curingAgent, ComponentTable::Figures::Nco);
+
+    if (weight)
+        writeWeightWorking(page, texts, print);
+    else
+        writeVolumeWorking(page, texts, input.values.pstr);
+
+    if (newRatio)
+        page.verdict(texts.verdictLabel, input.values.chkok, verdictPassed(input.values.chkok));
+    return page.html();
+}
+
+bool RatioReport::verdictPassed(const QString& chkok)
+{
+    const QString verdict = chkok.trimmed();
+    return verdict == QStringLiteral("Equivalent balance") || verdict == QStringLiteral("当量验算合格")
+        || verdict == QStringLiteral("Accuracy verified.") || verdict == QStringLiteral("验算合格");
+}

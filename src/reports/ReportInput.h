@@ -1,0 +1,29 @@
+#pragma once
+
+#include "MixtureTotals.h"
+#include "ReportValues.h"
+
+#include "shell/core/ComponentRow.h"
+#include "shell/core/PrintRow.h"
+#include "shell/core/SolidContentRow.h"
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+// Everything a report may read. Each layout reads its own part and ignores the rest:
+//   pu_oh_*, pu_nco_*   proname, solidRows
+//   oh_*, nco_*         proname, componentRows, totals, values.ccc
+//   mix_*               printRows (newPrint), values.chkok, ccc1, ccc2
+//   mix_*_vm            the same and values.pstr
+struct ReportInput
+{
+    QString proname; // the screen's description / product name box; blank is allowed
+    std::vector<SolidContentRow> solidRows;
+    std::vector<ComponentRow> componentRows;
+    MixtureTotals totals;
+    std::vector<PrintRow> printRows;
+    ReportValues values;
+    QDate date; // the date printed on the report
+};

@@ -1,0 +1,24 @@
+#include "ReportPdf.h"
+
+#include "ReportPage.h"
+
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+ReportPdf::Result ReportPdf::save(const QTextDocument& document, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Result::CannotOpen;
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
+        writer.setCreator(QStringLiteral("PU Equivalent Balancing Calculation"));
+        ReportPage::apply(writer);
+        document.print(&writer);
+    }
+    if (file.error() != QFileDevice::NoError || !file.commit())
+        return Result::CannotWrite;
+    return Result::Saved;
+}

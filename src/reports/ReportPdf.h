@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QTextDocument;
+
+// Writes a report document as an A4 PDF. The file is written whole or not at all: a file
+// already at the path is kept when the new one cannot be completed.
+class ReportPdf
+{
+public:
+    enum class Result { Saved, CannotOpen, CannotWrite };
+
+    static Result save(const QTextDocument& document, const QString& path);
+};

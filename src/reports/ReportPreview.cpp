@@ -1,0 +1,70 @@
+#include "ReportPreview.h"
+
+#include "ReportPage.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QTextDocument>
+#include <QToolBar>
+
+ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, QWidget* parent)
+    : m_printer(QPrinter::HighResolution),
+      m_document(std::move(document))
+{
+    ReportPage::apply(m_printer);
+    m_printer.setDocName(m_document->metaInformation(QTextDocument::DocumentTitle));
+    m_dialog = std::make_unique<QPrintPreviewDialog>(&m_printer, parent);
+    m_dialog->setObjectName(QStringLiteral("reportPreview"));
+    m_dialog->setWindowTitle(m_document->metaInformation(QTextDocument::DocumentTitle));
+    QObject::connect(m_dialog.get(), &QPrintPreviewDialog::paintRequested, m_dialog.get(),
+                     [this](QPrinter* printer) { m_document->print(printer); });
+
+    m_savePdf = new QAction(QCoreApplication::translate("ReportPreview", "Save as PDF..."), m_dialog.get());
+    m_savePdf->setObjectName(QStringLiteral("savePdf"));
+    m_savePdf->setToolTip(QCoreApplication::translate("ReportPreview", "Save the report as a PDF file"));
+    QObject::connect(m_savePdf, &QAction::triggered, m_dialog.get(), [this] { savePdf(); });
+    if (QToolBar* toolbar = m_dialog->findChild<QToolBar*>()) {
+        toolbar->addSeparator();
+        toolbar->addAction(m_savePdf);
+    } else {
+        m_dialog->addAction(m_savePdf);
+    }
+
+    m_askPath = [this] { return askPathWithDialog(); };
+    m_notifyFailure = [this](ReportPdf::Result result, const QString& path) { notifyWithMessageBox(result, path); };
+}
+
+ReportPreview::~ReportPreview() = default;
+
+void ReportPreview::savePdf()
+{
+    QString path = m_askPath ? m_askPath() : QString();
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    const ReportPdf::Result result = ReportPdf::save(*m_document, path);
+    if (result != ReportPdf::Result::Saved && m_notifyFailure)
+        m_notifyFailure(result, path);
+}
+
+QString ReportPreview::askPathWithDialog()
+{
+    return QFileDialog::getSaveFileName(m_dialog.get(),
+                                        QCoreApplication::translate("ReportPreview", "Save as PDF"),
+                                        QString(),
+                                        QCoreApplication::translate("ReportPreview", "PDF files (*.pdf)"));
+}
+
+void ReportPreview::notifyWithMessageBox(ReportPdf::Result result, const QString& path)
+{
+    const QString text = result == ReportPdf::Result::CannotOpen
+        ? QCoreApplication::translate("ReportPreview", "The file %1 cannot be created.")
+        : QCoreApplication::translate("ReportPreview", "The report could not be written to %1.");
+    QMessageBox::warning(m_dialog.get(), QCoreApplication::translate("ReportPreview", "Save as PDF"),
+                         text.arg(QDir::toNativeSeparators(path)));
+}

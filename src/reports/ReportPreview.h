@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ReportPdf.h"
+
+#include <QPrinter>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QPrintPreviewDialog;
+class QTextDocument;
+class QWidget;
+
+// The preview window of one report: it shows the document page by page, prints it and
+// saves it as a PDF (toolbar action objectName "savePdf"). The caller runs dialog() modally,
+// through its prompter; the preview owns the document for as long as it lives.
+class ReportPreview
+{
+public:
+    // Asked for the PDF's path; an empty text cancels.
+    using PathAsker = std::function<QString()>;
+    // Told when a PDF could not be saved.
+    using FailureNotice = std::function<void(ReportPdf::Result result, const QString& path)>;
+
+    ReportPreview(std::unique_ptr<QTextDocument> document, QWidget* parent);
+    ~ReportPreview();
+    ReportPreview(const ReportPreview&) = delete;
+    ReportPreview& operator=(const ReportPreview&) = delete;
+
+    QPrintPreviewDialog& dialog() { return *m_dialog; }
+    const QTextDocument& document() const { return *m_document; }
+
+    // By default a file dialog asks for the path and a warning box tells a failure.
+    void setPathAsker(PathAsker asker) { m_askPath = std::move(asker); }
+    void setFailureNotice(FailureNotice notice) { m_notifyFailure = std::move(notice); }
+
+    // What the "savePdf" action does: ask for a path, write the PDF, tell a failure.
+    void savePdf();
+
+private:
+    QString askPathWithDialog();
+    void notifyWithMessageBox(ReportPdf::Result result, const QString& path);
+
+    // Declared in this order so the dialog goes first and the printer it uses last.
+    QPrinter m_printer;
+    std::unique_ptr<QTextDocument> m_document;
+    std::unique_ptr<QPrintPreviewDialog> m_dialog;
+    QAction* m_savePdf = nullptr;
+    PathAsker m_askPath;
+    FailureNotice m_notifyFailure;
+};

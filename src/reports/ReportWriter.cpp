@@ -1,0 +1,55 @@
+#include "ReportWriter.h"
+
+#include "MixtureReport.h"
+#include "RatioReport.h"
+#include "ReportFont.h"
+#include "ReportTexts.h"
+#include "SolidContentReport.h"
+
+#include <QFont>
+
+namespace {
+
+QString subject(ReportKind kind, const ReportTexts& texts)
+{
+    switch (kind) {
+    case ReportKind::SolidContentOh: return texts.solidOhSubject;
+    case ReportKind::SolidContentNco: return texts.solidNcoSubject;
+    case ReportKind::MixtureOh: return texts.mixtureOhSubject;
+    case ReportKind::MixtureNco: return texts.mixtureNcoSubject;
+    case ReportKind::WeightRatio:
+    case ReportKind::VolumeRatio: break;
+    }
+    return texts.ratioSubject;
+}
+
+QString body(ReportKind kind, const ReportTexts& texts, const ReportInput& input)
+{
+    switch (kind) {
+    case ReportKind::SolidContentOh:
+        return SolidContentReport::html(SolidContentReport::Figures::Oh, texts, input);
+    case ReportKind::SolidContentNco:
+        return SolidContentReport::html(SolidContentReport::Figures::Nco, texts, input);
+    case ReportKind::MixtureOh: return MixtureReport::html(ComponentTable::Figures::Oh, texts, input);
+    case ReportKind::MixtureNco: return MixtureReport::html(ComponentTable::Figures::Nco, texts, input);
+    case ReportKind::WeightRatio: return RatioReport::html(RatioReport::Working::Weight, texts, input);
+    case ReportKind::VolumeRatio: break;
+    }
+    return RatioReport::html(RatioReport::Working::Volume, texts, input);
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> ReportWriter::build(ReportLayout layout, const ReportInput& input)
+{
+    const ReportTexts texts = isChineseLayout(layout) ? ReportTexts::chinese() : ReportTexts::english();
+    const ReportKind kind = reportKind(layout);
+
+    auto document = std::make_unique<QTextDocument>();
+    QFont font(QString::fromLatin1(reportFontFamily));
+    font.setPointSize(10);
+    document->setDefaultFont(font);
+    document->setMetaInformation(QTextDocument::DocumentTitle, subject(kind, texts));
+    document->setHtml(body(kind, texts, input));
+    return document;
+}

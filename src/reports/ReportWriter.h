@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ReportInput.h"
+#include "ReportLayout.h"
+
+#include <QTextDocument>
+
+#include <memory>
+
+// Builds the document of a report layout from its rows and values: A4 portrait, the
+// program's title, the report's subject, the product names, the date, the figures in the
+// screens' masks, "INF" and blanks as the screens show them, totals and verdicts.
+class ReportWriter
+{
+public:
+    static std::unique_ptr<QTextDocument> build(ReportLayout layout, const ReportInput& input);
+};
