@@ -1,0 +1,14 @@
+#pragma once
+
+#include "server/ServerLine.h"
+
+#include <array>
+
+// The two server lines of the ip table and the line chosen last (1 or 2).
+struct IpLines
+{
+    std::array<ServerLine, 2> lines;
+    int defaultLine = 1;
+
+    const ServerLine& line(int number) const { return lines.at(number == 2 ? 1 : 0); }
+};

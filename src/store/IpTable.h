@@ -1,0 +1,33 @@
+#pragma once
+
+#include "store/DbfField.h"
+#include "store/IpLines.h"
+#include "store/StoreResult.h"
+
+#include <QDir>
+
+#include <vector>
+
+// ip.dbf in the working folder: record 1 is "Line1", record 2 "Line2"; `default` holds the
+// line chosen last, the same in every record. Fields SERVER, DATABASE, DEFAULT and KIND
+// (EMBEDDED, SQLSERVER or POSTGRESQL); a file without KIND, or a blank KIND, means SQL Server.
+// The file is opened for each call and closed at once, so no copy of the program holds it.
+class IpTable
+{
+public:
+    explicit IpTable(QDir folder);
+
+    QString path() const;
+    // The two lines; a missing ip.dbf is first created with the embedded server as Line1 and
+    // an example SQL Server line as Line2.
+    StoreResult<IpLines> read() const;
+    // Writes the line number (1 or 2) into `default` of every record.
+    StoreStatus setDefault(int line) const;
+
+    static std::vector<DbfField> fields();
+
+private:
+    StoreStatus createWithDefaults() const;
+
+    QDir m_folder;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// What went wrong with a table file. The screen decides how to show it; describe() gives the
+// text in the current language.
+struct StoreError
+{
+    enum class Kind {
+        Missing,          // the file does not exist
+        InUse,            // another copy of the program holds the file
+        NotDbase,         // the header is not that of a dBASE table
+        BadFields,        // the field descriptors are broken
+        Truncated,        // the file is shorter than its header says
+        MissingField,     // the table lacks a field the program needs
+        BadNumber,        // a stored number does not parse
+        BadLogical,       // a stored logical is not T/F/Y/N/blank
+        ValueTooWide,     // a number is wider than its field
+        TextTooLong,      // a text has more bytes than its field
+        Unencodable,      // a text holds a character that code page 936 lacks
+        IoFailed,         // the system refused a read or write
+        TooFewLines,      // the ip table holds fewer than two lines
+        BadServerKind,    // the ip table names an unknown kind of server
+    };
+
+    Kind kind = Kind::IoFailed;
+    QString file;   // the table file's path
+    QString field;  // the field concerned, when there is one
+    QString value;  // the offending value or the system's error text
+    int record = 0; // 1-based record number, when there is one
+    int width = 0;  // the field's width, for values that do not fit
+
+    // The message naming the file and what is wrong, in the current translation.
+    QString describe() const;
+};
+
+// The result of an operation that answers nothing but success: no error, or the error.
+using StoreStatus = std::optional<StoreError>;

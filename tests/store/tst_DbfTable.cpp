@@ -1,0 +1,2 @@
+#include "store/DbfTable.h"
+QTEST_GUILESS_MAIN(QObject)
