@@ -74,8 +74,8 @@
         <translation>计算服务器上没有此帐号的资料,请联络管理员设定</translation>
     </message>
     <message>
-        <source>The server lines cannot be read: %1</source>
-        <translation>无法读取服务器线路:%1</translation>
+        <source>The chosen line cannot be kept for the next start: %1</source>
+        <translation>无法保存所选线路为下次预设:%1</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,208 @@
+#include "LoginScreen.h"
+
+#include "DialogFrame.h"
+#include "LoginPicture.h"
+#include "RunState.h"
+#include "SqlConnectErrorDialog.h"
+#include "TypeAheadWait.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+// Letters are upper-cased as they are typed; the cursor stays where it was.
+void upperCaseAsTyped(QLineEdit* edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        const QString upper = text.toUpper().left(edit->maxLength());
+        if (upper == text)
+            return;
+        const int cursor = edit->cursorPosition();
+        edit->setText(upper);
+        edit->setCursorPosition(std::min<int>(cursor, upper.size()));
+    });
+}
+} // namespace
+
+LoginScreen::LoginScreen(RunState& state, std::array<ServerLine, 2> lines, int chosen, SaveDefault saveDefault,
+                         Connect connector, QWidget* parent, std::chrono::milliseconds settle)
+    : QDialog(parent),
+      m_state(state),
+      m_lines(std::move(lines)),
+      m_chosen(chosen == 2 ? 2 : 1),
+      m_saveDefault(std::move(saveDefault)),
+      m_connect(std::move(connector)),
+      m_settle(settle)
+{
+    DialogFrame::titled(*this, QStringLiteral("password"));
+    // The login screen is shown before the account's language is known: English only.
+    setWindowTitle(QStringLiteral("Login"));
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setPixmap(LoginPicture::make(QSize(220, 250)));
+
+    auto* account = new QLabel(QStringLiteral("Account"), this);
+    account->setObjectName(QStringLiteral("pass"));
+    m_uid = new QLineEdit(this);
+    m_uid->setObjectName(QStringLiteral("uid"));
+    m_uid->setMaxLength(10);
+    upperCaseAsTyped(m_uid);
+
+    auto* password = new QLabel(QStringLiteral("Password"), this);
+    password->setObjectName(QStringLiteral("user"));
+    m_pwd = new QLineEdit(this);
+    m_pwd->setObjectName(QStringLiteral("pwd"));
+    m_pwd->setEchoMode(QLineEdit::Password);
+    m_pwd->setStyleSheet(QStringLiteral("lineedit-password-character: 35;")); // '#'
+    upperCaseAsTyped(m_pwd);
+    account->setBuddy(m_uid);
+    password->setBuddy(m_pwd);
+
+    auto* server = new QGroupBox(this);
+    server->setObjectName(QStringLiteral("server"));
+    auto* serverLayout = new QHBoxLayout(server);
+    for (int i = 0; i < 2; ++i) {
+        m_options[i] = new QRadioButton(QStringLiteral("Line%1").arg(i + 1), server);
+        m_options[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        serverLayout->addWidget(m_options[i]);
+    }
+    m_options[m_chosen - 1]->setChecked(true);
+    for (int i = 0; i < 2; ++i)
+        connect(m_options[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                choose(i + 1);
+        });
+
+    auto* loginButton = new QPushButton(QStringLiteral("Login"), this);
+    loginButton->setObjectName(QStringLiteral("Command2"));
+    loginButton->setDefault(true);
+    auto* exitButton = new QPushButton(QStringLiteral("Exit"), this);
+    exitButton->setObjectName(QStringLiteral("Command1"));
+    exitButton->setAutoDefault(false);
+    connect(loginButton, &QPushButton::clicked, this, &LoginScreen::login);
+    connect(exitButton, &QPushButton::clicked, this, [this] { end(Outcome::Exit); });
+
+    auto* form = new QGridLayout;
+    form->setHorizontalSpacing(10);
+    form->setVerticalSpacing(12);
+    form->addWidget(account, 0, 0);
+    form->addWidget(m_uid, 0, 1);
+    form->addWidget(password, 1, 0);
+    form->addWidget(m_pwd, 1, 1);
+    form->addWidget(server, 2, 0, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(loginButton);
+    buttons->addWidget(exitButton);
+    form->addLayout(buttons, 3, 0, 1, 2);
+    m_uid->setMinimumWidth(180);
+
+    auto* right = new QVBoxLayout;
+    right->addStretch();
+    right->addLayout(form);
+    right->addStretch();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 24, 0);
+    layout->setSpacing(24);
+    layout->addWidget(picture);
+    layout->addLayout(right);
+    m_uid->setFocus();
+}
+
+void LoginScreen::choose(int line)
+{
+    m_chosen = line;
+    if (!m_saveDefault)
+        return;
+    if (const std::optional<QString> error = m_saveDefault(line))
+        m_state.prompter().message(QStringLiteral("note"),
+                                   tr("The chosen line cannot be kept for the next start: %1").arg(*error));
+}
+
+void LoginScreen::login()
+{
+    if (m_ending)
+        return;
+    m_state.xConn.reset();
+    m_pwd->setText(m_pwd->text().toLower());
+    const ServerLine& line = m_lines[m_chosen - 1];
+    ServerLine trimmed{line.kind, line.server.trimmed(), line.database.trimmed()};
+    ServerConnector::Result connection =
+        m_connect(trimmed, m_uid->text().trimmed(), m_pwd->text().trimmed(), m_state.workFolder());
+    if (!connection.server) {
+        SqlConnectErrorDialog error(connection.error, this);
+        m_state.prompter().exec(error);
+        m_uid->setFocus();
+        return;
+    }
+    m_state.xConn = std::move(connection.server);
+    // From here on the screen closes whatever the outcome.
+    m_ending = true;
+    CalcServer& server = *m_state.xConn;
+
+    const auto account = server.accountRow();
+    if (!account.ok()) {
+        m_state.connectionLost(nullptr);
+        return end(Outcome::Refused);
+    }
+    if (!account.row) {
+        refuse(tr("This account has no entry on the calculation server. Please ask the administrator to set it up."));
+        return;
+    }
+    m_state.setLanguage(account.row->l);
+    if (account.row->faillock == 1)
+        return refuse(tr("This account is temporarily locked."));
+
+    TypeAheadWait::wait(m_settle);
+
+    const auto sessions = server.loginCount();
+    if (!sessions.ok()) {
+        m_state.connectionLost(nullptr);
+        return end(Outcome::Refused);
+    }
+    if (sessions.row > 1)
+        return refuse(tr("This account is logged in from another location"));
+
+    server.recordLogin(); // the result is not tested
+    end(Outcome::LoggedIn);
+}
+
+void LoginScreen::refuse(const QString& text)
+{
+    m_state.prompter().message(QStringLiteral("note"), text);
+    m_state.xConn.reset();
+    end(Outcome::Refused);
+}
+
+void LoginScreen::end(Outcome outcome)
+{
+    m_outcome = outcome;
+    m_ending = true;
+    done(outcome == Outcome::LoggedIn ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void LoginScreen::keyPressEvent(QKeyEvent* event)
+{
+    // Only the screen's own buttons close it.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void LoginScreen::closeEvent(QCloseEvent* event)
+{
+    if (m_ending)
+        QDialog::closeEvent(event);
+    else
+        event->ignore();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "server/ServerConnector.h"
+#include "server/ServerLine.h"
+
+#include <QDialog>
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class QRadioButton;
+class RunState;
+
+// The login screen "password": account (uid, upper-cased, at most 10 characters), password
+// (pwd, shown as '#'), the server line (option group server: Option1 "Line1", Option2
+// "Line2"), Command2 "Login" and Command1 "Exit". A successful login leaves the connection
+// in RunState::xConn with the login record written and the language set; the caller then
+// opens the main menu.
+class LoginScreen : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum class Outcome {
+        Exit,     // Exit was pressed
+        Refused,  // the account was refused after connecting (locked, in use, no row)
+        LoggedIn, // the main menu is to open
+    };
+
+    using Connect = std::function<ServerConnector::Result(const ServerLine& line, const QString& account,
+                                                          const QString& password, const QDir& workFolder)>;
+    // Writes the chosen line (1 or 2) as the default of every ip record; the error's text, if any.
+    using SaveDefault = std::function<std::optional<QString>(int line)>;
+
+    LoginScreen(RunState& state, std::array<ServerLine, 2> lines, int chosen, SaveDefault saveDefault,
+                Connect connector = &ServerConnector::connect, QWidget* parent = nullptr,
+                std::chrono::milliseconds settle = std::chrono::seconds(1));
+
+    Outcome outcome() const { return m_outcome; }
+    int chosenLine() const { return m_chosen; }
+
+    // The login sequence of the Login button.
+    void login();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void choose(int line);
+    void end(Outcome outcome);
+    void refuse(const QString& text);
+    void settle();
+
+    RunState& m_state;
+    std::array<ServerLine, 2> m_lines;
+    int m_chosen;
+    SaveDefault m_saveDefault;
+    Connect m_connect;
+    std::chrono::milliseconds m_settle;
+    Outcome m_outcome = Outcome::Exit;
+    bool m_ending = false;
+    QLineEdit* m_uid;
+    QLineEdit* m_pwd;
+    std::array<QRadioButton*, 2> m_options{};
+};

@@ -1,0 +1,212 @@
+#include "MainMenu.h"
+
+#include "CalculatorRegistry.h"
+#include "MenuItem.h"
+#include "RunState.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+QLineEdit* field(const QString& name, int width, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setFixedWidth(width);
+    return edit;
+}
+
+QLabel* label(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+} // namespace
+
+MainMenu::MainMenu(RunState& state, const CalculatorRegistry& calculators, QWidget* parent, Clock clock)
+    : QDialog(parent), m_state(state), m_calculators(calculators), m_clock(std::move(clock))
+{
+    setObjectName(QStringLiteral("main"));
+    setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("Orvessa Software - PU Equivalent Balancing Calculation"));
+    setWindowState(Qt::WindowMaximized);
+
+    auto* title = new QLineEdit(tr("PU Equivalent Balancing Calculation"), this);
+    title->setObjectName(QStringLiteral("Text1"));
+    title->setReadOnly(true);
+    title->setFocusPolicy(Qt::NoFocus);
+    title->setFrame(false);
+    title->setAlignment(Qt::AlignCenter);
+    QFont titleFont = title->font();
+    titleFont.setPointSize(24);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    title->setMinimumHeight(QFontMetrics(titleFont).height() + 12);
+
+    auto* brand = new QFrame(this);
+    brand->setObjectName(QStringLiteral("box2"));
+    brand->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    brand->setLineWidth(2);
+    auto* brandLayout = new QVBoxLayout(brand);
+    for (const char* name : {"Label1", "Label2"}) {
+        QLabel* l = label(QString::fromLatin1(name), tr("Orvessa Software"), brand);
+        l->setAlignment(Qt::AlignCenter);
+        brandLayout->addWidget(l);
+    }
+    brand->findChild<QLabel*>(QStringLiteral("Label1"))->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold;"));
+
+    const QString captions[] = {
+        tr("PU Resin - OH calculation"),
+        tr("PU Curing Agent - NCO calculation"),
+        tr("Resin (Raw material) mixture - OH calculation"),
+        tr("PU Curing Agent mixture - NCO calculation"),
+        tr("Ratio of PU paint to PU curing agent"),
+    };
+    auto* items = new QVBoxLayout;
+    items->setSpacing(14);
+    for (int i = 0; i < 5; ++i) {
+        m_items[i] = new MenuItem(101 + i, captions[i], this);
+        m_items[i]->setMinimumWidth(560);
+        connect(m_items[i], &MenuItem::hovered, this, &MainMenu::hover);
+        connect(m_items[i], &MenuItem::clicked, this, [this] { run(); });
+        items->addWidget(m_items[i]);
+    }
+
+    m_time = field(QStringLiteral("time"), 90, this);
+    m_yy = field(QStringLiteral("yy"), 56, this);
+    m_mm = field(QStringLiteral("mm"), 36, this);
+    m_dd = field(QStringLiteral("dd"), 36, this);
+    m_week = field(QStringLiteral("WEEK"), 110, this);
+    auto* exit = new QPushButton(tr("Exit"), this);
+    exit->setObjectName(QStringLiteral("CmdExit"));
+    exit->setMinimumWidth(110);
+    exit->setAutoDefault(false);
+    connect(exit, &QPushButton::clicked, this, &MainMenu::exitMenu);
+    // No report designer ships with the program: the maintenance hook is an empty label.
+    auto* hook = label(QStringLiteral("Label9"), QString(), this);
+    hook->setFixedSize(24, 24);
+
+    auto* clockRow = new QHBoxLayout;
+    clockRow->addWidget(hook);
+    clockRow->addStretch();
+    clockRow->addWidget(label(QStringLiteral("Label1"), QStringLiteral("TIME:"), this));
+    clockRow->addWidget(m_time);
+    clockRow->addSpacing(20);
+    clockRow->addWidget(m_yy);
+    clockRow->addWidget(label(QStringLiteral("Label3"), QStringLiteral("-"), this));
+    clockRow->addWidget(m_mm);
+    clockRow->addWidget(label(QStringLiteral("Label4"), QStringLiteral("-"), this));
+    clockRow->addWidget(m_dd);
+    clockRow->addSpacing(12);
+    clockRow->addWidget(m_week);
+    clockRow->addSpacing(20);
+    clockRow->addWidget(exit);
+
+    auto* top = new QHBoxLayout;
+    top->addStretch(1);
+    top->addWidget(title, 4);
+    top->addWidget(brand, 1, Qt::AlignTop);
+
+    auto* middle = new QHBoxLayout;
+    middle->addStretch();
+    middle->addLayout(items);
+    middle->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 20);
+    layout->addLayout(top);
+    layout->addStretch(1);
+    layout->addLayout(middle);
+    layout->addStretch(2);
+    layout->addLayout(clockRow);
+
+    item();
+    tick();
+    m_timer = new QTimer(this);
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, &MainMenu::tick);
+    m_timer->start();
+    exit->setFocus();
+}
+
+void MainMenu::hover(int number)
+{
+    if (number == m_sw)
+        return;
+    m_oldsw = m_sw;
+    m_sw = number;
+    item();
+}
+
+void MainMenu::item()
+{
+    for (MenuItem* i : m_items)
+        i->setCurrent(i->number() == m_sw);
+}
+
+void MainMenu::tick()
+{
+    // The date follows the clock past midnight.
+    const QDateTime now = m_clock();
+    const QDate today = now.date();
+    m_time->setText(now.time().toString(QStringLiteral("HH:mm:ss")));
+    m_yy->setText(QString::number(today.year()).rightJustified(4, QLatin1Char('0')));
+    m_mm->setText(QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
+    m_dd->setText(QStringLiteral("%1").arg(today.day(), 2, 10, QLatin1Char('0')));
+    m_week->setText(QLocale::c().dayName(today.dayOfWeek(), QLocale::LongFormat));
+}
+
+void MainMenu::run()
+{
+    std::unique_ptr<QDialog> screen = m_calculators.make(m_sw, m_state, this);
+    if (!screen)
+        return;
+    screen->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    screen->setWindowState(Qt::WindowMaximized);
+    screen->setModal(true);
+    m_state.prompter().exec(*screen);
+    screen.reset();
+    if (m_state.quitsw) {
+        // The calculator lost the server: the run ends without a logout record.
+        m_ending = true;
+        done(QDialog::Rejected);
+    }
+}
+
+void MainMenu::exitMenu()
+{
+    if (m_state.xConn)
+        m_state.xConn->recordLogout(); // the result is not tested: Exit ends the run in any case
+    m_ending = true;
+    done(QDialog::Accepted);
+}
+
+void MainMenu::keyPressEvent(QKeyEvent* event)
+{
+    // Only Exit ends the menu.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void MainMenu::closeEvent(QCloseEvent* event)
+{
+    if (m_ending)
+        QDialog::closeEvent(event);
+    else
+        event->ignore();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDateTime>
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class CalculatorRegistry;
+class MenuItem;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class RunState;
+
+// The main menu "main": the five calculators as items C101 to C105, the title, the brand,
+// the date, the weekday and a running clock, and Exit (CmdExit), which writes the logout
+// record. It ends (closes) on Exit or when a calculator has set quitsw.
+class MainMenu : public QDialog
+{
+    Q_OBJECT
+
+public:
+    using Clock = std::function<QDateTime()>;
+
+    MainMenu(RunState& state, const CalculatorRegistry& calculators, QWidget* parent = nullptr,
+             Clock clock = &QDateTime::currentDateTime);
+
+    int sw() const { return m_sw; }
+    int oldsw() const { return m_oldsw; }
+
+    // Opens the calculator of the current item and waits until it closes; ends the menu if
+    // the calculator has set quitsw.
+    void run();
+    // Writes the logout record and ends the menu.
+    void exitMenu();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void hover(int number);
+    void item();
+    void tick();
+
+    RunState& m_state;
+    const CalculatorRegistry& m_calculators;
+    Clock m_clock;
+    int m_sw = 101;
+    int m_oldsw = 101;
+    bool m_ending = false;
+    std::array<MenuItem*, 5> m_items{};
+    QLineEdit* m_time;
+    QLineEdit* m_yy;
+    QLineEdit* m_mm;
+    QLineEdit* m_dd;
+    QLineEdit* m_week;
+    QTimer* m_timer;
+};

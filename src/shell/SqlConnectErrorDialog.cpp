@@ -1,0 +1,66 @@
+#include "SqlConnectErrorDialog.h"
+
+#include "DialogFrame.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SqlConnectErrorDialog::SqlConnectErrorDialog(const QString& error, QWidget* parent) : QDialog(parent)
+{
+    DialogFrame::untitled(*this, QStringLiteral("messagebox_sqlconnect_error"));
+    setWindowTitle(tr("Login failed"));
+
+    auto* frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(2);
+
+    auto* title = new QLabel(tr("Login failed"), frame);
+    title->setObjectName(QStringLiteral("L1"));
+    title->setAlignment(Qt::AlignCenter);
+    QFont font = title->font();
+    font.setPointSize(14);
+    font.setBold(true);
+    title->setFont(font);
+
+    auto* text = new QPlainTextEdit(error, frame);
+    text->setObjectName(QStringLiteral("err"));
+    text->setReadOnly(true);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text->setFixedSize(440, 120);
+    text->setFocusPolicy(Qt::NoFocus);
+
+    auto* exit = new QPushButton(tr("Exit"), frame);
+    exit->setObjectName(QStringLiteral("Command1"));
+    exit->setDefault(true);
+    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* inner = new QVBoxLayout(frame);
+    inner->setContentsMargins(20, 16, 20, 16);
+    inner->setSpacing(10);
+    inner->addWidget(title);
+    inner->addWidget(text);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(exit);
+    buttons->addStretch();
+    inner->addLayout(buttons);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+    exit->setFocus();
+}
+
+void SqlConnectErrorDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Only the dialog's own button closes it.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
