@@ -44,10 +44,17 @@ void ReportHtml::beginTable(const QStringList& headers, const std::vector<bool>&
     m_rightAligned = rightAligned;
     m_body += QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
                              "style=\"border-collapse:collapse; border-color:#7a8796;\"><thead><tr>");
+    // A text first column takes over a quarter of the width, the figures share the rest evenly,
+    // so the tables of one page line up.
+    const bool textFirst = !headers.isEmpty() && !(m_rightAligned.size() > 0 && m_rightAligned[0]);
+    const int figures = textFirst ? headers.size() - 1 : headers.size();
+    const int figureWidth = figures > 0 ? (textFirst ? 72 : 100) / figures : 0;
     for (int i = 0; i < headers.size(); ++i) {
         const bool right = i < static_cast<int>(m_rightAligned.size()) && m_rightAligned[i];
-        m_body += QStringLiteral("<th bgcolor=\"#dfe6ee\" align=\"%1\">%2</th>")
-                      .arg(right ? QStringLiteral("right") : QStringLiteral("left"), esc(headers[i]));
+        const int width = textFirst && i == 0 ? 100 - figureWidth * figures : figureWidth;
+        m_body += QStringLiteral("<th bgcolor=\"#dfe6ee\" align=\"%1\" width=\"%2%\" nowrap>%3</th>")
+                      .arg(right ? QStringLiteral("right") : QStringLiteral("left"), QString::number(width),
+                           esc(headers[i]));
     }
     m_body += QStringLiteral("</tr></thead>");
 }

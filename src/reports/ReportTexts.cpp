@@ -70,6 +70,6 @@ ReportTexts ReportTexts::chinese()
     t.weightRatioLine = QStringLiteral("%1 = 1 : %2");
     t.invertedRatioLine = QStringLiteral("%1 = %2 : 1");
     t.notComputable = QStringLiteral("无法计算");
-    t.verdictLabel = QStringLiteral("验算结果");
+    t.verdictLabel = QStringLiteral("验算结果：");
     return t;
 }

@@ -49,7 +49,8 @@ std::unique_ptr<QTextDocument> ReportWriter::build(ReportLayout layout, const Re
     QFont font(QString::fromLatin1(reportFontFamily));
     font.setPointSize(10);
     document->setDefaultFont(font);
-    document->setMetaInformation(QTextDocument::DocumentTitle, subject(kind, texts));
     document->setHtml(body(kind, texts, input));
+    // After the markup, which would reset it.
+    document->setMetaInformation(QTextDocument::DocumentTitle, subject(kind, texts));
     return document;
 }

@@ -1,0 +1,76 @@
+// Renders page 1 of sample reports to PNG images for the documentation:
+//   report_snapshots <folder> [layout ...]
+// Without layouts it writes report-en.png (mix_en) and report-zh.png (mix_ch_vm); with
+// layouts it writes report-<layout>.png for each. Pages go through the program's own PDF
+// output and are rasterised by pdftoppm (poppler-utils).
+#include "ReportFixtures.h"
+
+#include "reports/ReportPdf.h"
+#include "reports/ReportWriter.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+bool render(ReportLayout layout, const QString& png, const QTemporaryDir& work)
+{
+    const QString pdf = work.filePath(reportLayoutName(layout) + QStringLiteral(".pdf"));
+    const auto document = ReportWriter::build(layout, ReportFixtures::forLayout(layout));
+    if (ReportPdf::save(*document, pdf) != ReportPdf::Result::Saved)
+        return false;
+    QString prefix = png;
+    prefix.chop(4); // pdftoppm adds ".png"
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                                                 QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                 QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, prefix});
+    return pdftoppm.waitForFinished(60000) && pdftoppm.exitStatus() == QProcess::NormalExit
+        && pdftoppm.exitCode() == 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        err << "usage: report_snapshots <folder> [layout ...]\n";
+        return 2;
+    }
+    const QDir folder(args.first());
+    std::vector<std::pair<ReportLayout, QString>> jobs;
+    if (args.size() == 1) {
+        jobs = {{ReportLayout::MixEn, QStringLiteral("report-en.png")},
+                {ReportLayout::MixChVm, QStringLiteral("report-zh.png")}};
+    } else {
+        for (const QString& name : args.mid(1)) {
+            const std::optional<ReportLayout> layout = reportLayoutFromName(name);
+            if (!layout) {
+                err << "unknown layout: " << name << '\n';
+                return 2;
+            }
+            jobs.emplace_back(*layout, QStringLiteral("report-%1.png").arg(name));
+        }
+    }
+    QTemporaryDir work;
+    if (!work.isValid() || !folder.exists()) {
+        err << "cannot write into " << folder.path() << '\n';
+        return 1;
+    }
+    for (const auto& [layout, file] : jobs) {
+        if (!render(layout, folder.filePath(file), work)) {
+            err << "failed: " << reportLayoutName(layout) << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
