@@ -1,9 +1,11 @@
+#include "shell/CalculatorRegistry.h"
 #include "shell/ProgramFont.h"
 #include "shell/RunState.h"
+#include "shell/StartUp.h"
 #include "shell/WidgetPrompter.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QTextStream>
 
 int main(int argc, char* argv[])
 {
@@ -12,10 +14,16 @@ int main(int argc, char* argv[])
     WidgetPrompter prompter;
     RunState state(prompter, QDir::current());
 
-    QLabel window(QStringLiteral("PU Equivalent Balancing Calculation\nworking folder: %1\nlanguage: %2")
-                      .arg(state.workFolder().absolutePath())
-                      .arg(state.language()));
-    window.setMinimumSize(480, 200);
-    window.show();
-    return app.exec();
+    // The calculators of the menu's items 101 to 105.
+    CalculatorRegistry calculators;
+
+    StartUp run(state, calculators);
+    // Start-up timing: with PU_MARK_LOGIN_SHOWN set, report when the login screen is on the
+    // screen and end the run there.
+    if (qEnvironmentVariableIsSet("PU_MARK_LOGIN_SHOWN"))
+        run.onLoginShown([](LoginScreen& login) {
+            QTextStream(stdout) << "login shown" << Qt::endl;
+            login.reject();
+        });
+    return run.run();
 }

@@ -1,0 +1,52 @@
+#include "StartUp.h"
+
+#include "MainMenu.h"
+#include "ProgramWindow.h"
+#include "RunState.h"
+#include "ShownProbe.h"
+
+#include "store/IpTable.h"
+
+#include <QCoreApplication>
+
+StartUp::StartUp(RunState& state, const CalculatorRegistry& calculators, LoginScreen::Connect connector)
+    : m_state(state), m_calculators(calculators), m_connector(std::move(connector))
+{
+}
+
+int StartUp::run()
+{
+    m_state.quitsw = false;
+    m_state.setLanguage(0);
+    ProgramWindow window;
+    window.showMaximized();
+
+    const IpTable ip(m_state.workFolder());
+    StoreResult<IpLines> lines = ip.read();
+    if (!lines) {
+        m_state.prompter().message(
+            QStringLiteral("note"),
+            QCoreApplication::translate("StartUp", "The server lines cannot be read: %1").arg(lines.error().describe()));
+        window.release();
+        return 1;
+    }
+
+    LoginScreen login(
+        m_state, lines->lines, lines->defaultLine,
+        [&ip](int line) -> std::optional<QString> {
+            if (const StoreStatus error = ip.setDefault(line))
+                return error->describe();
+            return std::nullopt;
+        },
+        m_connector, &window);
+    if (m_loginShown)
+        new ShownProbe(login, [this, &login] { m_loginShown(login); });
+    m_state.prompter().exec(login);
+
+    if (login.outcome() == LoginScreen::Outcome::LoggedIn) {
+        MainMenu menu(m_state, m_calculators, &window);
+        m_state.prompter().exec(menu);
+    }
+    window.release();
+    return 0;
+}

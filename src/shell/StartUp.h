@@ -1,0 +1,30 @@
+#pragma once
+
+#include "LoginScreen.h"
+
+#include <functional>
+
+class CalculatorRegistry;
+class RunState;
+
+// One run of the program: the blank main window maximised, the login screen, and after a
+// successful login the main menu, until a screen ends the run.
+class StartUp
+{
+public:
+    StartUp(RunState& state, const CalculatorRegistry& calculators,
+            LoginScreen::Connect connector = &ServerConnector::connect);
+
+    // Called once the login screen has been painted, with the screen (start-up timing).
+    void onLoginShown(std::function<void(LoginScreen&)> hook) { m_loginShown = std::move(hook); }
+
+    // Runs until the login screen's Exit, a refused login, the menu's Exit, or a lost server.
+    // Answers 0, or 1 when the server lines cannot be read.
+    int run();
+
+private:
+    RunState& m_state;
+    const CalculatorRegistry& m_calculators;
+    LoginScreen::Connect m_connector;
+    std::function<void(LoginScreen&)> m_loginShown;
+};
