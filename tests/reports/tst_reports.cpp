@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QTranslator>
 
 class TestReports : public QObject
 {
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void pdfKeepsTheText();
     void pdfIntoMissingFolderIsRefused();
     void previewShowsAndSavesPdf();
+    void previewSpeaksChinese();
 };
 
 namespace {
@@ -408,6 +410,18 @@ void TestReports::previewShowsAndSavesPdf()
     save->trigger();
     QCOMPARE(failures.size(), 1);
     preview.dialog().close();
+}
+
+void TestReports::previewSpeaksChinese()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/pu_reports_zh_CN.qm")));
+    QCoreApplication::installTranslator(&translator);
+    ReportPreview preview(ReportWriter::build(ReportLayout::PuOhCh, ReportFixtures::solidContentOh()), nullptr);
+    QCoreApplication::removeTranslator(&translator);
+    auto* save = preview.dialog().findChild<QAction*>(QStringLiteral("savePdf"));
+    QVERIFY(save);
+    QCOMPARE(save->text(), QStringLiteral("另存为PDF..."));
 }
 
 Q_DECLARE_METATYPE(SolidContentRow)
