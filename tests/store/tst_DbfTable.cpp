@@ -1,2 +1,11 @@
 #include "store/DbfTable.h"
-QTEST_GUILESS_MAIN(QObject)
+
+#include <QTest>
+
+class TestDbfTable : public QObject
+{
+    Q_OBJECT
+};
+
+QTEST_GUILESS_MAIN(TestDbfTable)
+#include "tst_DbfTable.moc"

@@ -1,0 +1,15 @@
+#include "store/SaveName.h"
+
+QString SaveName::trimmed(const QString& name)
+{
+    qsizetype size = name.size();
+    while (size > 0 && name.at(size - 1) == u' ')
+        --size;
+    return name.left(size);
+}
+
+bool SaveName::matchesSearch(const QString& name, const QString& search)
+{
+    const QString text = search.trimmed();
+    return text.isEmpty() || name.contains(text, Qt::CaseSensitive);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "shell/core/Figure.h"
+
+#include <QString>
+
+// One entry of a picker's list over t01 or t02: a saved calculation and one of its solid contents.
+struct SavedSolidContent
+{
+    QString savename;
+    Figure sc;
+
+    bool operator==(const SavedSolidContent&) const = default;
+};

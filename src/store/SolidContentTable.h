@@ -1,0 +1,64 @@
+#pragma once
+
+#include "shell/core/SolidContentRow.h"
+#include "store/SavedSolidContent.h"
+#include "store/SavedTable.h"
+
+#include <QDir>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// t01 (saved PU resin OH calculations: OHVALUE, OH, OHEW) and t02 (saved PU curing agent NCO
+// calculations: NCO, NCOEW): one row per solid content, in the calculator's order.
+// Both have SAVENAME C(80), MODE N(1,0), SC N(6,2), INFSW L and INITSW L; text fields hold
+// code page 936, two bytes a Chinese character, so 80 bytes take a 40-character name.
+class SolidContentTable
+{
+public:
+    enum class Kind { Oh, Nco };
+
+    // Opens t01.dbf (Oh) or t02.dbf (Nco) in the folder, creating it empty when missing.
+    static StoreResult<std::unique_ptr<SolidContentTable>> open(const QDir& folder, Kind kind,
+                                                                DbfTable::Access access);
+    static QString fileName(Kind kind);
+    static std::vector<DbfField> fields(Kind kind);
+
+    Kind kind() const { return m_kind; }
+    const QString& path() const { return m_saved->table().path(); }
+
+    StoreResult<bool> exists(const QString& name) const;
+    // The name's rows become `rows`, in their order, all or nothing. Every value is checked
+    // against its field before anything is written.
+    StoreStatus replace(const QString& name, const std::vector<SolidContentRow>& rows);
+    StoreResult<std::vector<SolidContentRow>> load(const QString& name) const;
+    StoreStatus remove(const QString& name);
+    // Removes the name's rows at that solid content.
+    StoreStatus removeSolidContent(const QString& name, const Figure& sc);
+    StoreResult<QStringList> names() const;
+    // Distinct (name, solid content) pairs: names ascending, solid contents highest first;
+    // only names containing the trimmed search text when it is not blank.
+    StoreResult<std::vector<SavedSolidContent>> pickerList(const QString& search) const;
+    // Whether a row of the name has OH % (NCO %) above 100.
+    StoreResult<bool> anyPercentAbove100(const QString& name) const;
+    // The name's row at that solid content.
+    StoreResult<std::optional<SolidContentRow>> rowAt(const QString& name, const Figure& sc) const;
+    StoreStatus compact();
+
+private:
+    struct FigureField
+    {
+        const char* name;
+        Figure SolidContentRow::*member;
+    };
+
+    SolidContentTable(std::unique_ptr<SavedTable> saved, Kind kind);
+    StoreResult<SolidContentRow> rowOf(const DbfRecord& record) const;
+    StoreResult<bool> scAt(const DbfRecord& record, const Figure& sc) const;
+    static std::vector<FigureField> figureFields(Kind kind);
+
+    std::unique_ptr<SavedTable> m_saved;
+    Kind m_kind;
+    std::vector<FigureField> m_figures;
+};
