@@ -1,3 +1,4 @@
+#include "calc/ui/SolidContentScreens.h"
 #include "shell/CalculatorRegistry.h"
 #include "shell/ProgramFont.h"
 #include "shell/RunState.h"
@@ -16,6 +17,8 @@ int main(int argc, char* argv[])
 
     // The calculators of the menu's items 101 to 105.
     CalculatorRegistry calculators;
+    calculators.add(101, &SolidContentScreens::resin);
+    calculators.add(102, &SolidContentScreens::curingAgent);
 
     StartUp run(state, calculators);
     // Start-up timing: with PU_MARK_LOGIN_SHOWN set, report when the login screen is on the

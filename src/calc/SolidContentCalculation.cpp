@@ -6,7 +6,7 @@ namespace {
 Figure hundred() { return Figure(100); }
 } // namespace
 
-SolidContentCalculation::SolidContentCalculation(SolidContentTable& table) : m_table(table) { clear(); }
+SolidContentCalculation::SolidContentCalculation(SolidContentCursor& table) : m_table(table) { clear(); }
 
 void SolidContentCalculation::select(int index)
 {

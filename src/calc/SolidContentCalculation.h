@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SolidContentTable.h"
+#include "SolidContentCursor.h"
 
 #include <optional>
 #include <vector>
@@ -22,9 +22,10 @@ public:
         Lost,       // the server was lost; the work stopped at the first failed call
     };
 
-    explicit SolidContentCalculation(SolidContentTable& table);
+    explicit SolidContentCalculation(SolidContentCursor& table);
 
-    SolidContentTable& table() { return m_table; }
+    SolidContentCursor& table() { return m_table; }
+    const SolidContentCursor& table() const { return m_table; }
     const SolidContentKind& kind() const { return m_table.kind(); }
 
     int selected() const { return m_selected; }
@@ -59,7 +60,7 @@ private:
     bool anyAboveHundred(const std::vector<SolidContentRow>& rows) const;
     void commit(std::vector<SolidContentRow> rows);
 
-    SolidContentTable& m_table;
+    SolidContentCursor& m_table;
     int m_selected = 0;
     bool m_dataError = false;
 };

@@ -30,7 +30,7 @@ struct Bench
     }
 
     FakeCalcServer server;
-    SolidContentTable table;
+    SolidContentCursor table;
     SolidContentCalculation calc;
     int lost = 0;
     Converter converter;
@@ -270,7 +270,7 @@ void TestSolidContentCalculation::gridTexts()
 {
     Bench oh(true);
     Bench nco(false);
-    auto cells = [](const SolidContentTable& t, int row) {
+    auto cells = [](const SolidContentCursor& t, int row) {
         QStringList out;
         for (int c = 0; c < t.columnCount(); ++c)
             out << t.data(t.index(row, c)).toString();

@@ -1,11 +1,11 @@
-#include "SolidContentTable.h"
+#include "SolidContentCursor.h"
 
-SolidContentTable::SolidContentTable(SolidContentKind kind, QObject* parent)
+SolidContentCursor::SolidContentCursor(SolidContentKind kind, QObject* parent)
     : QAbstractTableModel(parent), m_kind(kind)
 {
 }
 
-int SolidContentTable::indexOf(const Figure& sc) const
+int SolidContentCursor::indexOf(const Figure& sc) const
 {
     for (size_t i = 0; i < m_rows.size(); ++i) {
         if (m_rows[i].sc == sc)
@@ -14,23 +14,23 @@ int SolidContentTable::indexOf(const Figure& sc) const
     return -1;
 }
 
-void SolidContentTable::setRows(std::vector<SolidContentRow> rows)
+void SolidContentCursor::setRows(std::vector<SolidContentRow> rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
     endResetModel();
 }
 
-void SolidContentTable::removeRow(int index)
+void SolidContentCursor::removeRow(int index)
 {
     beginRemoveRows({}, index, index);
     m_rows.erase(m_rows.begin() + index);
     endRemoveRows();
 }
 
-QString SolidContentTable::scEntry(const Figure& sc) { return sc.toText(2) + u'%'; }
+QString SolidContentCursor::scEntry(const Figure& sc) { return sc.toText(2) + u'%'; }
 
-QStringList SolidContentTable::scEntries() const
+QStringList SolidContentCursor::scEntries() const
 {
     QStringList out;
     for (const SolidContentRow& r : m_rows)
@@ -38,26 +38,26 @@ QStringList SolidContentTable::scEntries() const
     return out;
 }
 
-bool SolidContentTable::deletable(int index) const { return row(index).sc != Figure(100); }
+bool SolidContentCursor::deletable(int index) const { return row(index).sc != Figure(100); }
 
-void SolidContentTable::retranslate()
+void SolidContentCursor::retranslate()
 {
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     if (!m_rows.empty())
         emit dataChanged(index(0, deleteColumn()), index(size() - 1, deleteColumn()));
 }
 
-int SolidContentTable::rowCount(const QModelIndex& parent) const
+int SolidContentCursor::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : size();
 }
 
-int SolidContentTable::columnCount(const QModelIndex& parent) const
+int SolidContentCursor::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_kind.modeCount() + 2;
 }
 
-QString SolidContentTable::cellText(const SolidContentRow& r, int column) const
+QString SolidContentCursor::cellText(const SolidContentRow& r, int column) const
 {
     const bool resin = m_kind.product() == SolidContentKind::Product::Resin;
     if (column == scColumn())
@@ -79,7 +79,7 @@ QString SolidContentTable::cellText(const SolidContentRow& r, int column) const
     return text;
 }
 
-QVariant SolidContentTable::data(const QModelIndex& index, int role) const
+QVariant SolidContentCursor::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= size())
         return {};
@@ -91,7 +91,7 @@ QVariant SolidContentTable::data(const QModelIndex& index, int role) const
     return {};
 }
 
-QVariant SolidContentTable::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant SolidContentCursor::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
@@ -110,7 +110,7 @@ QVariant SolidContentTable::headerData(int section, Qt::Orientation orientation,
     return {};
 }
 
-Qt::ItemFlags SolidContentTable::flags(const QModelIndex& index) const
+Qt::ItemFlags SolidContentCursor::flags(const QModelIndex& index) const
 {
     return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
 }

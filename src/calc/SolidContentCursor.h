@@ -11,11 +11,11 @@
 // as the grid's columns (solid content, the kind's figures, the Delete column).
 // Invariants kept by the operations of SolidContentCalculation: a row at 100 % is always
 // there; no two rows share a solid content.
-class SolidContentTable : public QAbstractTableModel
+class SolidContentCursor : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    explicit SolidContentTable(SolidContentKind kind, QObject* parent = nullptr);
+    explicit SolidContentCursor(SolidContentKind kind, QObject* parent = nullptr);
 
     const SolidContentKind& kind() const { return m_kind; }
     const std::vector<SolidContentRow>& rows() const { return m_rows; }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class RunState;
+
+// Makes the screens of the menu's items 101 (pu_oh) and 102 (pu_nco) over their tables in the
+// working folder, opened exclusively. A table that cannot be opened is told to the user and
+// gives no screen.
+class SolidContentScreens
+{
+public:
+    static std::unique_ptr<QDialog> resin(RunState& state, QWidget* parent);
+    static std::unique_ptr<QDialog> curingAgent(RunState& state, QWidget* parent);
+};

@@ -1,0 +1,99 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>SolidContentScreen</name>
+    <message>
+        <source>PU Resin - OH calculation</source>
+        <translation>PU树脂OH之计算</translation>
+    </message>
+    <message>
+        <source>PU Curing Agent - NCO calculation</source>
+        <translation>PU固化剂NCO之计算</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>原料品名</translation>
+    </message>
+    <message>
+        <source>Solid Content(RESC%):</source>
+        <translation>固成份(RESC%)为</translation>
+    </message>
+    <message>
+        <source>in which case the figures below, or</source>
+        <translation>情况下之以下数据或</translation>
+    </message>
+    <message>
+        <source>ALT%</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Input mistake ! Please try again.</source>
+        <translation>数据输入错误,请重新确认</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>载入配方</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除数据</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>存档</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>報表</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>Input mistake ! The figures at some solid content would be too large.</source>
+        <translation>输入值换算后的数据过大,请重新确认</translation>
+    </message>
+    <message>
+        <source>Input mistake ! Only valid from 0-3300</source>
+        <translation>OH Value输入值必须在0~3300之间</translation>
+    </message>
+    <message>
+        <source>Input mistake ! Only valid from 0% -100%</source>
+        <translation>OH%输入值必须在0%~100%之间</translation>
+    </message>
+    <message>
+        <source>Input mistake ! Must be greater than 17</source>
+        <translation>OH(EW)输入值必须大于或等于17</translation>
+    </message>
+    <message>
+        <source>Input mistake ! Only valid from 0%-100%</source>
+        <translation>NCO%输入值必须在0%~100%之间</translation>
+    </message>
+    <message>
+        <source>Input mistake ! Must be greater than 42</source>
+        <translation>NCO(EW)输入值必须大于或等于42</translation>
+    </message>
+    <message>
+        <source>Are you sure ?</source>
+        <translation>确定要删除此笔资料吗?</translation>
+    </message>
+    <message>
+        <source>Please input Description!</source>
+        <translation>请输入原料品名</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>is already exists. Do you want to replace it ?</source>
+        <translation>已经存在,您要取代它吗?</translation>
+    </message>
+    <message>
+        <source>Save Successfully !</source>
+        <translation>储存成功</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,366 @@
+#include "FakeCalcServer.h"
+#include "MemoryStorage.h"
+#include "ScriptedPrompter.h"
+#include "TestMain.h"
+
+#include "calc/ui/EntryBox.h"
+#include "calc/ui/SolidContentScreen.h"
+#include "shell/RunState.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// One screen over a fake server and a table in memory.
+struct Screen
+{
+    explicit Screen(bool resin)
+        : state(prompter, QDir(dir.path()))
+    {
+        auto fake = std::make_unique<FakeCalcServer>();
+        server = fake.get();
+        state.xConn = std::move(fake);
+        auto owned = std::make_unique<MemoryStorage>();
+        storage = owned.get();
+        screen = std::make_unique<SolidContentScreen>(
+            state, resin ? SolidContentKind::resin() : SolidContentKind::curingAgent(), std::move(owned), *storage);
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+        QApplication::setActiveWindow(screen.get());
+    }
+
+    template <class T = QWidget>
+    T* find(const char* name) const
+    {
+        return screen->findChild<T*>(QLatin1String(name));
+    }
+    EntryBox* box(const char* name) const { return find<EntryBox>(name); }
+
+    // add_per with a typed percentage.
+    void add(const QString& percent)
+    {
+        prompter.onNextDialog([percent](QDialog& d) {
+            auto* per = d.findChild<QLineEdit*>(QStringLiteral("per"));
+            per->selectAll();
+            QTest::keyClicks(per, percent);
+            QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        });
+        QTest::mouseClick(find<QPushButton>("add"), Qt::LeftButton);
+        QApplication::setActiveWindow(screen.get()); // as the window system does after a dialog
+    }
+    void choose(const QString& entry)
+    {
+        auto* sc = find<QComboBox>("sc");
+        sc->setCurrentIndex(sc->findText(entry));
+        emit sc->activated(sc->currentIndex());
+    }
+    // Clicks a box and types `text` (after clearing what it shows), then Enter.
+    void enter(const char* name, const QString& text)
+    {
+        EntryBox* b = box(name);
+        QTest::mouseClick(b, Qt::LeftButton);
+        if (!b->hasFocus())
+            b->setFocus(Qt::MouseFocusReason);
+        b->selectAll();
+        if (!b->text().isEmpty())
+            QTest::keyClick(b, Qt::Key_Delete);
+        QTest::keyClicks(b, text);
+        QTest::keyClick(b, Qt::Key_Return);
+    }
+    QStringList cells(int row) const
+    {
+        const auto* model = find<QTableView>("Grid1")->model();
+        QStringList out;
+        for (int c = 0; c < model->columnCount(); ++c)
+            out << model->index(row, c).data().toString().trimmed();
+        return out;
+    }
+    QStringList column(int mode) const
+    {
+        QStringList out;
+        for (const SolidContentRow& r : screen->calculation().table().rows())
+            out << screen->calculation().kind().value(r, mode).toText(4);
+        return out;
+    }
+
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    RunState state;
+    FakeCalcServer* server = nullptr;
+    MemoryStorage* storage = nullptr;
+    std::unique_ptr<SolidContentScreen> screen;
+};
+
+} // namespace
+
+class TestSolidContentScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newScreen();
+    void workedExampleByTyping();
+    void firstDigitCalculatesNothing();
+    void rangeBounds_data();
+    void rangeBounds();
+    void valueTooLargeIsRefused();
+    void zeroPercentAndInf();
+    void lostServerInTheMiddle();
+    void saveReplaceLoadClearDelete();
+    void ignoredKeysKeepTheFocus();
+};
+
+void TestSolidContentScreen::newScreen()
+{
+    Screen oh(true);
+    QCOMPARE(oh.screen->objectName(), "pu_oh");
+    QCOMPARE(oh.screen->windowTitle(), "PU Resin - OH calculation");
+    QCOMPARE(oh.find<QComboBox>("sc")->itemText(0), "100.00%");
+    QCOMPARE(oh.cells(0), (QStringList{"100.00%", "", "%", "", ""}));
+    QVERIFY(!oh.find<QTableView>("Grid1")->indexWidget(oh.find<QTableView>("Grid1")->model()->index(0, 4)));
+    QVERIFY(!oh.find<QCheckBox>("INF")->isVisible());
+    QVERIFY(!oh.find<QLabel>("dataerr")->isVisible());
+    Screen nco(false);
+    QCOMPARE(nco.screen->objectName(), "pu_nco");
+    QCOMPARE(nco.find<QTableView>("Grid1")->model()->index(0, 0).data().toString(), " 100.00%");
+    QVERIFY(nco.box("nco_per") && nco.box("ncoew") && !nco.box("ohvalue"));
+}
+
+void TestSolidContentScreen::workedExampleByTyping()
+{
+    Screen s(true);
+    s.add("50");
+    s.add("25");
+    QCOMPARE(s.find<QComboBox>("sc")->currentText(), "25.00%");
+    s.choose("50.00%");
+    s.enter("ohvalue", "100");
+    QVERIFY2(s.prompter.unexpected().isEmpty(), qPrintable(s.prompter.unexpected().join('\n')));
+    QCOMPARE(s.column(1), (QStringList{"200.0000", "100.0000", "50.0000"}));
+    QCOMPARE(s.server->calls().size(), 3);
+    QCOMPARE(s.cells(1), (QStringList{"50.00%", "100.0000", "3.0303%", "561.0000", "Delete"}));
+    QVERIFY(s.box("ohvalue")->hasFocus());
+    QVERIFY(!s.box("ohvalue")->isDimmed());
+    QVERIFY(s.box("oh_per")->isDimmed() && s.box("ohew")->isDimmed());
+    // Enter on the unchanged value calculates nothing and keeps the focus.
+    QTest::keyClick(s.box("ohvalue"), Qt::Key_Return);
+    QCOMPARE(s.server->calls().size(), 3);
+    QVERIFY(s.box("ohvalue")->hasFocus());
+    // Adding a solid content after a calculation fills the new row at once.
+    s.add("10");
+    QCOMPARE(s.column(1), (QStringList{"200.0000", "100.0000", "50.0000", "20.0000"}));
+    // OH(EW) 300 at 50 %.
+    s.choose("50.00%");
+    s.enter("ohew", "300");
+    QCOMPARE(s.column(3), (QStringList{"150.0000", "300.0000", "600.0000", "1500.0000"}));
+    QVERIFY(s.find<QCheckBox>("INF")->isVisible());
+}
+
+void TestSolidContentScreen::firstDigitCalculatesNothing()
+{
+    Screen s(false);
+    EntryBox* b = s.box("nco_per");
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCOMPARE(b->mask(), EntryBox::Mask::OneDigit);
+    QTest::keyClicks(b, "2");
+    QCOMPARE(b->mask(), EntryBox::Mask::Wide);
+    QVERIFY(s.server->calls().isEmpty());
+    QVERIFY(!s.screen->calculation().selectedRow().initsw);
+    QTest::keyClicks(b, "0");
+    QTest::keyClick(b, Qt::Key_Return);
+    QCOMPARE(b->text(), "20");
+    QCOMPARE(s.column(1), QStringList{"20.0000"});
+    QCOMPARE(s.column(2), QStringList{"210.0000"});
+}
+
+void TestSolidContentScreen::rangeBounds_data()
+{
+    QTest::addColumn<bool>("resin");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message"); // empty: accepted
+
+    QTest::newRow("OH value 3300") << true << "ohvalue" << "3300" << "";
+    QTest::newRow("OH value 3300.0001") << true << "ohvalue" << "3300.0001"
+                                        << "Input mistake ! Only valid from 0-3300";
+    QTest::newRow("OH % 100") << true << "oh_per" << "100" << "";
+    QTest::newRow("OH % 100.0001") << true << "oh_per" << "100.0001" << "Input mistake ! Only valid from 0% -100%";
+    QTest::newRow("OH(EW) 17") << true << "ohew" << "17" << "";
+    QTest::newRow("OH(EW) 16.9999") << true << "ohew" << "16.9999" << "Input mistake ! Must be greater than 17";
+    QTest::newRow("NCO % 100") << false << "nco_per" << "100" << "";
+    QTest::newRow("NCO % 100.0001") << false << "nco_per" << "100.0001" << "Input mistake ! Only valid from 0%-100%";
+    QTest::newRow("NCO(EW) 42") << false << "ncoew" << "42" << "";
+    QTest::newRow("NCO(EW) 41.9999") << false << "ncoew" << "41.9999" << "Input mistake ! Must be greater than 42";
+}
+
+void TestSolidContentScreen::rangeBounds()
+{
+    QFETCH(bool, resin);
+    QFETCH(QString, box);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+
+    Screen s(resin);
+    if (!message.isEmpty())
+        s.prompter.answerNext(Prompter::Answer::Ok);
+    s.enter(qPrintable(box), value);
+    QVERIFY(s.prompter.allUsed());
+    QVERIFY(s.prompter.unexpected().isEmpty());
+    EntryBox* b = s.box(qPrintable(box));
+    QVERIFY(b->hasFocus());
+    if (message.isEmpty()) {
+        QCOMPARE(s.server->calls().size(), 1);
+        return;
+    }
+    QCOMPARE(s.prompter.shown().back().text, message);
+    QCOMPARE(s.prompter.shown().back().title, "NOTE");
+    QCOMPARE(b->text(), "0");
+    QVERIFY(s.server->calls().isEmpty());
+    QCOMPARE(s.screen->calculation().selectedRow().ohvalue, Figure());
+}
+
+void TestSolidContentScreen::valueTooLargeIsRefused()
+{
+    Screen s(true);
+    s.add("1");
+    s.choose("100.00%");
+    s.enter("ohew", "2000"); // 200,000 at 1 %
+    QVERIFY(s.server->calls().isEmpty());
+    QCOMPARE(s.prompter.unexpected().size(), 1);
+    QVERIFY(s.prompter.unexpected().front().contains("too large"));
+    QCOMPARE(s.column(3), (QStringList{"0.0000", "0.0000"}));
+}
+
+void TestSolidContentScreen::zeroPercentAndInf()
+{
+    Screen s(true);
+    s.enter("ohvalue", "100");
+    s.add("0");
+    QCOMPARE(s.cells(1).at(3), "INF");
+    QVERIFY(!s.box("ohvalue")->isEnabled() && !s.box("ohew")->isEnabled());
+    QCOMPARE(s.box("ohew")->text(), "INF");
+    s.choose("100.00%");
+    QVERIFY(s.box("ohvalue")->isEnabled());
+    // Ticking INF zeroes every row; a solid content added then reads INF too.
+    QTest::mouseClick(s.box("ohew"), Qt::LeftButton);
+    QVERIFY(s.find<QCheckBox>("INF")->isVisible());
+    QTest::mouseClick(s.find<QCheckBox>("INF"), Qt::LeftButton);
+    QVERIFY(s.find<QCheckBox>("INF")->isChecked());
+    QCOMPARE(s.cells(0).at(3), "INF");
+    s.add("50");
+    QCOMPARE(s.cells(1), (QStringList{"50.00%", "0.0000", "0.0000%", "INF", "Delete"}));
+    QVERIFY(s.prompter.unexpected().isEmpty());
+}
+
+void TestSolidContentScreen::lostServerInTheMiddle()
+{
+    Screen s(false);
+    s.add("50");
+    s.add("25");
+    s.choose("100.00%");
+    s.server->failFromCall(2);
+    s.prompter.answerNext(Prompter::Answer::Ok);
+    s.enter("nco_per", "20");
+    QCOMPARE(s.server->calls().size(), 2);
+    QVERIFY(s.state.quitsw);
+    const auto& shown = s.prompter.shown();
+    QCOMPARE(std::count_if(shown.begin(), shown.end(), [](const auto& m) { return m.title == "NOTE"; }), 1);
+    QTRY_VERIFY(!s.screen->isVisible());
+    QCOMPARE(s.storage->compactions, 0);
+}
+
+void TestSolidContentScreen::saveReplaceLoadClearDelete()
+{
+    Screen s(true);
+    auto clickOk = [](QDialog& d) {
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    };
+    auto clickCancel = [](QDialog& d) {
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    };
+    auto* proname = s.find<QLineEdit>("proname");
+    // A blank name is refused.
+    s.prompter.onNextDialog(clickOk);
+    QTest::mouseClick(s.find<QPushButton>("Command2"), Qt::LeftButton);
+    QCOMPARE(s.prompter.shown().back().kind, "messagebox_1line_exit");
+    QVERIFY(s.storage->saved.empty());
+
+    s.add("50");
+    s.enter("ohvalue", "100");
+    QTest::keyClicks(proname, "Resin A1");
+    s.prompter.onNextDialog(clickOk); // saved
+    QTest::mouseClick(s.find<QPushButton>("Command2"), Qt::LeftButton);
+    proname->setText("Resin A");
+    s.prompter.onNextDialog(clickOk); // a name that begins another is new
+    QTest::mouseClick(s.find<QPushButton>("Command2"), Qt::LeftButton);
+    QCOMPARE(s.storage->saved.size(), size_t(2));
+    // Replacing asks; Cancel leaves the rows.
+    s.add("25");
+    s.prompter.onNextDialog(clickCancel);
+    QTest::mouseClick(s.find<QPushButton>("Command2"), Qt::LeftButton);
+    QCOMPARE(s.storage->saved["Resin A"].size(), size_t(2));
+    s.prompter.onNextDialog(clickOk);
+    s.prompter.onNextDialog(clickOk);
+    QTest::mouseClick(s.find<QPushButton>("Command2"), Qt::LeftButton);
+    QCOMPARE(s.storage->saved["Resin A"].size(), size_t(3));
+    QCOMPARE(s.storage->saved["Resin A1"].size(), size_t(2));
+    QCOMPARE(s.storage->saved["Resin A"][0].mode, 1);
+    QCOMPARE(s.storage->saved["Resin A"][2].mode, 0); // added after the last calculation
+    QVERIFY(s.prompter.unexpected().isEmpty());
+
+    // Clear, then Load through the manager.
+    QTest::mouseClick(s.find<QPushButton>("Command5"), Qt::LeftButton);
+    QCOMPARE(s.screen->calculation().table().size(), 1);
+    QCOMPARE(proname->text(), "");
+    s.prompter.onNextDialog([](QDialog& d) {
+        QCOMPARE(d.objectName(), "formula1");
+        QTest::mouseClick(d.findChildren<QPushButton*>(QStringLiteral("load")).at(0), Qt::LeftButton);
+    });
+    QTest::mouseClick(s.find<QPushButton>("Command4"), Qt::LeftButton);
+    QCOMPARE(proname->text(), "Resin A");
+    auto* sc = s.find<QComboBox>("sc");
+    QCOMPARE(sc->count(), 3);
+    QCOMPARE(sc->currentText(), "100.00%");
+    QCOMPARE(s.box("ohvalue")->text(), "200.0000");
+
+    // Delete asks; No keeps the row.
+    auto* grid = s.find<QTableView>("Grid1");
+    auto deleteButton = [&](int row) { return qobject_cast<QPushButton*>(grid->indexWidget(grid->model()->index(row, 4))); };
+    s.prompter.answerNext(Prompter::Answer::No);
+    QTest::mouseClick(deleteButton(1), Qt::LeftButton);
+    QCOMPARE(sc->count(), 3);
+    s.prompter.answerNext(Prompter::Answer::Yes);
+    QTest::mouseClick(deleteButton(1), Qt::LeftButton);
+    QCOMPARE(sc->count(), 2);
+    QCOMPARE(s.cells(1).at(0), "25.00%");
+    QCOMPARE(s.prompter.shown().back().text, "Are you sure ?");
+
+    QTest::mouseClick(s.find<QPushButton>("exit"), Qt::LeftButton);
+    QVERIFY(!s.screen->isVisible());
+    QCOMPARE(s.storage->compactions, 1);
+}
+
+void TestSolidContentScreen::ignoredKeysKeepTheFocus()
+{
+    Screen s(true);
+    EntryBox* b = s.box("oh_per");
+    QTest::mouseClick(b, Qt::LeftButton);
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Up, Qt::Key_Down, Qt::Key_Escape, Qt::Key_Return}) {
+        QTest::keyClick(b, key);
+        QVERIFY(b->hasFocus());
+    }
+    QVERIFY(s.screen->isVisible());
+    // A click elsewhere with a changed value confirms the box first and keeps the focus.
+    QTest::keyClicks(b, "5");
+    QTest::keyClicks(b, "0");
+    QTest::mouseClick(s.find<QPushButton>("Command5"), Qt::LeftButton);
+    QVERIFY(b->hasFocus());
+    QCOMPARE(s.column(2), QStringList{"50.0000"});
+}
+
+PU_TEST_GUI_MAIN(TestSolidContentScreen)
+#include "tst_solidcontentscreen.moc"
