@@ -1,0 +1,73 @@
+#include "store/ComponentFields.h"
+
+namespace {
+
+int smallInteger(const Figure& value)
+{
+    return value.toText(0).toInt();
+}
+
+} // namespace
+
+ComponentFields::ComponentFields(Figures figures)
+{
+    m_figures.push_back({"QUANTITY", 10, &ComponentRow::quantity});
+    if (figures != Figures::Nco)
+        m_figures.insert(m_figures.end(), {{"OHVALUE", 10, &ComponentRow::ohvalue},
+                                           {"OH", 10, &ComponentRow::oh},
+                                           {"OHEW", 13, &ComponentRow::ohew}});
+    if (figures != Figures::Oh)
+        m_figures.insert(m_figures.end(), {{"NCO", 10, &ComponentRow::nco}, {"NCOEW", 13, &ComponentRow::ncoew}});
+}
+
+std::vector<DbfField> ComponentFields::fields() const
+{
+    std::vector<DbfField> fields = {{"DESC", 'C', 80, 0, 0}, {"MODE", 'N', 1, 0, 0}};
+    for (const FigureField& figure : m_figures)
+        fields.push_back({figure.name, 'N', figure.width, 4, 0});
+    fields.insert(fields.end(), {{"INFSW", 'L', 1, 0, 0}, {"INITSW", 'L', 1, 0, 0}, {"APPMODE", 'N', 1, 0, 0}});
+    return fields;
+}
+
+StoreResult<ComponentRow> ComponentFields::read(const DbfLayout& layout, const DbfRecord& record) const
+{
+    ComponentRow row;
+    row.desc = record.text(*layout.find("DESC"));
+    for (auto [name, member] : {std::pair{"MODE", &ComponentRow::mode}, {"APPMODE", &ComponentRow::appmode}}) {
+        StoreResult<Figure> value = record.number(*layout.find(name));
+        if (!value)
+            return value.error();
+        row.*member = smallInteger(value.value());
+    }
+    for (const FigureField& figure : m_figures) {
+        StoreResult<Figure> value = record.number(*layout.find(figure.name));
+        if (!value)
+            return value.error();
+        row.*figure.member = value.value();
+    }
+    for (auto [name, flag] : {std::pair{"INFSW", &ComponentRow::infsw}, {"INITSW", &ComponentRow::initsw}}) {
+        StoreResult<bool> value = record.logical(*layout.find(name));
+        if (!value)
+            return value.error();
+        row.*flag = value.value();
+    }
+    return row;
+}
+
+StoreStatus ComponentFields::write(const DbfLayout& layout, const ComponentRow& row, DbfRecordBuilder& out) const
+{
+    StoreStatus failed = out.setText(*layout.find("DESC"), row.desc);
+    if (!failed)
+        failed = out.setNumber(*layout.find("MODE"), row.mode);
+    for (const FigureField& figure : m_figures) {
+        if (!failed)
+            failed = out.setNumber(*layout.find(figure.name), row.*figure.member);
+    }
+    if (!failed)
+        failed = out.setLogical(*layout.find("INFSW"), row.infsw);
+    if (!failed)
+        failed = out.setLogical(*layout.find("INITSW"), row.initsw);
+    if (!failed)
+        failed = out.setNumber(*layout.find("APPMODE"), row.appmode);
+    return failed;
+}

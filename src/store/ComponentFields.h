@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shell/core/ComponentRow.h"
+#include "store/DbfField.h"
+#include "store/DbfRecord.h"
+#include "store/DbfRecordBuilder.h"
+#include "store/StoreResult.h"
+
+#include <vector>
+
+// The stored fields of a ComponentRow in t03, t04 and t05: DESC C(80), MODE N(1,0),
+// QUANTITY N(10,4), the figure fields of the blend's kind, INFSW L, INITSW L, APPMODE N(1,0).
+// `quantitysw` is never stored.
+class ComponentFields
+{
+public:
+    enum class Figures { Oh, Nco, Both };
+
+    explicit ComponentFields(Figures figures);
+
+    // The field descriptions, in the order the program writes them.
+    std::vector<DbfField> fields() const;
+    // Reads the row's fields; `layout` must have them all.
+    StoreResult<ComponentRow> read(const DbfLayout& layout, const DbfRecord& record) const;
+    StoreStatus write(const DbfLayout& layout, const ComponentRow& row, DbfRecordBuilder& out) const;
+
+private:
+    struct FigureField
+    {
+        const char* name;
+        int width;
+        Figure ComponentRow::*member;
+    };
+
+    std::vector<FigureField> m_figures;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "shell/core/ComponentRow.h"
+#include "store/ComponentFields.h"
+#include "store/MixtureTotals.h"
+#include "store/SavedTable.h"
+
+#include <QDir>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// t03 (saved resin mixtures) and t04 (saved curing agent mixtures): one row per component,
+// CC = 0, followed by one totals row, CC = 1. SAVENAME C(80), CC N(1,0) and the component
+// fields (ComponentFields) with OHVALUE, OH, OHEW in t03 and NCO, NCOEW in t04.
+class MixtureTable
+{
+public:
+    enum class Kind { Resin, CuringAgent };
+
+    // Opens t03.dbf (Resin) or t04.dbf (CuringAgent), creating it empty when missing.
+    static StoreResult<std::unique_ptr<MixtureTable>> open(const QDir& folder, Kind kind, DbfTable::Access access);
+    static QString fileName(Kind kind);
+    static std::vector<DbfField> fields(Kind kind);
+
+    Kind kind() const { return m_kind; }
+    const QString& path() const { return m_saved->table().path(); }
+
+    StoreResult<bool> exists(const QString& name) const;
+    // The name's rows become the components in their order and, when there is at least one,
+    // the totals row; all or nothing.
+    StoreStatus replace(const QString& name, const std::vector<ComponentRow>& rows, const MixtureTotals& totals);
+    // The components, without the totals row.
+    StoreResult<std::vector<ComponentRow>> load(const QString& name) const;
+    StoreStatus remove(const QString& name);
+    StoreResult<QStringList> names() const;
+    // The names that have a totals row, ascending; only those containing the trimmed search
+    // text when it is not blank.
+    StoreResult<QStringList> pickerList(const QString& search) const;
+    StoreResult<std::optional<MixtureTotals>> totals(const QString& name) const;
+    StoreStatus compact();
+
+private:
+    MixtureTable(std::unique_ptr<SavedTable> saved, Kind kind);
+    StoreResult<bool> isTotals(const DbfRecord& record) const;
+
+    std::unique_ptr<SavedTable> m_saved;
+    Kind m_kind;
+    ComponentFields m_components;
+};

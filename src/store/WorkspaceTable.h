@@ -1,0 +1,37 @@
+#pragma once
+
+#include "store/ComponentFields.h"
+#include "store/SavedTable.h"
+#include "store/SavedWorkspace.h"
+
+#include <QDir>
+
+#include <memory>
+
+// t05, the saved ratio workspaces: SAVENAME C(80), PRONAME C(80), PAGE N(1,0) (1 resin,
+// 2 curing agent), the component fields with both OH and NCO figures (the other blend's
+// figures stored as 0), ER N(10,4) the same on every row. Page 1 rows come first.
+class WorkspaceTable
+{
+public:
+    // Opens t05.dbf in the folder, creating it empty when missing.
+    static StoreResult<std::unique_ptr<WorkspaceTable>> open(const QDir& folder, DbfTable::Access access);
+    static QString fileName() { return QStringLiteral("t05.dbf"); }
+    static std::vector<DbfField> fields();
+
+    const QString& path() const { return m_saved->table().path(); }
+
+    StoreResult<bool> exists(const QString& name) const;
+    StoreStatus replace(const QString& name, const SavedWorkspace& workspace);
+    // The rows of each page in file order; the product names and ER from the rows.
+    StoreResult<SavedWorkspace> load(const QString& name) const;
+    StoreStatus remove(const QString& name);
+    StoreResult<QStringList> names() const;
+    StoreStatus compact();
+
+private:
+    explicit WorkspaceTable(std::unique_ptr<SavedTable> saved);
+
+    std::unique_ptr<SavedTable> m_saved;
+    ComponentFields m_components;
+};

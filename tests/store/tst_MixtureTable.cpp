@@ -1,0 +1,152 @@
+#include "store/MixtureTable.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using Kind = MixtureTable::Kind;
+
+namespace {
+
+Figure fig(const char* text) { return *Figure::parse(QString::fromLatin1(text)); }
+
+// A component with its figures in the fields of the table's kind.
+ComponentRow component(Kind kind, const QString& desc, const char* quantity, const char* a, const char* b, int mode = 1)
+{
+    ComponentRow row;
+    row.desc = desc;
+    row.mode = mode;
+    row.quantity = fig(quantity);
+    if (kind == Kind::Resin) {
+        row.ohvalue = fig(a);
+        row.oh = fig(b);
+        row.ohew = fig("33.0000");
+    } else {
+        row.nco = fig(a);
+        row.ncoew = fig(b);
+    }
+    return row;
+}
+
+MixtureTotals totalsOf(Kind kind, const char* value)
+{
+    MixtureTotals totals;
+    if (kind == Kind::Resin)
+        totals.ohvalue = fig(value);
+    else
+        totals.nco = fig(value), totals.ncoew = fig("420");
+    return totals;
+}
+
+} // namespace
+
+class TestMixtureTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
+    void kinds_data();
+    void replaceKeepsComponentsAndTotalsApart_data() { kinds_data(); }
+    void replaceKeepsComponentsAndTotalsApart();
+    void emptyMixtureRemovesTheName_data() { kinds_data(); }
+    void emptyMixtureRemovesTheName();
+    void pickerListsOnlyNamesWithTotals();
+    void curingAgentTotalsKeepInf();
+
+private:
+    std::unique_ptr<MixtureTable> openTable(Kind kind)
+    {
+        auto table = MixtureTable::open(QDir(m_dir->path()), kind, DbfTable::Access::Shared);
+        return table ? std::move(table.value()) : nullptr;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestMixtureTable::kinds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("t03 resin") << int(Kind::Resin);
+    QTest::newRow("t04 curing agent") << int(Kind::CuringAgent);
+}
+
+void TestMixtureTable::replaceKeepsComponentsAndTotalsApart()
+{
+    QFETCH(int, kind);
+    const Kind k = Kind(kind);
+    auto table = openTable(k);
+    QVERIFY(table);
+    QCOMPARE(QFileInfo(table->path()).fileName(), k == Kind::Resin ? "t03.dbf" : "t04.dbf");
+    ComponentRow thinner = component(k, QStringLiteral("Suggested thinner"), "12.5", "0", "0", 0);
+    thinner.appmode = 1;
+    thinner.infsw = true;
+    ComponentRow fresh = component(k, QStringLiteral("新加的原料"), "1", "0", "0", 0);
+    fresh.initsw = true;
+    const std::vector<ComponentRow> first = {component(k, QStringLiteral("丙烯酸树脂 A"), "60", "120.5", "3.6524"), thinner};
+    const std::vector<ComponentRow> second = {fresh, component(k, "B", "40", "80", "2.4242", 2)};
+
+    QVERIFY(!table->replace("Mix", first, totalsOf(k, "99.1")));
+    QVERIFY(!table->replace("Mix 2", first, totalsOf(k, "7")));
+    QVERIFY(!table->replace("Mix", second, totalsOf(k, "55.5")));
+
+    QCOMPARE(table->load("Mix").value(), second);
+    QCOMPARE(table->load("Mix 2").value(), first);
+    QCOMPARE(table->totals("Mix").value(), std::optional(totalsOf(k, "55.5")));
+    QCOMPARE(table->totals("Mix 2").value(), std::optional(totalsOf(k, "7")));
+    QCOMPARE(table->totals("Mi").value(), std::nullopt);
+    QCOMPARE(table->names().value(), QStringList({"Mix", "Mix 2"}));
+}
+
+void TestMixtureTable::emptyMixtureRemovesTheName()
+{
+    QFETCH(int, kind);
+    const Kind k = Kind(kind);
+    auto table = openTable(k);
+    QVERIFY(table);
+    QVERIFY(!table->replace("Mix", {component(k, "A", "1", "1", "1")}, totalsOf(k, "1")));
+    QVERIFY(!table->replace("Mixer", {component(k, "A", "1", "1", "1")}, totalsOf(k, "1")));
+    QVERIFY(!table->replace("Mix", {}, totalsOf(k, "1")));
+    QCOMPARE(table->exists("Mix").value(), false);
+    QCOMPARE(table->totals("Mix").value(), std::nullopt);
+    QCOMPARE(table->names().value(), QStringList{"Mixer"});
+    QCOMPARE(table->pickerList("").value(), QStringList{"Mixer"});
+    QVERIFY(!table->remove("Mixer"));
+    QCOMPARE(table->names().value(), QStringList());
+}
+
+void TestMixtureTable::pickerListsOnlyNamesWithTotals()
+{
+    auto table = openTable(Kind::Resin);
+    QVERIFY(table);
+    QVERIFY(!table->replace("Gamma", {component(Kind::Resin, "A", "1", "1", "1")}, {}));
+    QVERIFY(!table->replace("alpha", {component(Kind::Resin, "A", "1", "1", "1")}, {}));
+    QVERIFY(!table->replace("Beta 树脂", {component(Kind::Resin, "A", "1", "1", "1")}, {}));
+    // A component row without its totals row, as an interrupted older program might leave.
+    auto opened = DbfTable::open(table->path(), DbfTable::Access::Shared);
+    QVERIFY(opened);
+    DbfTable& raw = *opened.value();
+    DbfRecordBuilder orphan = raw.newRecord();
+    QVERIFY(!orphan.setText("SAVENAME", "Delta"));
+    QVERIFY(!raw.update([](const DbfRecord&) -> StoreResult<bool> { return false; }, {orphan.bytes()}));
+
+    QCOMPARE(table->names().value(), QStringList({"Beta 树脂", "Delta", "Gamma", "alpha"}));
+    QCOMPARE(table->pickerList(" ").value(), QStringList({"Beta 树脂", "Gamma", "alpha"}));
+    QCOMPARE(table->pickerList(" a ").value(), QStringList({"Beta 树脂", "Gamma", "alpha"}));
+    QCOMPARE(table->pickerList("树脂").value(), QStringList({"Beta 树脂"}));
+    QCOMPARE(table->pickerList("G").value(), QStringList({"Gamma"}));
+    QCOMPARE(table->pickerList("x").value(), QStringList());
+}
+
+void TestMixtureTable::curingAgentTotalsKeepInf()
+{
+    auto table = openTable(Kind::CuringAgent);
+    QVERIFY(table);
+    MixtureTotals inf;
+    inf.nco = Figure();
+    inf.infsw = true;
+    QVERIFY(!table->replace("Thinner only", {component(Kind::CuringAgent, "Solvent", "10", "0", "0")}, inf));
+    QCOMPARE(table->totals("Thinner only").value(), std::optional(inf));
+}
+
+QTEST_GUILESS_MAIN(TestMixtureTable)
+#include "tst_MixtureTable.moc"
