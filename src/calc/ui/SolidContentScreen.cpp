@@ -248,6 +248,14 @@ void SolidContentScreen::keepFocus(EntryBox* entry)
     m_keepingFocus = false;
 }
 
+void SolidContentScreen::focusBox(EntryBox* entry)
+{
+    // The steps of a visit run here, not from the focus event: a window that is not active
+    // yet (a dialog above it just closed) gets no focus event until later.
+    keepFocus(entry);
+    boxFocused(entry);
+}
+
 void SolidContentScreen::boxFocused(EntryBox* entry)
 {
     if (m_keepingFocus)
@@ -385,10 +393,7 @@ void SolidContentScreen::nowfocus()
             continue;
         if (entry->isEquivalentWeight())
             m_inf->show();
-        if (entry->hasFocus())
-            boxFocused(entry);
-        else
-            entry->setFocus();
+        focusBox(entry);
         return;
     }
 }
@@ -469,12 +474,8 @@ void SolidContentScreen::deleteRow(const Figure& sc)
     refreshList();
     zerodisplay();
     EntryBox* entry = box(notedMode());
-    if (entry->isEnabled()) {
-        if (entry->hasFocus())
-            boxFocused(entry);
-        else
-            entry->setFocus();
-    }
+    if (entry->isEnabled())
+        focusBox(entry);
 }
 
 void SolidContentScreen::infToggled(bool ticked)
@@ -486,10 +487,7 @@ void SolidContentScreen::infToggled(bool ticked)
     m_dataerr->hide();
     if (!ticked) {
         ew->setDimmed(false);
-        if (ew->hasFocus())
-            boxFocused(ew);
-        else
-            ew->setFocus();
+        focusBox(ew);
     }
 }
 
@@ -540,10 +538,7 @@ void SolidContentScreen::clearCalculation()
         box(m)->setText(QStringLiteral("0"));
     m_inf->setChecked(false);
     equivalentWeightBox()->setLocked(false);
-    if (box(mode)->hasFocus())
-        boxFocused(box(mode));
-    else
-        box(mode)->setFocus();
+    focusBox(box(mode));
 }
 
 void SolidContentScreen::save()

@@ -59,6 +59,8 @@ private:
     EntryBox* focusedBox() const;
     // Gives the focus back to the box without the steps of a new visit.
     void keepFocus(EntryBox* entry);
+    // Puts the focus into the box with the steps of a new visit.
+    void focusBox(EntryBox* entry);
     void setActive(EntryBox* entry);
 
     // The screen's procedures.

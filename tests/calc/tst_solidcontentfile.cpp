@@ -1,0 +1,89 @@
+#include "FakeCalcServer.h"
+#include "ScriptedPrompter.h"
+#include "TestMain.h"
+
+#include "calc/ui/SolidContentScreens.h"
+#include "shell/RunState.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The screen over its real table file: what it saves is read back from outside.
+class TestSolidContentFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void savedRowsReadFromOutside();
+};
+
+namespace {
+QString readTable(const QString& path)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, dbfread\n"
+                                 "for r in dbfread.DBF(sys.argv[1]):\n"
+                                 "    print('|'.join(str(r[k]).rstrip() for k in ('SAVENAME','MODE','SC','OHVALUE','OH','OHEW','INFSW','INITSW')))"),
+                  path});
+    python.waitForFinished();
+    return QString::fromUtf8(python.readAllStandardOutput()) + QString::fromUtf8(python.readAllStandardError());
+}
+} // namespace
+
+void TestSolidContentFile::savedRowsReadFromOutside()
+{
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    RunState state(prompter, QDir(dir.path()));
+    state.xConn = std::make_unique<FakeCalcServer>();
+    const auto ok = [](QDialog& d) { QTest::mouseClick(d.findChild<QPushButton*>("Command1"), Qt::LeftButton); };
+
+    std::unique_ptr<QDialog> screen = SolidContentScreens::resin(state, nullptr);
+    QVERIFY(screen);
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    QApplication::setActiveWindow(screen.get());
+    prompter.onNextDialog([](QDialog& d) {
+        QTest::keyClicks(d.findChild<QLineEdit*>("per"), "50");
+        QTest::mouseClick(d.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    });
+    QTest::mouseClick(screen->findChild<QPushButton*>("add"), Qt::LeftButton);
+    QApplication::setActiveWindow(screen.get());
+    auto* box = screen->findChild<QLineEdit*>("ohvalue");
+    QTest::mouseClick(box, Qt::LeftButton);
+    if (!box->hasFocus())
+        box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(box, "100");
+    QTest::keyClick(box, Qt::Key_Return);
+    auto* proname = screen->findChild<QLineEdit*>("proname");
+    for (const char* name : {"Resin A1", "Resin A"}) {
+        proname->setText(QString::fromLatin1(name));
+        prompter.onNextDialog(ok);
+        QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    }
+    // Replaced with confirmation: the old rows stay flagged in the file until Exit.
+    prompter.onNextDialog(ok);
+    prompter.onNextDialog(ok);
+    QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QVERIFY2(prompter.unexpected().isEmpty(), qPrintable(prompter.unexpected().join('\n')));
+
+    const QString path = dir.filePath("t01.dbf");
+    const QString expected = "Resin A1|1|100.0|200.0|6.0606|280.5|False|False\n"
+                             "Resin A1|1|50.0|100.0|3.0303|561.0|False|False\n"
+                             "Resin A|1|100.0|200.0|6.0606|280.5|False|False\n"
+                             "Resin A|1|50.0|100.0|3.0303|561.0|False|False\n";
+    const qint64 before = QFileInfo(path).size();
+    QTest::mouseClick(screen->findChild<QPushButton*>("exit"), Qt::LeftButton);
+    QVERIFY(!screen->isVisible());
+    QVERIFY(QFileInfo(path).size() < before); // compacted
+    QCOMPARE(readTable(path), expected);
+}
+
+PU_TEST_GUI_MAIN(TestSolidContentFile)
+#include "tst_solidcontentfile.moc"
