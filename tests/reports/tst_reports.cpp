@@ -15,6 +15,8 @@
 #include <QTextTable>
 #include <QTranslator>
 
+Q_DECLARE_METATYPE(SolidContentRow)
+
 class TestReports : public QObject
 {
     Q_OBJECT
@@ -423,8 +425,6 @@ void TestReports::previewSpeaksChinese()
     QVERIFY(save);
     QCOMPARE(save->text(), QStringLiteral("另存为PDF..."));
 }
-
-Q_DECLARE_METATYPE(SolidContentRow)
 
 PU_TEST_GUI_MAIN(TestReports)
 #include "tst_reports.moc"
