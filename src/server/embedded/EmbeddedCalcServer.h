@@ -4,11 +4,47 @@
 #include "server/ServerConnector.h"
 
 #include <QDir>
+#include <QString>
 
-// The calculation server of a desktop without a central server, kept in the working folder.
+#include <memory>
+
+class EmbeddedStore;
+class SessionSlot;
+
+// The calculation server of a desktop without a central server, kept in the working folder:
+// the accounts and the login journal in the SQLite store (EmbeddedStore), the procedures
+// computed in-process (EmbeddedProcedures), one session slot (SessionSlot) held while the
+// object lives. Every statement first makes sure the store is still the file that was
+// opened; once it is gone or cannot be written, statements fail as on a lost connection.
 class EmbeddedCalcServer : public CalcServer
 {
 public:
+    // Refused: a null server and a text naming the account or the store, never the password.
     static ServerConnector::Result connect(const QDir& workFolder, const QString& account,
                                            const QString& password);
+    ~EmbeddedCalcServer() override;
+    EmbeddedCalcServer(const EmbeddedCalcServer&) = delete;
+    EmbeddedCalcServer& operator=(const EmbeddedCalcServer&) = delete;
+
+    ServerReply<std::optional<AccountRow>> accountRow() override;
+    ServerReply<int> loginCount() override;
+    ServerReply<bool> recordLogin() override;
+    ServerReply<bool> recordLogout() override;
+    ServerReply<OhFigures> puOh(int mode, const OhFigures& given, Widths widths) override;
+    ServerReply<NcoFigures> puNco(int mode, const NcoFigures& given, Widths widths) override;
+    ServerReply<Figure> mixcc(const Figure& newRatio, const Figure& originalRatio) override;
+    ServerReply<PperFigures> pper(const Figure& quantity, const Figure& paintGravity,
+                                  const Figure& ratio, const Figure& curingGravity) override;
+
+private:
+    EmbeddedCalcServer(QDir workFolder, QString login, std::unique_ptr<EmbeddedStore> store,
+                       std::unique_ptr<SessionSlot> slot);
+    // Why the store cannot be used any more; empty while it can.
+    QString lostReason() const;
+    ServerReply<bool> record(const char* column);
+
+    QDir m_workFolder;
+    QString m_login; // the connection's login name, upper-cased
+    std::unique_ptr<EmbeddedStore> m_store;
+    std::unique_ptr<SessionSlot> m_slot;
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Terminal.h"
+
+#include <QDir>
+#include <QStringList>
+
+#include <optional>
+
+// pu-admin: looks after the accounts of the embedded calculation server in a working folder.
+//   ensure-account         asks for the first account when the store has none; else quiet
+//   create-account         asks for a new account
+//   lock ACCOUNT, unlock ACCOUNT
+// Answers the process's exit code: 0 done, 1 refused or failed, 2 wrong usage.
+class AdminTool
+{
+public:
+    AdminTool(QDir workFolder, Terminal& terminal);
+    int run(const QStringList& arguments);
+
+private:
+    struct NewAccount
+    {
+        QString account;
+        QString password;
+        int language = 0;
+    };
+
+    int ensureAccount();
+    int createAccount();
+    int setLocked(const QString& account, bool locked);
+    int usage();
+    std::optional<NewAccount> askNewAccount();
+    std::optional<QString> askAccount();
+    std::optional<QString> askPassword();
+    std::optional<int> askLanguage();
+
+    QDir m_workFolder;
+    Terminal& m_terminal;
+};

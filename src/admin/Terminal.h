@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdio>
+#include <optional>
+
+// The tool's conversation over standard input and output. Reads lines in UTF-8; a secret is
+// read with echo switched off when the input is a terminal.
+class Terminal
+{
+public:
+    Terminal(std::FILE* in, std::FILE* out, std::FILE* err);
+
+    bool interactive() const; // the input is a terminal
+    // nullopt at the end of the input.
+    std::optional<QString> ask(const QString& prompt);
+    std::optional<QString> askSecret(const QString& prompt);
+    void say(const QString& text);   // a line on the output
+    void warn(const QString& text);  // a line on the error output
+
+private:
+    std::optional<QString> readLine();
+    std::FILE* m_in;
+    std::FILE* m_out;
+    std::FILE* m_err;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "PasswordHasher.h"
+
+#include <QDir>
+#include <QString>
+
+// The accounts of the embedded server in the working folder. There is no built-in account:
+// the first one is made with pu-admin. An account is kept upper-cased and its password is
+// hashed lower-cased, since the login screen upper-cases the account as it is typed and sends
+// the password in lower case.
+class EmbeddedAccounts
+{
+public:
+    enum Status {
+        Created,    // create: the account was added. (Not answered by setLocked.)
+        Exists,     // create: the account is there already, nothing changed; setLocked: done
+        Invalid,    // an account not 1 to 10 characters (after trimming) or with control
+                    // characters, an empty password, a language not 0 or 1; setLocked: no
+                    // such account
+        StoreError, // the store cannot be created, read or written
+    };
+
+    static constexpr int maxAccountLength = 10;
+
+    // Creates the store when it is missing. `hasher` sets the cost of the new hash.
+    static Status create(const QDir& workFolder, const QString& account, const QString& password, int language,
+                         const PasswordHasher& hasher = PasswordHasher());
+    static Status setLocked(const QDir& workFolder, const QString& account, bool locked);
+    // Whether the store holds an account; false when it is missing or cannot be read.
+    static bool hasAny(const QDir& workFolder);
+
+    // The account as stored: trimmed and upper-cased; empty when it is not a valid name.
+    static QString storedName(const QString& account);
+};
