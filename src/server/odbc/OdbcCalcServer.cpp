@@ -1,6 +1,186 @@
 #include "OdbcCalcServer.h"
 
-ServerConnector::Result OdbcCalcServer::connect(const ServerLine&, const QString&, const QString&)
+#include "OdbcConnectionString.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QUuid>
+#include <QVariant>
+
+namespace {
+
+// A conversion's refusal or failure, as the reply of the caller's row type.
+template <class Reply>
+Reply unanswered(const ServerReply<QList<Figure>>& reply)
 {
-    return {nullptr, QStringLiteral("not built yet")};
+    if (reply.status == ServerReply<QList<Figure>>::Status::TooWide)
+        return Reply::tooWide(reply.argument);
+    return Reply::failed(reply.error);
+}
+
+} // namespace
+
+ServerConnector::Result OdbcCalcServer::connect(const ServerLine& line, const QString& account,
+                                                const QString& password)
+{
+    const ServerDialect dialect = ServerDialect::forKind(line.kind);
+    const QString name = QStringLiteral("pu_odbc_%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
+        // UID and PWD are in the string, braced; setUserName/setPassword would append them raw.
+        // QODBC always connects with SQL_DRIVER_NOPROMPT, so no driver dialog can appear.
+        db.setDatabaseName(OdbcConnectionString::build(dialect, line, account, password));
+        db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(loginTimeoutSeconds));
+        if (db.open())
+            return {std::unique_ptr<CalcServer>(new OdbcCalcServer(name, dialect)), {}};
+        error = OdbcConnectionString::scrubbed(db.lastError().text(), password);
+    }
+    QSqlDatabase::removeDatabase(name);
+    return {nullptr, error};
+}
+
+OdbcCalcServer::OdbcCalcServer(QString connectionName, ServerDialect dialect)
+    : m_connectionName(std::move(connectionName)), m_dialect(std::move(dialect))
+{
+}
+
+OdbcCalcServer::~OdbcCalcServer()
+{
+    m_puOh.reset();
+    m_puNco.reset();
+    m_mixcc.reset();
+    m_pper.reset();
+    QSqlDatabase::database(m_connectionName, false).close();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+QString OdbcCalcServer::failure(const QSqlQuery& query) const
+{
+    return OdbcConnectionString::scrubbed(query.lastError().text(), QString());
+}
+
+ServerReply<QList<Figure>> OdbcCalcServer::convert(std::optional<QSqlQuery>& slot, const QString& statement,
+                                                   std::optional<int> mode,
+                                                   const ArgumentWidths::Texts& arguments, int columns)
+{
+    using Reply = ServerReply<QList<Figure>>;
+    if (!arguments.fits())
+        return Reply::tooWide(arguments.tooWide);
+    if (!slot) {
+        slot.emplace(QSqlDatabase::database(m_connectionName, false));
+        slot->setNumericalPrecisionPolicy(QSql::HighPrecision);
+        slot->setForwardOnly(true);
+        if (!slot->prepare(statement)) {
+            const QString error = failure(*slot);
+            slot.reset();
+            return Reply::failed(error);
+        }
+    }
+    QSqlQuery& query = *slot;
+    int place = 0;
+    if (mode)
+        query.bindValue(place++, *mode);
+    for (const QString& text : arguments.values)
+        query.bindValue(place++, text.trimmed());
+    if (!query.exec())
+        return Reply::failed(failure(query));
+    if (!query.next()) {
+        const QString error = query.lastError().isValid() ? failure(query) : QStringLiteral("no row answered");
+        query.finish();
+        return Reply::failed(error);
+    }
+    QList<Figure> figures;
+    for (int column = 0; column < columns; ++column) {
+        const QString text = query.value(column).toString();
+        const std::optional<Figure> figure = Figure::parse(text);
+        if (!figure) {
+            query.finish();
+            return Reply::failed(QStringLiteral("not a number: %1").arg(text));
+        }
+        figures.append(*figure);
+    }
+    query.finish();
+    return Reply::answered(figures);
+}
+
+ServerReply<std::optional<AccountRow>> OdbcCalcServer::accountRow()
+{
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    if (!query.exec(QStringLiteral("SELECT l, faillock FROM sys_project WHERE UPPER(code) = UPPER(%1)")
+                        .arg(m_dialect.loginName())))
+        return ServerReply<std::optional<AccountRow>>::failed(failure(query));
+    if (!query.next())
+        return ServerReply<std::optional<AccountRow>>::answered(std::nullopt);
+    return ServerReply<std::optional<AccountRow>>::answered(
+        AccountRow{query.value(0).toInt(), query.value(1).toInt()});
+}
+
+ServerReply<int> OdbcCalcServer::loginCount()
+{
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    if (!query.exec(QStringLiteral("SELECT login_no FROM sys_project WHERE UPPER(code) = UPPER(%1)")
+                        .arg(m_dialect.loginName())))
+        return ServerReply<int>::failed(failure(query));
+    return ServerReply<int>::answered(query.next() ? query.value(0).toInt() : 0);
+}
+
+ServerReply<bool> OdbcCalcServer::record(const char* column)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    if (!query.exec(QStringLiteral("INSERT INTO sys_record (code, %1) VALUES (UPPER(%2), %3)")
+                        .arg(QLatin1String(column), m_dialect.loginName(), m_dialect.currentTime())))
+        return ServerReply<bool>::failed(failure(query));
+    return ServerReply<bool>::answered(true);
+}
+
+ServerReply<bool> OdbcCalcServer::recordLogin()
+{
+    return record("login");
+}
+
+ServerReply<bool> OdbcCalcServer::recordLogout()
+{
+    return record("logout");
+}
+
+ServerReply<OhFigures> OdbcCalcServer::puOh(int mode, const OhFigures& given, Widths widths)
+{
+    using Reply = ServerReply<OhFigures>;
+    const auto reply = convert(m_puOh, QStringLiteral("{call PU_OH(?,?,?,?)}"), mode,
+                               ArgumentWidths::puOh(given, widths), 3);
+    if (!reply.ok())
+        return unanswered<Reply>(reply);
+    return Reply::answered({reply.row[0], reply.row[1], reply.row[2]});
+}
+
+ServerReply<NcoFigures> OdbcCalcServer::puNco(int mode, const NcoFigures& given, Widths widths)
+{
+    using Reply = ServerReply<NcoFigures>;
+    const auto reply = convert(m_puNco, QStringLiteral("{call PU_NCO(?,?,?)}"), mode,
+                               ArgumentWidths::puNco(given, widths), 2);
+    if (!reply.ok())
+        return unanswered<Reply>(reply);
+    return Reply::answered({reply.row[0], reply.row[1]});
+}
+
+ServerReply<Figure> OdbcCalcServer::mixcc(const Figure& newRatio, const Figure& originalRatio)
+{
+    using Reply = ServerReply<Figure>;
+    const auto reply = convert(m_mixcc, QStringLiteral("{call mixcc(?,?)}"), std::nullopt,
+                               ArgumentWidths::mixcc(newRatio, originalRatio), 1);
+    if (!reply.ok())
+        return unanswered<Reply>(reply);
+    return Reply::answered(reply.row[0]);
+}
+
+ServerReply<PperFigures> OdbcCalcServer::pper(const Figure& quantity, const Figure& paintGravity,
+                                              const Figure& ratio, const Figure& curingGravity)
+{
+    using Reply = ServerReply<PperFigures>;
+    const auto reply = convert(m_pper, QStringLiteral("{call pper(?,?,?,?)}"), std::nullopt,
+                               ArgumentWidths::pper(quantity, paintGravity, ratio, curingGravity), 3);
+    if (!reply.ok())
+        return unanswered<Reply>(reply);
+    return Reply::answered({reply.row[0], reply.row[1], reply.row[2]});
 }

@@ -1,13 +1,59 @@
 #pragma once
 
+#include "ServerDialect.h"
+#include "server/ArgumentWidths.h"
 #include "server/CalcServer.h"
 #include "server/ServerConnector.h"
 #include "server/ServerLine.h"
 
-// The calculation server on SQL Server or PostgreSQL, through Qt's QODBC driver.
+#include <QSqlQuery>
+#include <QString>
+
+#include <optional>
+
+// The calculation server on SQL Server or PostgreSQL, through Qt's QODBC driver over
+// unixODBC. Each object owns one connection under its own connection name, removed when it
+// dies. The conversions go through ODBC's call escape ({call PU_OH(?,?,?,?)}), prepared
+// once, with every figure bound as its 4-decimal text and every answer read as exact text.
 class OdbcCalcServer : public CalcServer
 {
 public:
+    // Seconds a connection attempt may take before it is refused.
+    static constexpr int loginTimeoutSeconds = 10;
+
+    // Refused: a null server and the driver's text, with the password scrubbed out of it.
     static ServerConnector::Result connect(const ServerLine& line, const QString& account,
                                            const QString& password);
+    ~OdbcCalcServer() override;
+    OdbcCalcServer(const OdbcCalcServer&) = delete;
+    OdbcCalcServer& operator=(const OdbcCalcServer&) = delete;
+
+    ServerReply<std::optional<AccountRow>> accountRow() override;
+    ServerReply<int> loginCount() override;
+    ServerReply<bool> recordLogin() override;
+    ServerReply<bool> recordLogout() override;
+    ServerReply<OhFigures> puOh(int mode, const OhFigures& given, Widths widths) override;
+    ServerReply<NcoFigures> puNco(int mode, const NcoFigures& given, Widths widths) override;
+    ServerReply<Figure> mixcc(const Figure& newRatio, const Figure& originalRatio) override;
+    ServerReply<PperFigures> pper(const Figure& quantity, const Figure& paintGravity,
+                                  const Figure& ratio, const Figure& curingGravity) override;
+
+private:
+    OdbcCalcServer(QString connectionName, ServerDialect dialect);
+
+    // Runs a conversion: refuses a figure too wide for its argument before anything is sent,
+    // prepares the statement on first use, binds the mode (when given) and the figures as
+    // their fixed-width text, and answers the first row's `columns` columns as exact figures.
+    ServerReply<QList<Figure>> convert(std::optional<QSqlQuery>& slot, const QString& statement,
+                                       std::optional<int> mode, const ArgumentWidths::Texts& arguments,
+                                       int columns);
+    ServerReply<bool> record(const char* column);
+    QString failure(const QSqlQuery& query) const;
+
+    QString m_connectionName;
+    ServerDialect m_dialect;
+    std::optional<QSqlQuery> m_puOh;
+    std::optional<QSqlQuery> m_puNco;
+    std::optional<QSqlQuery> m_mixcc;
+    std::optional<QSqlQuery> m_pper;
 };

@@ -1,0 +1,62 @@
+#include "OdbcConnectionString.h"
+
+#include <QRegularExpression>
+
+QString OdbcConnectionString::braced(const QString& value)
+{
+    QString inner = value;
+    inner.replace(QLatin1Char('}'), QLatin1String("}}"));
+    return QLatin1Char('{') + inner + QLatin1Char('}');
+}
+
+QString OdbcConnectionString::libpqQuoted(const QString& value)
+{
+    QString inner = value;
+    inner.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    inner.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QLatin1Char('\'') + inner + QLatin1Char('\'');
+}
+
+QString OdbcConnectionString::build(const ServerDialect& dialect, const ServerLine& line,
+                                    const QString& account, const QString& password)
+{
+    const QString server = line.server.trimmed();
+    const qsizetype comma = server.indexOf(QLatin1Char(','));
+    const QString host = comma < 0 ? server : server.left(comma).trimmed();
+    const QString port = comma < 0 ? QString() : server.mid(comma + 1).trimmed();
+
+    if (dialect.addressing() == ServerDialect::Addressing::LibpqOptions) {
+        QString options = QStringLiteral("host=%1 ").arg(libpqQuoted(host));
+        if (!port.isEmpty())
+            options += QStringLiteral("%1=%2 ").arg(dialect.portAttribute(), libpqQuoted(port));
+        options += QStringLiteral("dbname=%1 user=%2 ")
+                       .arg(libpqQuoted(line.database.trimmed()), libpqQuoted(account.trimmed()));
+        options += dialect.extraAttributes();
+        return QStringLiteral("DRIVER=%1;PWD=%2;pqopt=%3;")
+            .arg(braced(dialect.driver()), braced(password.trimmed()), braced(options.trimmed()));
+    }
+
+    QString text = QStringLiteral("DRIVER=%1;SERVER=%2;")
+                       .arg(braced(dialect.driver()), braced(host));
+    if (!port.isEmpty())
+        text += QStringLiteral("%1=%2;").arg(dialect.portAttribute(), braced(port));
+    text += QStringLiteral("DATABASE=%1;UID=%2;PWD=%3;")
+                .arg(braced(line.database.trimmed()), braced(account.trimmed()),
+                     braced(password.trimmed()));
+    return text + dialect.extraAttributes();
+}
+
+QString OdbcConnectionString::scrubbed(QString text, const QString& password)
+{
+    const QRegularExpression pwdAttribute(
+        QStringLiteral(R"(PWD\s*=\s*(\{([^}]|\}\})*\}?|[^;]*))"),
+        QRegularExpression::CaseInsensitiveOption);
+    text.replace(pwdAttribute, QStringLiteral("PWD=****"));
+    const QString secret = password.trimmed();
+    constexpr int shortestScrubbed = 3;
+    if (secret.size() >= shortestScrubbed) {
+        text.replace(braced(secret), QStringLiteral("****"));
+        text.replace(secret, QStringLiteral("****"));
+    }
+    return text;
+}
