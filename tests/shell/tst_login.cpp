@@ -1,0 +1,288 @@
+#include "FakeCalcServer.h"
+#include "ScriptedPrompter.h"
+#include "TestMain.h"
+
+#include "shell/CalculatorRegistry.h"
+#include "shell/LoginScreen.h"
+#include "shell/RunState.h"
+#include "shell/StartUp.h"
+#include "store/IpTable.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+// Keeps its log of calls where the test can read it after the login has closed it.
+struct LoggedServer : FakeCalcServer
+{
+    QStringList* log;
+    explicit LoggedServer(QStringList* l) : log(l) {}
+    ~LoggedServer() override { *log = calls(); }
+};
+
+// A connector that records what it was given and answers a FakeCalcServer, or a refusal.
+struct Connector
+{
+    struct Call
+    {
+        ServerLine line;
+        QString account;
+        QString password;
+    };
+    QList<Call> calls;
+    QString refusal; // non-empty: the connection is refused with this text
+    std::optional<AccountRow> account = AccountRow{};
+    int sessions = 1;
+    QStringList serverCalls; // the calls of the last connection, once it is closed
+
+    LoginScreen::Connect function()
+    {
+        return [this](const ServerLine& line, const QString& uid, const QString& pwd, const QDir&) {
+            calls << Call{line, uid, pwd};
+            ServerConnector::Result result;
+            if (!refusal.isEmpty()) {
+                result.error = refusal;
+                return result;
+            }
+            auto server = std::make_unique<LoggedServer>(&serverCalls);
+            server->account = account;
+            server->sessions = sessions;
+            result.server = std::move(server);
+            return result;
+        };
+    }
+};
+
+const std::array<ServerLine, 2> lines{
+    ServerLine{ServerLine::Kind::Embedded, QStringLiteral("  local "), QStringLiteral(" pu ")},
+    ServerLine{ServerLine::Kind::SqlServer, QStringLiteral(" db;host,1433 "), QStringLiteral(" pu;x ")},
+};
+
+void typeInto(LoginScreen& screen, const char* field, const QString& text)
+{
+    auto* edit = screen.findChild<QLineEdit*>(QString::fromLatin1(field));
+    edit->setFocus();
+    QTest::keyClicks(edit, text);
+}
+
+void click(QWidget& screen, const char* name)
+{
+    QTest::mouseClick(screen.findChild<QAbstractButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+}
+} // namespace
+
+class TestLogin : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void entriesAreCasedAndLimited();
+    void refusedConnectionKeepsTheScreen();
+    void accountRules_data();
+    void accountRules();
+    void waitIsEndedByAKeyButNotByTypeAhead();
+    void chosenLineIsTheNextDefault();
+};
+
+void TestLogin::entriesAreCasedAndLimited()
+{
+    Connector connector; // outlives the run's connection, which logs into it
+    ScriptedPrompter prompter;
+    RunState state(prompter, QDir::temp());
+    LoginScreen screen(state, lines, 2, {}, connector.function(), nullptr, std::chrono::milliseconds(0));
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QVERIFY(screen.findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked());
+
+    typeInto(screen, "uid", QStringLiteral(" alice;Smith x"));
+    typeInto(screen, "pwd", QStringLiteral("Se;cRet "));
+    auto* uid = screen.findChild<QLineEdit*>(QStringLiteral("uid"));
+    auto* pwd = screen.findChild<QLineEdit*>(QStringLiteral("pwd"));
+    QCOMPARE(uid->text(), QStringLiteral(" ALICE;SMI")); // at most 10 characters
+    QCOMPARE(pwd->text(), QStringLiteral("SE;CRET "));
+    QCOMPARE(pwd->displayText(), QString(8, QLatin1Char('#')));
+
+    click(screen, "Command2");
+    QCOMPARE(connector.calls.size(), 1);
+    const Connector::Call& call = connector.calls.front();
+    QCOMPARE(call.account, QStringLiteral("ALICE;SMI"));
+    QCOMPARE(call.password, QStringLiteral("se;cret")); // sent in lower case, trimmed
+    QCOMPARE(call.line.kind, ServerLine::Kind::SqlServer);
+    QCOMPARE(call.line.server, QStringLiteral("db;host,1433"));
+    QCOMPARE(call.line.database, QStringLiteral("pu;x"));
+    QCOMPARE(screen.outcome(), LoginScreen::Outcome::LoggedIn);
+}
+
+void TestLogin::refusedConnectionKeepsTheScreen()
+{
+    Connector connector;
+    bool earlierClosed = false;
+    ScriptedPrompter prompter;
+    RunState state(prompter, QDir::temp());
+    struct Earlier : FakeCalcServer
+    {
+        bool* closed;
+        explicit Earlier(bool* c) : closed(c) {}
+        ~Earlier() override { *closed = true; }
+    };
+    state.xConn = std::make_unique<Earlier>(&earlierClosed);
+
+    connector.refusal = QStringLiteral("password authentication failed for user \"BOB\"");
+    LoginScreen screen(state, lines, 1, {}, connector.function(), nullptr, std::chrono::milliseconds(0));
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    typeInto(screen, "uid", QStringLiteral("bob"));
+    typeInto(screen, "pwd", QStringLiteral("wrong"));
+
+    QString shownError;
+    prompter.onNextDialog([&](QDialog& dialog) {
+        shownError = dialog.findChild<QPlainTextEdit*>(QStringLiteral("err"))->toPlainText();
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("L1"))->text(), QStringLiteral("Login failed"));
+        click(dialog, "Command1");
+    });
+    click(screen, "Command2");
+
+    QVERIFY(earlierClosed); // the login first closes what an earlier attempt left open
+    QCOMPARE(prompter.shown().front().kind, QStringLiteral("messagebox_sqlconnect_error"));
+    QCOMPARE(shownError, connector.refusal);
+    QVERIFY(screen.isVisible());
+    QVERIFY(!state.xConn);
+    QCOMPARE(screen.focusWidget(), screen.findChild<QLineEdit*>(QStringLiteral("uid")));
+
+    // The user corrects the password and tries again on the same screen.
+    connector.refusal.clear();
+    screen.findChild<QLineEdit*>(QStringLiteral("pwd"))->clear();
+    typeInto(screen, "pwd", QStringLiteral("right"));
+    click(screen, "Command2");
+    QCOMPARE(screen.outcome(), LoginScreen::Outcome::LoggedIn);
+    QVERIFY(!screen.isVisible());
+}
+
+void TestLogin::accountRules_data()
+{
+    QTest::addColumn<bool>("hasRow");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("faillock");
+    QTest::addColumn<int>("sessions");
+    QTest::addColumn<QString>("message"); // empty: logged in
+    QTest::addColumn<QStringList>("calls");
+
+    const QStringList upToLock{"account"};
+    const QStringList upToCount{"account", "login_no"};
+    const QStringList all{"account", "login_no", "login"};
+    QTest::newRow("one session logs in") << true << 0 << 0 << 1 << "" << all;
+    QTest::newRow("Chinese account logs in") << true << 1 << 0 << 1 << "" << all;
+    QTest::newRow("locked") << true << 0 << 1 << 1 << "This account is temporarily locked." << upToLock;
+    QTest::newRow("locked, Chinese") << true << 1 << 1 << 1 << QString::fromUtf8("此帐号已被锁定") << upToLock;
+    QTest::newRow("in use elsewhere")
+        << true << 0 << 0 << 2 << "This account is logged in from another location" << upToCount;
+    QTest::newRow("in use elsewhere, Chinese")
+        << true << 1 << 0 << 3 << QString::fromUtf8("另一个使用者已登入此帐号") << upToCount;
+    QTest::newRow("no account row")
+        << false << 0 << 0 << 1
+        << "This account has no entry on the calculation server. Please ask the administrator to set it up."
+        << upToLock;
+}
+
+void TestLogin::accountRules()
+{
+    QFETCH(bool, hasRow);
+    QFETCH(int, language);
+    QFETCH(int, faillock);
+    QFETCH(int, sessions);
+    QFETCH(QString, message);
+    QFETCH(QStringList, calls);
+
+    Connector connector; // outlives the run's connection, which logs into it
+    ScriptedPrompter prompter;
+    RunState state(prompter, QDir::temp());
+    connector.account = hasRow ? std::optional(AccountRow{language, faillock}) : std::nullopt;
+    connector.sessions = sessions;
+    LoginScreen screen(state, lines, 1, {}, connector.function(), nullptr, std::chrono::milliseconds(0));
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    typeInto(screen, "uid", QStringLiteral("carol"));
+    if (!message.isEmpty())
+        prompter.answerNext(Prompter::Answer::Ok);
+    click(screen, "Command2");
+
+    QVERIFY(!screen.isVisible());
+    QVERIFY(prompter.unexpected().isEmpty());
+    if (message.isEmpty()) {
+        QCOMPARE(screen.outcome(), LoginScreen::Outcome::LoggedIn);
+        QVERIFY(state.xConn);
+        QCOMPARE(state.language(), language);
+        state.xConn.reset();
+    } else {
+        QCOMPARE(screen.outcome(), LoginScreen::Outcome::Refused);
+        QCOMPARE(prompter.shown().back().text, message);
+        QCOMPARE(prompter.shown().back().title, QStringLiteral("note"));
+        QVERIFY(!state.xConn);
+    }
+    QCOMPARE(connector.serverCalls, calls); // a refused account gets no login record
+    state.setLanguage(0);
+}
+
+void TestLogin::waitIsEndedByAKeyButNotByTypeAhead()
+{
+    Connector connector; // outlives the run's connection, which logs into it
+    ScriptedPrompter prompter;
+    RunState state(prompter, QDir::temp());
+    LoginScreen screen(state, lines, 1, {}, connector.function());
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    auto* uid = screen.findChild<QLineEdit*>(QStringLiteral("uid"));
+    typeInto(screen, "uid", QStringLiteral("dan"));
+
+    // A key typed ahead is queued before Login and discarded: the wait lasts its second.
+    QElapsedTimer timer;
+    QCoreApplication::postEvent(uid, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+    timer.start();
+    screen.login();
+    QVERIFY2(timer.elapsed() >= 950, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(uid->text(), QStringLiteral("DAN"));
+    QCOMPARE(screen.outcome(), LoginScreen::Outcome::LoggedIn);
+
+    // A key pressed during the wait ends it early.
+    LoginScreen again(state, lines, 1, {}, connector.function());
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QTimer::singleShot(150, &again, [&again] { QTest::keyClick(&again, Qt::Key_Space); });
+    timer.start();
+    again.login();
+    QVERIFY2(timer.elapsed() < 800, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(again.outcome(), LoginScreen::Outcome::LoggedIn);
+}
+
+void TestLogin::chosenLineIsTheNextDefault()
+{
+    QTemporaryDir folder;
+    Connector connector;
+    ScriptedPrompter prompter;
+    RunState state(prompter, QDir(folder.path()));
+    CalculatorRegistry calculators;
+    StartUp run(state, calculators, connector.function());
+    prompter.onNextDialog([](QDialog& login) {
+        QCOMPARE(login.objectName(), QStringLiteral("password"));
+        QVERIFY(login.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked());
+        click(login, "Option2");
+        click(login, "Command1"); // Exit
+    });
+    QCOMPARE(run.run(), 0);
+    QVERIFY(connector.calls.isEmpty());
+    QVERIFY(prompter.unexpected().isEmpty());
+
+    const StoreResult<IpLines> ip = IpTable(QDir(folder.path())).read();
+    QVERIFY(ip.ok());
+    QCOMPARE(ip->defaultLine, 2);
+}
+
+PU_TEST_GUI_MAIN(TestLogin)
+#include "tst_login.moc"
