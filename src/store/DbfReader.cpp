@@ -133,7 +133,7 @@ StoreResult<std::unique_ptr<DbfReader>> DbfReader::open(int fd, const QString& f
     DBFHandle handle = DBFOpenLL(name.constData(), "rb", &hooks);
     if (!handle)
         return fieldsError(file);
-    std::unique_ptr<DbfReader> reader(new DbfReader(std::make_unique<Handle>(Handle{handle}), header.value()));
+    std::unique_ptr<DbfReader> reader(new DbfReader(std::make_unique<Handle>(Handle{handle}), header.value(), fd));
     // shapelib reads the header its own way: it must agree with the checks.
     if (handle->nRecordLength != header->recordLength || handle->nHeaderLength != header->headerLength
         || DBFGetRecordCount(handle) != header->records)
@@ -161,8 +161,8 @@ StoreResult<std::unique_ptr<DbfReader>> DbfReader::open(int fd, const QString& f
     return reader;
 }
 
-DbfReader::DbfReader(std::unique_ptr<Handle> handle, DbfHeader header)
-    : m_handle(std::move(handle)), m_header(header)
+DbfReader::DbfReader(std::unique_ptr<Handle> handle, DbfHeader header, int fd)
+    : m_handle(std::move(handle)), m_header(header), m_fd(fd)
 {
 }
 
@@ -176,7 +176,19 @@ int DbfReader::recordCount() const
     return DBFGetRecordCount(m_handle->dbf);
 }
 
-const char* DbfReader::record(int index) const
+int DbfReader::readBlock(int first, std::vector<char>& block) const
 {
-    return DBFReadTuple(m_handle->dbf, index);
+    const int length = m_header.recordLength;
+    const int records = std::min(std::max(1, int(kBufferSize) / length), recordCount() - first);
+    const size_t wanted = size_t(records) * size_t(length);
+    block.resize(wanted);
+    size_t done = 0;
+    while (done < wanted) {
+        const ssize_t got = ::pread(m_fd, block.data() + done, wanted - done,
+                                    off_t(m_header.headerLength + std::int64_t(first) * length + std::int64_t(done)));
+        if (got <= 0)
+            return 0;
+        done += size_t(got);
+    }
+    return records;
 }

@@ -247,23 +247,17 @@ StoreStatus DbfTable::scan(const Visitor& visit) const
     if (!reader) {
         outcome = reader.error();
     } else {
-        const int count = reader.value()->recordCount();
-        for (int i = 0; i < count; ++i) {
-            const char* bytes = reader.value()->record(i);
-            if (!bytes) {
-                outcome = error(StoreError::Kind::Truncated);
-                break;
-            }
+        const DbfLayout& layout = reader.value()->layout();
+        const bool read = reader.value()->forEach([&](const char* bytes, int index) {
             if (bytes[0] == '*')
-                continue;
-            StoreResult<bool> goOn = visit(DbfRecord(reader.value()->layout(), bytes, i));
-            if (!goOn) {
+                return true;
+            StoreResult<bool> goOn = visit(DbfRecord(layout, bytes, index));
+            if (!goOn)
                 outcome = goOn.error();
-                break;
-            }
-            if (!goOn.value())
-                break;
-        }
+            return goOn.ok() && goOn.value();
+        });
+        if (!read)
+            outcome = error(StoreError::Kind::Truncated);
     }
     unlockChange();
     return outcome;
@@ -283,21 +277,19 @@ StoreStatus DbfTable::update(const Visitor& remove, const std::vector<QByteArray
         outcome = reader.error();
     } else {
         std::vector<std::uint32_t> flagged;
-        const int count = reader.value()->recordCount();
-        for (int i = 0; i < count && !outcome; ++i) {
-            const char* bytes = reader.value()->record(i);
-            if (!bytes) {
-                outcome = error(StoreError::Kind::Truncated);
-                break;
-            }
+        const DbfLayout& layout = reader.value()->layout();
+        const bool read = reader.value()->forEach([&](const char* bytes, int index) {
             if (bytes[0] == '*')
-                continue;
-            StoreResult<bool> hit = remove(DbfRecord(reader.value()->layout(), bytes, i));
+                return true;
+            StoreResult<bool> hit = remove(DbfRecord(layout, bytes, index));
             if (!hit)
                 outcome = hit.error();
             else if (hit.value())
-                flagged.push_back(std::uint32_t(i));
-        }
+                flagged.push_back(std::uint32_t(index));
+            return hit.ok();
+        });
+        if (!read)
+            outcome = error(StoreError::Kind::Truncated);
         if (!outcome && (!flagged.empty() || !rows.empty()))
             outcome = applyChange(*reader.value(), flagged, rows);
     }
@@ -372,10 +364,8 @@ StoreStatus DbfTable::compact()
         return reader.error();
     }
     bool anyFlagged = false;
-    for (int i = 0; i < reader.value()->recordCount() && !anyFlagged; ++i) {
-        const char* bytes = reader.value()->record(i);
-        anyFlagged = !bytes || bytes[0] == '*';
-    }
+    if (!reader.value()->forEach([&](const char* bytes, int) { return !(anyFlagged = bytes[0] == '*'); }))
+        anyFlagged = true; // the copy reports the read error
     if (!anyFlagged) {
         unlockChange();
         downgrade();
@@ -426,22 +416,23 @@ StoreStatus DbfTable::copyLiveRows(const DbfReader& reader, int target) const
     chunk.reserve(kChunk + header.recordLength + 1);
     qint64 offset = header.headerLength;
     std::uint32_t live = 0;
-    const int count = reader.recordCount();
-    for (int i = 0; i < count; ++i) {
-        const char* bytes = reader.record(i);
-        if (!bytes)
-            return error(StoreError::Kind::Truncated);
+    bool written = true;
+    const bool read = reader.forEach([&](const char* bytes, int) {
         if (bytes[0] == '*')
-            continue;
+            return true;
         chunk.append(bytes, header.recordLength);
         ++live;
         if (chunk.size() >= kChunk) {
-            if (!FileSync::writeAt(target, chunk.constData(), chunk.size(), offset))
-                return error(StoreError::Kind::IoFailed, FileSync::lastError());
+            written = FileSync::writeAt(target, chunk.constData(), chunk.size(), offset);
             offset += chunk.size();
             chunk.clear();
         }
-    }
+        return written;
+    });
+    if (!written)
+        return error(StoreError::Kind::IoFailed, FileSync::lastError());
+    if (!read)
+        return error(StoreError::Kind::Truncated);
     chunk.append(kEndOfFile);
     const QByteArray stamp = dateAndCount(live);
     head.replace(1, stamp.size(), stamp);
