@@ -26,10 +26,8 @@ struct Screen
         auto fake = std::make_unique<FakeCalcServer>();
         server = fake.get();
         state.xConn = std::move(fake);
-        auto owned = std::make_unique<MemoryStorage>();
-        storage = owned.get();
         screen = std::make_unique<SolidContentScreen>(
-            state, resin ? SolidContentKind::resin() : SolidContentKind::curingAgent(), std::move(owned), *storage);
+            state, resin ? SolidContentKind::resin() : SolidContentKind::curingAgent(), storage, storage);
         screen->show();
         QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
         QApplication::setActiveWindow(screen.get());
@@ -93,7 +91,7 @@ struct Screen
     ScriptedPrompter prompter;
     RunState state;
     FakeCalcServer* server = nullptr;
-    MemoryStorage* storage = nullptr;
+    MemoryStorage storage;
     std::unique_ptr<SolidContentScreen> screen;
 };
 
@@ -113,6 +111,8 @@ private slots:
     void lostServerInTheMiddle();
     void saveReplaceLoadClearDelete();
     void ignoredKeysKeepTheFocus();
+    void rightStopsBeforeTheMasksEnd_data();
+    void rightStopsBeforeTheMasksEnd();
 };
 
 void TestSolidContentScreen::newScreen()
@@ -270,7 +270,7 @@ void TestSolidContentScreen::lostServerInTheMiddle()
     const auto& shown = s.prompter.shown();
     QCOMPARE(std::count_if(shown.begin(), shown.end(), [](const auto& m) { return m.title == "NOTE"; }), 1);
     QTRY_VERIFY(!s.screen->isVisible());
-    QCOMPARE(s.storage->compactions, 0);
+    QCOMPARE(s.storage.compactions, 0);
 }
 
 void TestSolidContentScreen::saveReplaceLoadClearDelete()
@@ -287,7 +287,7 @@ void TestSolidContentScreen::saveReplaceLoadClearDelete()
     s.prompter.onNextDialog(clickOk);
     QTest::mouseClick(s.find<QPushButton>("Command2"), Qt::LeftButton);
     QCOMPARE(s.prompter.shown().back().kind, "messagebox_1line_exit");
-    QVERIFY(s.storage->saved.empty());
+    QVERIFY(s.storage.saved.empty());
 
     s.add("50");
     s.enter("ohvalue", "100");
@@ -297,19 +297,19 @@ void TestSolidContentScreen::saveReplaceLoadClearDelete()
     proname->setText("Resin A");
     s.prompter.onNextDialog(clickOk); // a name that begins another is new
     QTest::mouseClick(s.find<QPushButton>("Command2"), Qt::LeftButton);
-    QCOMPARE(s.storage->saved.size(), size_t(2));
+    QCOMPARE(s.storage.saved.size(), size_t(2));
     // Replacing asks; Cancel leaves the rows.
     s.add("25");
     s.prompter.onNextDialog(clickCancel);
     QTest::mouseClick(s.find<QPushButton>("Command2"), Qt::LeftButton);
-    QCOMPARE(s.storage->saved["Resin A"].size(), size_t(2));
+    QCOMPARE(s.storage.saved["Resin A"].size(), size_t(2));
     s.prompter.onNextDialog(clickOk);
     s.prompter.onNextDialog(clickOk);
     QTest::mouseClick(s.find<QPushButton>("Command2"), Qt::LeftButton);
-    QCOMPARE(s.storage->saved["Resin A"].size(), size_t(3));
-    QCOMPARE(s.storage->saved["Resin A1"].size(), size_t(2));
-    QCOMPARE(s.storage->saved["Resin A"][0].mode, 1);
-    QCOMPARE(s.storage->saved["Resin A"][2].mode, 0); // added after the last calculation
+    QCOMPARE(s.storage.saved["Resin A"].size(), size_t(3));
+    QCOMPARE(s.storage.saved["Resin A1"].size(), size_t(2));
+    QCOMPARE(s.storage.saved["Resin A"][0].mode, 1);
+    QCOMPARE(s.storage.saved["Resin A"][2].mode, 0); // added after the last calculation
     QVERIFY(s.prompter.unexpected().isEmpty());
 
     // Clear, then Load through the manager.
@@ -325,7 +325,7 @@ void TestSolidContentScreen::saveReplaceLoadClearDelete()
     auto* sc = s.find<QComboBox>("sc");
     QCOMPARE(sc->count(), 3);
     QCOMPARE(sc->currentText(), "100.00%");
-    QCOMPARE(s.box("ohvalue")->text(), "200.0000");
+    QCOMPARE(s.box("ohvalue")->text(), "   200.0000"); // the mask's width
 
     // Delete asks; No keeps the row.
     auto* grid = s.find<QTableView>("Grid1");
@@ -341,7 +341,7 @@ void TestSolidContentScreen::saveReplaceLoadClearDelete()
 
     QTest::mouseClick(s.find<QPushButton>("exit"), Qt::LeftButton);
     QVERIFY(!s.screen->isVisible());
-    QCOMPARE(s.storage->compactions, 1);
+    QCOMPARE(s.storage.compactions, 1);
 }
 
 void TestSolidContentScreen::ignoredKeysKeepTheFocus()
@@ -360,6 +360,51 @@ void TestSolidContentScreen::ignoredKeysKeepTheFocus()
     QTest::mouseClick(s.find<QPushButton>("Command5"), Qt::LeftButton);
     QVERIFY(b->hasFocus());
     QCOMPARE(s.column(2), QStringList{"50.0000"});
+}
+
+void TestSolidContentScreen::rightStopsBeforeTheMasksEnd_data()
+{
+    QTest::addColumn<bool>("resin");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("other");  // a box to visit in between
+    QTest::addColumn<QString>("typed");  // after the first digit; empty: the row's value is shown
+    QTest::addColumn<int>("last");
+
+    QTest::newRow("OH value shown") << true << "ohvalue" << "oh_per" << "" << 10;
+    QTest::newRow("OH % shown") << true << "oh_per" << "ohvalue" << "" << 10;
+    QTest::newRow("OH(EW) typed wide") << true << "ohew" << "" << "2,345,678.1234" << 14;
+    QTest::newRow("NCO % shown") << false << "nco_per" << "ncoew" << "" << 10;
+    QTest::newRow("NCO(EW) typed wide") << false << "ncoew" << "" << "2,345,678.1234" << 14;
+}
+
+void TestSolidContentScreen::rightStopsBeforeTheMasksEnd()
+{
+    QFETCH(bool, resin);
+    QFETCH(QString, box);
+    QFETCH(QString, other);
+    QFETCH(QString, typed);
+    QFETCH(int, last);
+
+    Screen s(resin);
+    EntryBox* b = s.box(qPrintable(box));
+    if (typed.isEmpty()) {
+        s.enter(qPrintable(box), "50");
+        QTest::mouseClick(s.box(qPrintable(other)), Qt::LeftButton);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(b->text().size(), 11);
+    } else {
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTest::keyClicks(b, "1" + typed);
+        QCOMPARE(b->text(), "1" + typed);
+        QTest::keyClick(b, Qt::Key_Home);
+    }
+    QVERIFY(b->hasFocus());
+    QCOMPARE(b->cursorPosition(), 0);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(b, Qt::Key_Right);
+    QCOMPARE(b->cursorPosition(), last);
+    QVERIFY(b->hasFocus());
+    QVERIFY(s.prompter.unexpected().isEmpty());
 }
 
 PU_TEST_GUI_MAIN(TestSolidContentScreen)

@@ -6,11 +6,12 @@
 #include <QRegularExpressionValidator>
 
 namespace {
-// Digits with grouping commas anywhere (they are dropped when read), then the decimals.
+// The blanks of a value shown at the mask's width, digits with grouping commas anywhere
+// (they are dropped when read), then the decimals.
 QValidator* digitsValidator(int integerDigits, int decimals, QObject* parent)
 {
     const QString pattern =
-        QStringLiteral("(,*[0-9]){0,%1},*(\\.[0-9]{0,%2})?").arg(integerDigits).arg(decimals);
+        QStringLiteral(" *(,*[0-9]){0,%1},*(\\.[0-9]{0,%2})?").arg(integerDigits).arg(decimals);
     return new QRegularExpressionValidator(QRegularExpression(pattern), parent);
 }
 } // namespace
@@ -58,7 +59,8 @@ void EntryBox::setMask(Mask mask)
 void EntryBox::showValue(const Figure& value)
 {
     setMask(Mask::Narrow);
-    setText(value.toMask(u"99,999.9999").trimmed());
+    // At the mask's full width, as the key rules count positions in it.
+    setText(value.toMask(u"99,999.9999"));
     setSelection(text().size(), -text().size());
 }
 

@@ -42,14 +42,13 @@ QPushButton* makeButton(const char* name, QWidget* parent)
 } // namespace
 
 SolidContentScreen::SolidContentScreen(RunState& state, SolidContentKind kind,
-                                       std::unique_ptr<SolidContentStorage> storage, SavedNames& names,
-                                       QWidget* parent)
+                                       SolidContentStorage& storage, SavedNames& names, QWidget* parent)
     : QDialog(parent),
       m_state(state),
       m_table(kind),
       m_calculation(m_table),
       m_converter(state.converterFor(*this)),
-      m_storage(std::move(storage)),
+      m_storage(storage),
       m_names(names)
 {
     DialogFrame::titled(*this, resin(kind) ? QStringLiteral("pu_oh") : QStringLiteral("pu_nco"));
@@ -496,7 +495,7 @@ void SolidContentScreen::load()
     const std::optional<QString> name = SavedCalculationManager::choose(m_state, resin(kind()) ? 1 : 2, m_names, this);
     if (!name)
         return;
-    auto rows = m_storage->load(*name);
+    auto rows = m_storage.load(*name);
     if (!rows) {
         m_state.prompter().message(QStringLiteral("NOTE"), rows.error().describe());
         return;
@@ -548,7 +547,7 @@ void SolidContentScreen::save()
         MessageDialog::showExit(m_state, tr("Please input Description!"), tr("note"), this);
         return;
     }
-    const StoreResult<bool> exists = m_storage->exists(name);
+    const StoreResult<bool> exists = m_storage.exists(name);
     if (!exists) {
         m_state.prompter().message(QStringLiteral("NOTE"), exists.error().describe());
         return;
@@ -557,7 +556,7 @@ void SolidContentScreen::save()
         !MessageDialog::confirm2(m_state, name.trimmed(), tr("is already exists. Do you want to replace it ?"),
                                  tr("note"), this))
         return;
-    if (const StoreStatus failure = m_storage->replace(name, m_table.rows())) {
+    if (const StoreStatus failure = m_storage.replace(name, m_table.rows())) {
         m_state.prompter().message(QStringLiteral("NOTE"), failure->describe());
         return;
     }
@@ -577,7 +576,7 @@ void SolidContentScreen::report()
 
 void SolidContentScreen::exitScreen()
 {
-    if (const StoreStatus failure = m_storage->compact())
+    if (const StoreStatus failure = m_storage.compact())
         m_state.prompter().message(QStringLiteral("NOTE"), failure->describe());
     m_exiting = true;
     accept();

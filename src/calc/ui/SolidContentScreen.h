@@ -28,9 +28,10 @@ class SolidContentScreen : public QDialog
     Q_OBJECT
 
 public:
-    // `storage` is the screen's table (t01, t02), `names` its save names for the manager.
-    SolidContentScreen(RunState& state, SolidContentKind kind, std::unique_ptr<SolidContentStorage> storage,
-                       SavedNames& names, QWidget* parent = nullptr);
+    // `storage` is the screen's table (t01, t02), `names` its save names for the manager;
+    // both outlive the screen.
+    SolidContentScreen(RunState& state, SolidContentKind kind, SolidContentStorage& storage, SavedNames& names,
+                       QWidget* parent = nullptr);
     ~SolidContentScreen() override;
 
     const SolidContentCalculation& calculation() const { return m_calculation; }
@@ -85,7 +86,7 @@ private:
     SolidContentCursor m_table;
     SolidContentCalculation m_calculation;
     Converter m_converter;
-    std::unique_ptr<SolidContentStorage> m_storage;
+    SolidContentStorage& m_storage;
     SavedNames& m_names;
     bool m_updatesw = false;
     int m_nkeycode = 0;
