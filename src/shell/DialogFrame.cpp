@@ -1,6 +1,8 @@
 #include "DialogFrame.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 
 void DialogFrame::titled(QDialog& dialog, const QString& objectName)
@@ -15,4 +17,11 @@ void DialogFrame::untitled(QDialog& dialog, const QString& objectName)
     dialog.setObjectName(objectName);
     dialog.setModal(true);
     dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+}
+
+void DialogFrame::maximise(QWidget& widget)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        widget.setGeometry(screen->availableGeometry());
+    widget.setWindowState(widget.windowState() | Qt::WindowMaximized);
 }

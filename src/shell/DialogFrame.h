@@ -2,6 +2,7 @@
 
 class QDialog;
 class QString;
+class QWidget;
 
 // The window frame shared by the program's dialogs and screens: modal, without a close box,
 // so that only the dialog's own buttons close it.
@@ -12,4 +13,7 @@ public:
     static void titled(QDialog& dialog, const QString& objectName);
     // A dialog without a title bar.
     static void untitled(QDialog& dialog, const QString& objectName);
+    // Maximised on its screen; the geometry is set as well, for desktops without a window
+    // manager that would maximise it.
+    static void maximise(QWidget& widget);
 };

@@ -1,11 +1,13 @@
 #include "MainMenu.h"
 
 #include "CalculatorRegistry.h"
+#include "DialogFrame.h"
 #include "MenuItem.h"
 #include "RunState.h"
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,7 +45,7 @@ MainMenu::MainMenu(RunState& state, const CalculatorRegistry& calculators, QWidg
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Orvessa Software - PU Equivalent Balancing Calculation"));
-    setWindowState(Qt::WindowMaximized);
+    DialogFrame::maximise(*this);
 
     auto* title = new QLineEdit(tr("PU Equivalent Balancing Calculation"), this);
     title->setObjectName(QStringLiteral("Text1"));
@@ -56,18 +58,37 @@ MainMenu::MainMenu(RunState& state, const CalculatorRegistry& calculators, QWidg
     titleFont.setBold(true);
     title->setFont(titleFont);
     title->setMinimumHeight(QFontMetrics(titleFont).height() + 12);
+    QPalette titlePalette = title->palette();
+    titlePalette.setColor(QPalette::Base, titlePalette.color(QPalette::Window));
+    titlePalette.setColor(QPalette::Text, QColor(0, 0, 128));
+    title->setPalette(titlePalette);
 
+    // The brand: the same text twice, the second as a shadow behind the first.
     auto* brand = new QFrame(this);
     brand->setObjectName(QStringLiteral("box2"));
     brand->setFrameStyle(QFrame::Panel | QFrame::Raised);
     brand->setLineWidth(2);
-    auto* brandLayout = new QVBoxLayout(brand);
-    for (const char* name : {"Label1", "Label2"}) {
-        QLabel* l = label(QString::fromLatin1(name), tr("Orvessa Software"), brand);
-        l->setAlignment(Qt::AlignCenter);
-        brandLayout->addWidget(l);
+    QFont brandFont = font();
+    brandFont.setPointSize(14);
+    brandFont.setBold(true);
+    const QString brandText = tr("Orvessa Software");
+    const QSize textSize = QFontMetrics(brandFont).size(Qt::TextSingleLine, brandText);
+    brand->setFixedSize(textSize + QSize(36, 24));
+    const QRect textRect(QPoint(16, 10), textSize + QSize(4, 2));
+    QLabel* shadow = label(QStringLiteral("Label2"), brandText, brand);
+    QLabel* face = label(QStringLiteral("Label1"), brandText, brand);
+    for (QLabel* l : {shadow, face}) {
+        l->setFont(brandFont);
+        l->setGeometry(textRect);
     }
-    brand->findChild<QLabel*>(QStringLiteral("Label1"))->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold;"));
+    shadow->move(textRect.topLeft() + QPoint(2, 2));
+    QPalette shadowPalette = shadow->palette();
+    shadowPalette.setColor(QPalette::WindowText, QColor(150, 150, 150));
+    shadow->setPalette(shadowPalette);
+    QPalette facePalette = face->palette();
+    facePalette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    face->setPalette(facePalette);
+    face->raise();
 
     const QString captions[] = {
         tr("PU Resin - OH calculation"),
@@ -116,10 +137,10 @@ MainMenu::MainMenu(RunState& state, const CalculatorRegistry& calculators, QWidg
     clockRow->addSpacing(20);
     clockRow->addWidget(exit);
 
-    auto* top = new QHBoxLayout;
-    top->addStretch(1);
-    top->addWidget(title, 4);
-    top->addWidget(brand, 1, Qt::AlignTop);
+    // The title centred on the screen, the brand in the top right corner.
+    auto* top = new QGridLayout;
+    top->addWidget(title, 0, 0);
+    top->addWidget(brand, 0, 0, Qt::AlignRight | Qt::AlignTop);
 
     auto* middle = new QHBoxLayout;
     middle->addStretch();
@@ -176,7 +197,7 @@ void MainMenu::run()
     if (!screen)
         return;
     screen->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    screen->setWindowState(Qt::WindowMaximized);
+    DialogFrame::maximise(*screen);
     screen->setModal(true);
     m_state.prompter().exec(*screen);
     screen.reset();

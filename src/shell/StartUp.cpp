@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "DialogFrame.h"
 #include "MainMenu.h"
 #include "ProgramWindow.h"
 #include "RunState.h"
@@ -19,7 +20,8 @@ int StartUp::run()
     m_state.quitsw = false;
     m_state.setLanguage(0);
     ProgramWindow window;
-    window.showMaximized();
+    DialogFrame::maximise(window);
+    window.show();
 
     const IpTable ip(m_state.workFolder());
     StoreResult<IpLines> lines = ip.read();
