@@ -56,6 +56,8 @@ start)
   if [[ $(id -u) -eq 0 ]]; then
     id postgres >/dev/null 2>&1 || { echo "no postgres user" >&2; exit 1; }
     chown -R postgres: "$dir"
+    runuser -u postgres -- test -w "$dir" ||
+      { echo "the postgres user cannot reach $dir: a folder above it is closed to others" >&2; exit 1; }
   fi
   chmod 700 "$dir"
   password=$(head -c 24 /dev/urandom | od -An -tx1 | tr -d ' \n')

@@ -1,7 +1,7 @@
 -- The admin's account functions, runnable by the database owner or a superuser only.
 
 -- Creates the login role and its account row. The login is upper-cased and the password
--- lower-cased, the way the login screen sends them; both are quoted, never pasted.
+-- lower-cased (both trimmed), the way the login screen sends them; both are quoted, never pasted.
 CREATE FUNCTION pu_create_account(login text, password text, language integer DEFAULT 0)
     RETURNS void
     LANGUAGE plpgsql
@@ -12,7 +12,7 @@ BEGIN
     IF code = '' OR length(code) > 10 THEN
         RAISE EXCEPTION 'an account has 1 to 10 characters';
     END IF;
-    EXECUTE format('CREATE ROLE %I LOGIN PASSWORD %L IN ROLE pu_user', code, lower(password));
+    EXECUTE format('CREATE ROLE %I LOGIN PASSWORD %L IN ROLE pu_user', code, lower(btrim(password)));
     INSERT INTO sys_account (code, l) VALUES (code, language);
 END
 $$;

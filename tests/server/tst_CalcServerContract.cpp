@@ -3,6 +3,7 @@
 #include "server/CalcServer.h"
 
 #include <QCoreApplication>
+#include <QSqlDatabase>
 #include <QTest>
 
 #include <map>
@@ -288,6 +289,7 @@ private slots:
         QVERIFY2(first, qPrintable(error));
         QCOMPARE(first->loginCount().row, 1);
 
+        const QStringList connectionsBefore = QSqlDatabase::connectionNames();
         std::unique_ptr<CalcServer> second = backend->connect(account, "secret", &error);
         QVERIFY2(second, qPrintable(error));
         QCOMPARE(first->loginCount().row, 2);
@@ -295,6 +297,7 @@ private slots:
 
         second.reset();
         QTRY_COMPARE(first->loginCount().row, 1);
+        QCOMPARE(QSqlDatabase::connectionNames(), connectionsBefore); // the session's own name is gone
     }
 
     void journal_data()
@@ -344,8 +347,10 @@ private slots:
         if (account == "known")
             QVERIFY(backend->createAccount(name, "right"));
         QString error;
+        const QStringList connectionsBefore = QSqlDatabase::connectionNames();
         std::unique_ptr<CalcServer> server = backend->connect(name, password, &error);
         QVERIFY(!server);
+        QCOMPARE(QSqlDatabase::connectionNames(), connectionsBefore);
         QVERIFY(!error.trimmed().isEmpty());
         QVERIFY2(!error.contains(password), qPrintable(error));
         QVERIFY2(!error.contains("wr0ng") && !error.contains("s3cret"), qPrintable(error));

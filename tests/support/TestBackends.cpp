@@ -130,7 +130,10 @@ bool TestBackend::createAccount(const QString& account, const QString& password,
 {
     if (m_kind == Kind::Postgres)
         return adminExec(QStringLiteral("SELECT pu_create_account(?, ?, ?)"), {account, password, language});
-    return EmbeddedAccounts::create(workFolder(), account, password, language) == EmbeddedAccounts::Status::Created;
+    // The cheapest hashes libsodium allows: logins in tests need not be slow.
+    const PasswordHasher quick(PasswordHasher::Limits{1, 8192});
+    return EmbeddedAccounts::create(workFolder(), account, password, language, quick) ==
+           EmbeddedAccounts::Status::Created;
 }
 
 bool TestBackend::setLocked(const QString& account, bool locked)

@@ -1,0 +1,140 @@
+// Median round trip of one PU_OH call through OdbcCalcServer, beside the same call through
+// libpq's prepared statement on the same server (the floor), and on the embedded backend.
+// Usage: server_bench SERVER_INI (the file scripts/pg-test-server.sh writes).
+
+#include "server/ServerConnector.h"
+#include "server/embedded/EmbeddedAccounts.h"
+#include "server/odbc/OdbcCalcServer.h"
+
+#include <libpq-fe.h>
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int warmUp = 200;
+constexpr int rounds = 2000;
+
+double medianMicroseconds(const std::function<bool()>& call)
+{
+    for (int i = 0; i < warmUp; ++i)
+        if (!call())
+            return -1;
+    std::vector<double> times;
+    times.reserve(rounds);
+    for (int i = 0; i < rounds; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!call())
+            return -1;
+        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + rounds / 2, times.end());
+    return times[rounds / 2];
+}
+
+PGconn* connectLibpq(const QSettings& ini, const QString& user, const QString& password)
+{
+    const QByteArray host = ini.value("server/host").toString().toUtf8();
+    const QByteArray port = ini.value("server/port").toString().toUtf8();
+    const QByteArray db = ini.value("server/database").toString().toUtf8();
+    const QByteArray u = user.toUtf8();
+    const QByteArray p = password.toUtf8();
+    const char* keys[] = {"host", "port", "dbname", "user", "password", nullptr};
+    const char* values[] = {host.constData(), port.constData(), db.constData(), u.constData(), p.constData(),
+                            nullptr};
+    PGconn* conn = PQconnectdbParams(keys, values, 0);
+    if (PQstatus(conn) != CONNECTION_OK) {
+        std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(conn));
+        PQfinish(conn);
+        return nullptr;
+    }
+    return conn;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s SERVER_INI\n", argv[0]);
+        return 2;
+    }
+    const QSettings ini(QString::fromLocal8Bit(argv[1]), QSettings::IniFormat);
+    const QString account = QStringLiteral("B%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(9)).toUpper();
+    const QString password = QStringLiteral("bench");
+
+    PGconn* admin = connectLibpq(ini, ini.value("server/user").toString(), ini.value("server/password").toString());
+    if (!admin)
+        return 1;
+    const QByteArray name = account.toUtf8();
+    const char* createValues[] = {name.constData(), "bench"};
+    PGresult* created = PQexecParams(admin, "SELECT pu_create_account($1, $2, 0)", 2, nullptr, createValues,
+                                     nullptr, nullptr, 0);
+    const bool accountMade = PQresultStatus(created) == PGRES_TUPLES_OK;
+    PQclear(created);
+    PQfinish(admin);
+    if (!accountMade) {
+        std::fprintf(stderr, "account not created\n");
+        return 1;
+    }
+
+    const OhFigures given{*Figure::parse(u"12.5"), 0, 0};
+
+    const ServerLine line{ServerLine::Kind::PostgreSql,
+                          QStringLiteral("%1,%2").arg(ini.value("server/host").toString(),
+                                                      ini.value("server/port").toString()),
+                          ini.value("server/database").toString()};
+    ServerConnector::Result odbc = OdbcCalcServer::connect(line, account, password);
+    if (!odbc.server) {
+        std::fprintf(stderr, "odbc: %s\n", qPrintable(odbc.error));
+        return 1;
+    }
+    const double odbcMedian = medianMicroseconds(
+        [&] { return odbc.server->puOh(1, given, CalcServer::Widths::Calculation).ok(); });
+
+    PGconn* conn = connectLibpq(ini, account, password);
+    if (!conn)
+        return 1;
+    PGresult* prepared = PQprepare(conn, "pu_oh", "SELECT * FROM pu_oh($1, $2, $3, $4)", 4, nullptr);
+    PQclear(prepared);
+    const double libpqMedian = medianMicroseconds([&] {
+        const char* values[] = {"1", "12.5000", "0.0000", "0.0000"};
+        PGresult* result = PQexecPrepared(conn, "pu_oh", 4, values, nullptr, nullptr, 0);
+        const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1;
+        PQclear(result);
+        return ok;
+    });
+    PQfinish(conn);
+
+    QTemporaryDir work;
+    const QDir folder(work.path());
+    if (EmbeddedAccounts::create(folder, account, password, 0, PasswordHasher({1, 8192})) != EmbeddedAccounts::Created) {
+        std::fprintf(stderr, "embedded account not created\n");
+        return 1;
+    }
+    ServerConnector::Result embedded = ServerConnector::connect({ServerLine::Kind::Embedded, {}, {}}, account,
+                                                                password, folder);
+    if (!embedded.server) {
+        std::fprintf(stderr, "embedded: %s\n", qPrintable(embedded.error));
+        return 1;
+    }
+    const double embeddedMedian = medianMicroseconds(
+        [&] { return embedded.server->puOh(1, given, CalcServer::Widths::Calculation).ok(); });
+
+    std::printf("PU_OH round trip, median of %d calls\n", rounds);
+    std::printf("  ODBC backend (QODBC, psqlODBC)  %8.1f us\n", odbcMedian);
+    std::printf("  libpq prepared (floor)          %8.1f us\n", libpqMedian);
+    std::printf("  ratio ODBC / floor              %8.2f   (goal 1.30 or less)\n", odbcMedian / libpqMedian);
+    std::printf("  embedded backend                %8.1f us\n", embeddedMedian);
+    return odbcMedian < 0 || libpqMedian < 0 || embeddedMedian < 0 ? 1 : 0;
+}
