@@ -3,10 +3,12 @@
 #include "TestMain.h"
 
 #include "calc/ui/SolidContentScreens.h"
+#include "store/SolidContentTable.h"
 #include "shell/RunState.h"
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -19,6 +21,8 @@ class TestSolidContentFile : public QObject
     Q_OBJECT
 private slots:
     void savedRowsReadFromOutside();
+    void saveNamesAgainstTheField_data();
+    void saveNamesAgainstTheField();
 };
 
 namespace {
@@ -83,6 +87,56 @@ void TestSolidContentFile::savedRowsReadFromOutside()
     QVERIFY(!screen->isVisible());
     QVERIFY(QFileInfo(path).size() < before); // compacted
     QCOMPARE(readTable(path), expected);
+}
+
+void TestSolidContentFile::saveNamesAgainstTheField_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("thirty Chinese characters fill 60 of 80 bytes") << QString(30, QChar(0x6811)) << true;
+    QTest::newRow("a character code page 936 lacks") << QString::fromUtf8("Resin \U0001F600") << false;
+}
+
+void TestSolidContentFile::saveNamesAgainstTheField()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, saved);
+
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    RunState state(prompter, QDir(dir.path()));
+    state.xConn = std::make_unique<FakeCalcServer>();
+    std::unique_ptr<QDialog> screen = SolidContentScreens::resin(state, nullptr);
+    QVERIFY(screen);
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    auto* proname = screen->findChild<QLineEdit*>("proname");
+    // Typed through the input method, as Chinese is.
+    proname->setFocus();
+    QInputMethodEvent typed;
+    typed.setCommitString(name);
+    QApplication::sendEvent(proname, &typed);
+    QCOMPARE(proname->text(), name); // the box takes the whole name
+    if (saved)
+        prompter.onNextDialog([](QDialog& d) { QTest::mouseClick(d.findChild<QPushButton*>("Command1"), Qt::LeftButton); });
+    else
+        prompter.answerNext(Prompter::Answer::Ok);
+    QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QVERIFY(prompter.allUsed());
+    QVERIFY2(prompter.unexpected().isEmpty(), qPrintable(prompter.unexpected().join('\n')));
+    if (saved) {
+        QCOMPARE(prompter.shown().back().title, "ok");
+    } else {
+        QCOMPARE(prompter.shown().back().title, "NOTE");
+        QVERIFY2(prompter.shown().back().text.contains(name), qPrintable(prompter.shown().back().text));
+    }
+    QTest::mouseClick(screen->findChild<QPushButton*>("exit"), Qt::LeftButton);
+    screen.reset();
+
+    auto table = SolidContentTable::open(QDir(dir.path()), SolidContentTable::Kind::Oh, DbfTable::Access::Shared);
+    QVERIFY(table);
+    QCOMPARE(table.value()->names().value(), saved ? QStringList{name} : QStringList{});
 }
 
 PU_TEST_GUI_MAIN(TestSolidContentFile)

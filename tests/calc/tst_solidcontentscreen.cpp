@@ -20,9 +20,10 @@ namespace {
 // One screen over a fake server and a table in memory.
 struct Screen
 {
-    explicit Screen(bool resin)
+    explicit Screen(bool resin, int language = 0)
         : state(prompter, QDir(dir.path()))
     {
+        state.setLanguage(language);
         auto fake = std::make_unique<FakeCalcServer>();
         server = fake.get();
         state.xConn = std::move(fake);
@@ -111,6 +112,8 @@ private slots:
     void lostServerInTheMiddle();
     void saveReplaceLoadClearDelete();
     void ignoredKeysKeepTheFocus();
+    void chineseScreen_data();
+    void chineseScreen();
     void rightStopsBeforeTheMasksEnd_data();
     void rightStopsBeforeTheMasksEnd();
 };
@@ -360,6 +363,61 @@ void TestSolidContentScreen::ignoredKeysKeepTheFocus()
     QTest::mouseClick(s.find<QPushButton>("Command5"), Qt::LeftButton);
     QVERIFY(b->hasFocus());
     QCOMPARE(s.column(2), QStringList{"50.0000"});
+}
+
+void TestSolidContentScreen::chineseScreen_data()
+{
+    QTest::addColumn<bool>("resin");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("captions"); // objectName=text
+    QTest::addColumn<QStringList>("headers");
+
+    const QStringList common{"Label1=原料品名", "Label2=固成份(RESC%)为", "Label7=情况下之以下数据或",
+                             "add=新增", "dataerr=数据输入错误,请重新确认", "Command4=载入配方",
+                             "Command5=清除数据", "Command2=存档", "Report=報表", "exit=离开"};
+    QTest::newRow("pu_oh") << true << "PU树脂OH之计算"
+                           << common + QStringList{"Label3=OH Value (mg/g)", "Label4=OH%", "Label5=OH(EW)"}
+                           << QStringList{"固成份(RESC%)", "OH Value (mg/g)", "OH %", "OH(EW)", ""};
+    QTest::newRow("pu_nco") << false << "PU固化剂NCO之计算"
+                            << common + QStringList{"Label4=NCO%", "Label5=NCO(EW)"}
+                            << QStringList{"固成份(RESC%)", "NCO %", "NCO(EW)", ""};
+}
+
+void TestSolidContentScreen::chineseScreen()
+{
+    QFETCH(bool, resin);
+    QFETCH(QString, title);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, headers);
+
+    Screen s(resin, 1);
+    QCOMPARE(s.screen->windowTitle(), title);
+    for (const QString& caption : captions) {
+        const QString name = caption.section('=', 0, 0);
+        QWidget* w = s.find(qPrintable(name));
+        QVERIFY2(w, qPrintable(name));
+        const QString text = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
+                                                       : qobject_cast<QPushButton*>(w)->text();
+        QCOMPARE(text, caption.section('=', 1));
+    }
+    const auto* model = s.find<QTableView>("Grid1")->model();
+    QStringList shownHeaders;
+    for (int c = 0; c < model->columnCount(); ++c)
+        shownHeaders << model->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(shownHeaders, headers);
+    s.add("50");
+    QCOMPARE(s.cells(1).back(), "删除");
+
+    // A message takes its Chinese text and title when shown.
+    QString line;
+    s.prompter.onNextDialog([&line](QDialog& d) {
+        line = d.findChild<QLabel*>("L1")->text();
+        QTest::mouseClick(d.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    });
+    QTest::mouseClick(s.find<QPushButton>("Command2"), Qt::LeftButton);
+    QCOMPARE(s.prompter.shown().back().title, "注意");
+    QCOMPARE(line, "请输入原料品名");
+    QVERIFY(s.prompter.unexpected().isEmpty());
 }
 
 void TestSolidContentScreen::rightStopsBeforeTheMasksEnd_data()
