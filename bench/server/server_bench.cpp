@@ -5,11 +5,16 @@
 #include "server/ServerConnector.h"
 #include "server/embedded/EmbeddedAccounts.h"
 #include "server/odbc/OdbcCalcServer.h"
+#include "server/odbc/OdbcConnectionString.h"
+#include "server/odbc/ServerDialect.h"
 
 #include <libpq-fe.h>
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -24,21 +29,30 @@ namespace {
 constexpr int warmUp = 200;
 constexpr int rounds = 2000;
 
-double medianMicroseconds(const std::function<bool()>& call)
+// The median time of each call, in microseconds, -1 for a call that failed. The calls take
+// turns, so a busy machine slows them alike and their ratio stays fair.
+std::vector<double> medianMicroseconds(const std::vector<std::function<bool()>>& calls)
 {
+    std::vector<std::vector<double>> times(calls.size());
+    std::vector<double> medians(calls.size(), -1);
     for (int i = 0; i < warmUp; ++i)
-        if (!call())
-            return -1;
-    std::vector<double> times;
-    times.reserve(rounds);
+        for (const auto& call : calls)
+            if (!call())
+                return medians;
     for (int i = 0; i < rounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        if (!call())
-            return -1;
-        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        for (std::size_t c = 0; c < calls.size(); ++c) {
+            const auto start = std::chrono::steady_clock::now();
+            if (!calls[c]())
+                return medians;
+            times[c].push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        }
     }
-    std::nth_element(times.begin(), times.begin() + rounds / 2, times.end());
-    return times[rounds / 2];
+    for (std::size_t c = 0; c < calls.size(); ++c) {
+        std::nth_element(times[c].begin(), times[c].begin() + rounds / 2, times[c].end());
+        medians[c] = times[c][rounds / 2];
+    }
+    return medians;
 }
 
 PGconn* connectLibpq(const QSettings& ini, const QString& user, const QString& password)
@@ -99,22 +113,49 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "odbc: %s\n", qPrintable(odbc.error));
         return 1;
     }
-    const double odbcMedian = medianMicroseconds(
-        [&] { return odbc.server->puOh(1, given, CalcServer::Widths::Calculation).ok(); });
-
     PGconn* conn = connectLibpq(ini, account, password);
     if (!conn)
         return 1;
     PGresult* prepared = PQprepare(conn, "pu_oh", "SELECT * FROM pu_oh($1, $2, $3, $4)", 4, nullptr);
     PQclear(prepared);
-    const double libpqMedian = medianMicroseconds([&] {
-        const char* values[] = {"1", "12.5000", "0.0000", "0.0000"};
-        PGresult* result = PQexecPrepared(conn, "pu_oh", 4, values, nullptr, nullptr, 0);
-        const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1;
-        PQclear(result);
-        return ok;
+    // The same prepared call on a bare QODBC connection: what Qt and the ODBC driver cost
+    // on their own, without our client around them.
+    const QString bareName = QStringLiteral("bench_bare");
+    QSqlDatabase bareDb = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), bareName);
+    bareDb.setDatabaseName(OdbcConnectionString::build(ServerDialect::forKind(line.kind), line, account, password));
+    if (!bareDb.open())
+        return 1;
+    std::optional<QSqlQuery> bare(std::in_place, bareDb);
+    bare->setNumericalPrecisionPolicy(QSql::HighPrecision);
+    bare->setForwardOnly(true);
+    bare->prepare(QStringLiteral("{call PU_OH(?,?,?,?)}"));
+
+    const std::vector<double> wire = medianMicroseconds({
+        [&] {
+            bare->bindValue(0, 1);
+            bare->bindValue(1, QStringLiteral("12.5000"));
+            bare->bindValue(2, QStringLiteral("0.0000"));
+            bare->bindValue(3, QStringLiteral("0.0000"));
+            const bool ok = bare->exec() && bare->next() && !bare->value(1).toString().isEmpty();
+            bare->finish();
+            return ok;
+        },
+        [&] { return odbc.server->puOh(1, given, CalcServer::Widths::Calculation).ok(); },
+        [&] {
+            const char* values[] = {"1", "12.5000", "0.0000", "0.0000"};
+            PGresult* result = PQexecPrepared(conn, "pu_oh", 4, values, nullptr, nullptr, 0);
+            const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1;
+            PQclear(result);
+            return ok;
+        },
     });
     PQfinish(conn);
+    bare.reset();
+    bareDb = QSqlDatabase();
+    QSqlDatabase::removeDatabase(bareName);
+    const double bareMedian = wire[0];
+    const double odbcMedian = wire[1];
+    const double libpqMedian = wire[2];
 
     QTemporaryDir work;
     const QDir folder(work.path());
@@ -129,12 +170,13 @@ int main(int argc, char* argv[])
         return 1;
     }
     const double embeddedMedian = medianMicroseconds(
-        [&] { return embedded.server->puOh(1, given, CalcServer::Widths::Calculation).ok(); });
+        {[&] { return embedded.server->puOh(1, given, CalcServer::Widths::Calculation).ok(); }})[0];
 
-    std::printf("PU_OH round trip, median of %d calls\n", rounds);
+    std::printf("PU_OH round trip, median of %d calls (the wire calls taking turns)\n", rounds);
     std::printf("  ODBC backend (QODBC, psqlODBC)  %8.1f us\n", odbcMedian);
+    std::printf("  bare QODBC prepared call        %8.1f us\n", bareMedian);
     std::printf("  libpq prepared (floor)          %8.1f us\n", libpqMedian);
     std::printf("  ratio ODBC / floor              %8.2f   (goal 1.30 or less)\n", odbcMedian / libpqMedian);
     std::printf("  embedded backend                %8.1f us\n", embeddedMedian);
-    return odbcMedian < 0 || libpqMedian < 0 || embeddedMedian < 0 ? 1 : 0;
+    return bareMedian < 0 || odbcMedian < 0 || libpqMedian < 0 || embeddedMedian < 0 ? 1 : 0;
 }
