@@ -3,7 +3,9 @@
 #   pg-test-server.sh start DIR   clean DIR, initdb, start, load sql/postgres/*.sql and
 #                                 write DIR/server.ini (host, port, database, superuser)
 #   pg-test-server.sh stop DIR    stop the server of DIR (if any) and remove DIR's data
-# Runs as a normal user, or as root through the postgres user (initdb refuses root).
+# Runs as a normal user, or as root through the postgres user (initdb refuses root). As root
+# the server's own files live in a private folder under /tmp that the postgres user can reach
+# wherever DIR is (a checkout under /root, say); DIR/data.path names that folder.
 set -euo pipefail
 
 cmd=${1:-}
@@ -26,12 +28,19 @@ as_owner() {
   fi
 }
 
+# The folder of the server's data and socket: DIR itself, or the one DIR/data.path names.
+data_root() {
+  if [[ -f "$dir/data.path" ]]; then cat "$dir/data.path"; else echo "$dir"; fi
+}
+
 stop_server() {
-  if [[ -f "$dir/data/postmaster.pid" ]]; then
-    as_owner "$bin/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1 || true
+  local root
+  root=$(data_root)
+  if [[ -f "$root/data/postmaster.pid" ]]; then
+    as_owner "$bin/pg_ctl" -D "$root/data" -m immediate -w stop >/dev/null 2>&1 || true
     # A server pg_ctl could not stop (a stale or foreign pid file): end its postmaster only.
     local pid
-    pid=$(head -n 1 "$dir/data/postmaster.pid" 2>/dev/null || true)
+    pid=$(head -n 1 "$root/data/postmaster.pid" 2>/dev/null || true)
     if [[ "$pid" =~ ^[0-9]+$ ]] && kill -0 "$pid" 2>/dev/null &&
        [[ "$(cat /proc/"$pid"/comm 2>/dev/null)" == postgres* ]]; then
       kill -QUIT "$pid" 2>/dev/null || true
@@ -47,39 +56,46 @@ free_port() {
 case "$cmd" in
 stop)
   stop_server
+  root=$(data_root)
+  [[ "$root" != "$dir" ]] && rm -rf "$root"
   rm -rf "$dir"
   ;;
 start)
   stop_server
+  old=$(data_root)
+  [[ "$old" != "$dir" ]] && rm -rf "$old"
   rm -rf "$dir"
-  mkdir -p "$dir/socket"
+  mkdir -p "$dir"
+  root=$dir
   if [[ $(id -u) -eq 0 ]]; then
     id postgres >/dev/null 2>&1 || { echo "no postgres user" >&2; exit 1; }
-    chown -R postgres: "$dir"
-    runuser -u postgres -- test -w "$dir" ||
-      { echo "the postgres user cannot reach $dir: a folder above it is closed to others" >&2; exit 1; }
+    root=$(mktemp -d /tmp/pu-pgtest.XXXXXX)
+    echo "$root" > "$dir/data.path"
+    chown postgres: "$root"
   fi
-  chmod 700 "$dir"
+  mkdir -p "$root/socket"
+  [[ $(id -u) -eq 0 ]] && chown -R postgres: "$root"
+  chmod 700 "$root"
   password=$(head -c 24 /dev/urandom | od -An -tx1 | tr -d ' \n')
   umask 077
-  printf '%s\n' "$password" > "$dir/pwfile"
-  [[ $(id -u) -eq 0 ]] && chown postgres: "$dir/pwfile"
-  as_owner "$bin/initdb" -D "$dir/data" -A scram-sha-256 --pwfile="$dir/pwfile" \
+  printf '%s\n' "$password" > "$root/pwfile"
+  [[ $(id -u) -eq 0 ]] && chown postgres: "$root/pwfile"
+  as_owner "$bin/initdb" -D "$root/data" -A scram-sha-256 --pwfile="$root/pwfile" \
     -U "$superuser" -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 ||
     { cat "$dir/initdb.log" >&2; exit 1; }
-  rm -f "$dir/pwfile"
+  rm -f "$root/pwfile"
 
   started=
   for attempt in 1 2 3 4 5; do
     port=$(free_port)
-    if as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 30 \
-         -o "-p $port -k $dir/socket -c listen_addresses=127.0.0.1 -c max_connections=200" \
+    if as_owner "$bin/pg_ctl" -D "$root/data" -l "$root/server.log" -w -t 30 \
+         -o "-p $port -k $root/socket -c listen_addresses=127.0.0.1 -c max_connections=200" \
          start >/dev/null; then
       started=1
       break
     fi
   done
-  [[ -n "$started" ]] || { cat "$dir/server.log" >&2; exit 1; }
+  [[ -n "$started" ]] || { cat "$root/server.log" >&2; exit 1; }
 
   export PGPASSWORD=$password
   psql=("$bin/psql" -X -q -v ON_ERROR_STOP=1 -h 127.0.0.1 -p "$port" -U "$superuser")
