@@ -1,5 +1,6 @@
 #include "FakeCalcServer.h"
 #include "MemoryStorage.h"
+#include "ScreenDriver.h"
 #include "ScriptedPrompter.h"
 #include "TestMain.h"
 
@@ -41,45 +42,11 @@ struct Screen
     }
     EntryBox* box(const char* name) const { return find<EntryBox>(name); }
 
-    // add_per with a typed percentage.
-    void add(const QString& percent)
-    {
-        prompter.onNextDialog([percent](QDialog& d) {
-            auto* per = d.findChild<QLineEdit*>(QStringLiteral("per"));
-            per->selectAll();
-            QTest::keyClicks(per, percent);
-            QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-        });
-        QTest::mouseClick(find<QPushButton>("add"), Qt::LeftButton);
-        QApplication::setActiveWindow(screen.get()); // as the window system does after a dialog
-    }
-    void choose(const QString& entry)
-    {
-        auto* sc = find<QComboBox>("sc");
-        sc->setCurrentIndex(sc->findText(entry));
-        emit sc->activated(sc->currentIndex());
-    }
-    // Clicks a box and types `text` (after clearing what it shows), then Enter.
-    void enter(const char* name, const QString& text)
-    {
-        EntryBox* b = box(name);
-        QTest::mouseClick(b, Qt::LeftButton);
-        if (!b->hasFocus())
-            b->setFocus(Qt::MouseFocusReason);
-        b->selectAll();
-        if (!b->text().isEmpty())
-            QTest::keyClick(b, Qt::Key_Delete);
-        QTest::keyClicks(b, text);
-        QTest::keyClick(b, Qt::Key_Return);
-    }
-    QStringList cells(int row) const
-    {
-        const auto* model = find<QTableView>("Grid1")->model();
-        QStringList out;
-        for (int c = 0; c < model->columnCount(); ++c)
-            out << model->index(row, c).data().toString().trimmed();
-        return out;
-    }
+    ScreenDriver driver() { return ScreenDriver(*screen, prompter); }
+    void add(const QString& percent) { driver().add(percent); }
+    void choose(const QString& entry) { driver().choose(entry); }
+    void enter(const char* name, const QString& text) { driver().enter(name, text); }
+    QStringList cells(int row) { return driver().cells(row); }
     QStringList column(int mode) const
     {
         QStringList out;

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ScriptedPrompter.h"
+
+#include "calc/ui/EntryBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+// Drives a single-product screen as a user does: clicks, typed keys, the add_per dialog.
+class ScreenDriver
+{
+public:
+    ScreenDriver(QDialog& screen, ScriptedPrompter& prompter) : m_screen(screen), m_prompter(prompter) {}
+
+    template <class T = QWidget>
+    T* find(const char* name) const
+    {
+        return m_screen.findChild<T*>(QLatin1String(name));
+    }
+    EntryBox* box(const char* name) const { return find<EntryBox>(name); }
+
+    void click(const char* button) const { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+
+    // ALT% with a typed percentage in add_per.
+    void add(const QString& percent) const
+    {
+        m_prompter.onNextDialog([percent](QDialog& d) {
+            auto* per = d.findChild<QLineEdit*>(QStringLiteral("per"));
+            per->selectAll();
+            QTest::keyClicks(per, percent);
+            QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        });
+        click("add");
+        QApplication::setActiveWindow(&m_screen); // as the window system does after a dialog
+    }
+    void choose(const QString& entry) const
+    {
+        auto* sc = find<QComboBox>("sc");
+        sc->setCurrentIndex(sc->findText(entry));
+        emit sc->activated(sc->currentIndex());
+    }
+    // Clicks a box and types `text` (after clearing what it shows), then Enter.
+    void enter(const char* name, const QString& text) const
+    {
+        EntryBox* b = box(name);
+        QTest::mouseClick(b, Qt::LeftButton);
+        if (!b->hasFocus())
+            b->setFocus(Qt::MouseFocusReason);
+        b->selectAll();
+        if (!b->text().isEmpty())
+            QTest::keyClick(b, Qt::Key_Delete);
+        QTest::keyClicks(b, text);
+        QTest::keyClick(b, Qt::Key_Return);
+    }
+    // The grid's texts of one row, trimmed.
+    QStringList cells(int row) const
+    {
+        const auto* model = find<QTableView>("Grid1")->model();
+        QStringList out;
+        for (int c = 0; c < model->columnCount(); ++c)
+            out << model->index(row, c).data().toString().trimmed();
+        return out;
+    }
+    int rows() const { return find<QTableView>("Grid1")->model()->rowCount(); }
+
+private:
+    QDialog& m_screen;
+    ScriptedPrompter& m_prompter;
+};
