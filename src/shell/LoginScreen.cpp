@@ -8,7 +8,7 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGroupBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -67,8 +67,11 @@ LoginScreen::LoginScreen(RunState& state, std::array<ServerLine, 2> lines, int c
     account->setBuddy(m_uid);
     password->setBuddy(m_pwd);
 
-    auto* server = new QGroupBox(this);
+    // A plain frame: the style's group box loads its frame from an image, which costs the
+    // start of the program a load of every image plugin.
+    auto* server = new QFrame(this);
     server->setObjectName(QStringLiteral("server"));
+    server->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     auto* serverLayout = new QHBoxLayout(server);
     for (int i = 0; i < 2; ++i) {
         m_options[i] = new QRadioButton(QStringLiteral("Line%1").arg(i + 1), server);
