@@ -155,8 +155,7 @@ void LoginScreen::login()
 
     const auto account = server.accountRow();
     if (!account.ok()) {
-        m_state.connectionLost(nullptr);
-        return end(Outcome::Refused);
+        return lose();
     }
     if (!account.row) {
         refuse(tr("This account has no entry on the calculation server. Please ask the administrator to set it up."));
@@ -170,14 +169,21 @@ void LoginScreen::login()
 
     const auto sessions = server.loginCount();
     if (!sessions.ok()) {
-        m_state.connectionLost(nullptr);
-        return end(Outcome::Refused);
+        return lose();
     }
     if (sessions.row > 1)
         return refuse(tr("This account is logged in from another location"));
 
     server.recordLogin(); // the result is not tested
     end(Outcome::LoggedIn);
+}
+
+void LoginScreen::lose()
+{
+    // Without the account row or its session count the account rules cannot be applied.
+    m_state.connectionLost(nullptr);
+    m_state.xConn.reset();
+    end(Outcome::Refused);
 }
 
 void LoginScreen::refuse(const QString& text)

@@ -53,6 +53,7 @@ private:
     void choose(int line);
     void end(Outcome outcome);
     void refuse(const QString& text);
+    void lose();
     void settle();
 
     RunState& m_state;

@@ -9,6 +9,7 @@
 #include "store/IpTable.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -40,6 +41,7 @@ struct Connector
     QString refusal; // non-empty: the connection is refused with this text
     std::optional<AccountRow> account = AccountRow{};
     int sessions = 1;
+    int failFrom = 0; // the server's calls fail from this one on (0: never)
     QStringList serverCalls; // the calls of the last connection, once it is closed
 
     LoginScreen::Connect function()
@@ -54,6 +56,7 @@ struct Connector
             auto server = std::make_unique<LoggedServer>(&serverCalls);
             server->account = account;
             server->sessions = sessions;
+            server->failFromCall(failFrom);
             result.server = std::move(server);
             return result;
         };
@@ -89,6 +92,7 @@ private Q_SLOTS:
     void accountRules();
     void waitIsEndedByAKeyButNotByTypeAhead();
     void chosenLineIsTheNextDefault();
+    void unreadableServerLinesEndTheRun();
 };
 
 void TestLogin::entriesAreCasedAndLimited()
@@ -171,24 +175,28 @@ void TestLogin::accountRules_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<int>("faillock");
     QTest::addColumn<int>("sessions");
+    QTest::addColumn<int>("failFrom");
     QTest::addColumn<QString>("message"); // empty: logged in
     QTest::addColumn<QStringList>("calls");
 
     const QStringList upToLock{"account"};
     const QStringList upToCount{"account", "login_no"};
     const QStringList all{"account", "login_no", "login"};
-    QTest::newRow("one session logs in") << true << 0 << 0 << 1 << "" << all;
-    QTest::newRow("Chinese account logs in") << true << 1 << 0 << 1 << "" << all;
-    QTest::newRow("locked") << true << 0 << 1 << 1 << "This account is temporarily locked." << upToLock;
-    QTest::newRow("locked, Chinese") << true << 1 << 1 << 1 << QString::fromUtf8("此帐号已被锁定") << upToLock;
+    QTest::newRow("one session logs in") << true << 0 << 0 << 1 << 0 << "" << all;
+    QTest::newRow("Chinese account logs in") << true << 1 << 0 << 1 << 0 << "" << all;
+    QTest::newRow("locked") << true << 0 << 1 << 1 << 0 << "This account is temporarily locked." << upToLock;
+    QTest::newRow("locked, Chinese") << true << 1 << 1 << 1 << 0 << QString::fromUtf8("此帐号已被锁定") << upToLock;
     QTest::newRow("in use elsewhere")
-        << true << 0 << 0 << 2 << "This account is logged in from another location" << upToCount;
+        << true << 0 << 0 << 2 << 0 << "This account is logged in from another location" << upToCount;
     QTest::newRow("in use elsewhere, Chinese")
-        << true << 1 << 0 << 3 << QString::fromUtf8("另一个使用者已登入此帐号") << upToCount;
+        << true << 1 << 0 << 3 << 0 << QString::fromUtf8("另一个使用者已登入此帐号") << upToCount;
     QTest::newRow("no account row")
-        << false << 0 << 0 << 1
+        << false << 0 << 0 << 1 << 0
         << "This account has no entry on the calculation server. Please ask the administrator to set it up."
         << upToLock;
+    const QString lost = QStringLiteral("Your internet connection has been disrupted,please Log-in again.");
+    QTest::newRow("the account row cannot be read") << true << 0 << 0 << 1 << 1 << lost << upToLock;
+    QTest::newRow("the session count cannot be read") << true << 0 << 0 << 1 << 2 << lost << upToCount;
 }
 
 void TestLogin::accountRules()
@@ -197,6 +205,7 @@ void TestLogin::accountRules()
     QFETCH(int, language);
     QFETCH(int, faillock);
     QFETCH(int, sessions);
+    QFETCH(int, failFrom);
     QFETCH(QString, message);
     QFETCH(QStringList, calls);
 
@@ -205,6 +214,7 @@ void TestLogin::accountRules()
     RunState state(prompter, QDir::temp());
     connector.account = hasRow ? std::optional(AccountRow{language, faillock}) : std::nullopt;
     connector.sessions = sessions;
+    connector.failFrom = failFrom;
     LoginScreen screen(state, lines, 1, {}, connector.function(), nullptr, std::chrono::milliseconds(0));
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
@@ -223,7 +233,7 @@ void TestLogin::accountRules()
     } else {
         QCOMPARE(screen.outcome(), LoginScreen::Outcome::Refused);
         QCOMPARE(prompter.shown().back().text, message);
-        QCOMPARE(prompter.shown().back().title, QStringLiteral("note"));
+        QCOMPARE(prompter.shown().back().title, failFrom ? QStringLiteral("NOTE") : QStringLiteral("note"));
         QVERIFY(!state.xConn);
     }
     QCOMPARE(connector.serverCalls, calls); // a refused account gets no login record
@@ -282,6 +292,25 @@ void TestLogin::chosenLineIsTheNextDefault()
     const StoreResult<IpLines> ip = IpTable(QDir(folder.path())).read();
     QVERIFY(ip.ok());
     QCOMPARE(ip->defaultLine, 2);
+}
+
+void TestLogin::unreadableServerLinesEndTheRun()
+{
+    QTemporaryDir folder;
+    QFile ip(QDir(folder.path()).filePath(QStringLiteral("ip.dbf")));
+    QVERIFY(ip.open(QIODevice::WriteOnly));
+    ip.write("not a table");
+    ip.close();
+
+    ScriptedPrompter prompter;
+    RunState state(prompter, QDir(folder.path()));
+    CalculatorRegistry calculators;
+    StartUp run(state, calculators);
+    prompter.answerNext(Prompter::Answer::Ok);
+    QCOMPARE(run.run(), 1);
+    QCOMPARE(prompter.shown().size(), size_t(1)); // the message, and no login screen
+    QVERIFY(prompter.shown().front().text.startsWith(QStringLiteral("The server lines cannot be read: ")));
+    QVERIFY(prompter.shown().front().text.contains(QStringLiteral("ip.dbf")));
 }
 
 PU_TEST_GUI_MAIN(TestLogin)

@@ -142,4 +142,11 @@
         <translation>离开</translation>
     </message>
 </context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>The server lines cannot be read: %1</source>
+        <translation>无法读取服务器线路:%1</translation>
+    </message>
+</context>
 </TS>
