@@ -6,6 +6,7 @@
 #include "shell/LoginScreen.h"
 #include "shell/MainMenu.h"
 #include "shell/RunState.h"
+#include "shell/StartUp.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,6 +23,7 @@ class TestLoginServers : public QObject
 private Q_SLOTS:
     void login_data();
     void login();
+    void wholeRunOnTheEmbeddedLine();
 };
 
 namespace {
@@ -145,6 +147,33 @@ void TestLoginServers::login()
     state.xConn.reset();
     elsewhere.reset();
     backend->terminateSessions(account);
+}
+
+void TestLoginServers::wholeRunOnTheEmbeddedLine()
+{
+    // A new working folder: the ip table is created with the embedded server as Line1.
+    std::unique_ptr<TestBackend> backend = TestBackend::embedded();
+    const QString account = TestBackend::freshAccount();
+    QVERIFY(backend->createAccount(account, QStringLiteral("pw"), 0));
+
+    ScriptedPrompter prompter;
+    RunState state(prompter, backend->workFolder());
+    CalculatorRegistry calculators;
+    StartUp run(state, calculators);
+    prompter.onNextDialog([&](QDialog& login) {
+        QTest::keyClicks(login.findChild<QLineEdit*>(QStringLiteral("uid")), account);
+        QTest::keyClicks(login.findChild<QLineEdit*>(QStringLiteral("pwd")), QStringLiteral("PW"));
+        click(login, "Command2");
+    });
+    prompter.onNextDialog([&](QDialog& menu) {
+        QCOMPARE(menu.objectName(), QStringLiteral("main"));
+        QCOMPARE(backend->recordCount(account, QStringLiteral("login")), 1);
+        click(menu, "CmdExit");
+    });
+    QCOMPARE(run.run(), 0);
+    QVERIFY2(prompter.unexpected().isEmpty(), qPrintable(prompter.unexpected().join(u'\n')));
+    QVERIFY(prompter.allUsed());
+    QCOMPARE(backend->recordCount(account, QStringLiteral("logout")), 1);
 }
 
 PU_TEST_GUI_MAIN(TestLoginServers)
