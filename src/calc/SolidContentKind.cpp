@@ -7,6 +7,11 @@ namespace {
 Figure r4(const std::optional<Figure>& v) { return v ? v->rounded(4) : Figure(); }
 } // namespace
 
+SolidContentKind::SolidContentKind(Product product)
+    : m_product(product), m_boxMin(*Figure::parse(u"-9999.99995")), m_boxMax(*Figure::parse(u"99999.99995"))
+{
+}
+
 SolidContentKind::Field SolidContentKind::field(int mode) const
 {
     if (m_product == Product::Resin)
@@ -30,16 +35,16 @@ bool SolidContentKind::accepts(int mode, const Figure& v) const
     return false;
 }
 
-Figure SolidContentKind::value(const SolidContentRow& row, Field f)
+const Figure& SolidContentKind::value(const SolidContentRow& row, Field f)
 {
     switch (f) {
     case Field::OhValue: return row.ohvalue;
     case Field::Oh: return row.oh;
     case Field::OhEw: return row.ohew;
     case Field::Nco: return row.nco;
-    case Field::NcoEw: return row.ncoew;
+    case Field::NcoEw: break;
     }
-    return {};
+    return row.ncoew;
 }
 
 void SolidContentKind::setValue(SolidContentRow& row, Field f, const Figure& v)
@@ -95,9 +100,11 @@ SolidContentRow SolidContentKind::predicted(int mode, const SolidContentRow& row
 
 bool SolidContentKind::fits(const SolidContentRow& row) const
 {
-    const QStringView boxMask = u"99,999.9999";
+    // Compared as numbers: formatting every figure into the mask costs more than the
+    // conversion of a row on the embedded server.
     for (int mode = 1; mode <= modeCount(); ++mode) {
-        if (!value(row, mode).fitsMask(boxMask))
+        const Figure& v = value(row, mode);
+        if (!(m_boxMin < v && v < m_boxMax))
             return false;
     }
     return true;

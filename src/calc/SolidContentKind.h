@@ -28,9 +28,9 @@ public:
     // OH(EW) 17 or more, NCO(EW) 42 or more.
     bool accepts(int mode, const Figure& value) const;
 
-    static Figure value(const SolidContentRow& row, Field field);
+    static const Figure& value(const SolidContentRow& row, Field field);
     static void setValue(SolidContentRow& row, Field field, const Figure& value);
-    Figure value(const SolidContentRow& row, int mode) const { return value(row, field(mode)); }
+    const Figure& value(const SolidContentRow& row, int mode) const { return value(row, field(mode)); }
     void setValue(SolidContentRow& row, int mode, const Figure& v) const { setValue(row, field(mode), v); }
     void zeroFigures(SolidContentRow& row) const;
 
@@ -49,6 +49,10 @@ public:
     Conversion convert(Converter& converter, int mode, SolidContentRow& row, CalcServer::Widths widths) const;
 
 private:
-    explicit SolidContentKind(Product product) : m_product(product) {}
+    explicit SolidContentKind(Product product);
     Product m_product;
+    // Open bounds of the values that "99,999.9999" shows once rounded to 4 decimals, halves
+    // away from zero (the sign takes a digit).
+    Figure m_boxMin;
+    Figure m_boxMax;
 };

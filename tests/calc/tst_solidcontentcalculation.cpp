@@ -48,6 +48,8 @@ private slots:
     void acceptedRange();
     void refusesFiguresThatDoNotFit_data();
     void refusesFiguresThatDoNotFit();
+    void fitsTheBoxMask_data();
+    void fitsTheBoxMask();
     void lostServerStopsTheSeries();
     void addingRecalculatesFromTheHundredRow();
     void zeroPercentRowStaysInf();
@@ -56,6 +58,37 @@ private slots:
     void removeKeepsTheSelection();
     void gridTexts();
 };
+
+void TestSolidContentCalculation::fitsTheBoxMask_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("fits");
+
+    QTest::newRow("largest") << "99999.9999" << true;
+    QTest::newRow("rounds up past the mask") << "99999.99995" << false;
+    QTest::newRow("rounds down into the mask") << "99999.99994" << true;
+    QTest::newRow("six integer digits") << "100000" << false;
+    QTest::newRow("sign takes a digit") << "-9999.9999" << true;
+    QTest::newRow("no digit left for the sign") << "-10000" << false;
+}
+
+void TestSolidContentCalculation::fitsTheBoxMask()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, fits);
+
+    // The same answer as the mask's own text, in every figure of both kinds.
+    const Figure v = *Figure::parse(value);
+    QCOMPARE(v.fitsMask(u"99,999.9999"), fits);
+    for (bool resin : {true, false}) {
+        const SolidContentKind kind = kindFor(resin);
+        for (int mode = 1; mode <= kind.modeCount(); ++mode) {
+            SolidContentRow row;
+            kind.setValue(row, mode, v);
+            QCOMPARE(kind.fits(row), fits);
+        }
+    }
+}
 
 void TestSolidContentCalculation::scalesFromTheRoundedBase_data()
 {

@@ -1,0 +1,225 @@
+// Median time of the recalculation that follows adding a solid content to a calculated
+// PU resin OH calculation of 99 rows (100 conversions by PU_OH), beside the floor: 100 bare
+// calls of the same server without the calculator (libpq's prepared statement on PostgreSQL,
+// the backend's own puOh on the embedded server), measured in the same run.
+// Usage: calc_bench SERVER_INI (the file scripts/pg-test-server.sh writes).
+
+#include "calc/SolidContentCalculation.h"
+#include "server/Converter.h"
+#include "server/ServerConnector.h"
+#include "server/embedded/EmbeddedAccounts.h"
+
+#include <libpq-fe.h>
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int warmUp = 10;
+constexpr int rounds = 100;
+constexpr int rowsAfterAdding = 100;
+
+// The median of each contender, the contenders taking turns so that a busy machine slows
+// them alike; -1 for a contender that failed.
+std::vector<double> medianMilliseconds(const std::vector<std::function<bool()>>& contenders)
+{
+    std::vector<std::vector<double>> times(contenders.size());
+    for (int i = 0; i < warmUp + rounds; ++i) {
+        for (size_t c = 0; c < contenders.size(); ++c) {
+            const auto start = std::chrono::steady_clock::now();
+            if (!contenders[c]())
+                return std::vector<double>(contenders.size(), -1);
+            if (i >= warmUp)
+                times[c].push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    std::vector<double> medians;
+    for (auto& t : times) {
+        std::nth_element(t.begin(), t.begin() + rounds / 2, t.end());
+        medians.push_back(t[rounds / 2]);
+    }
+    return medians;
+}
+
+// 100 bare calls of a backend, with the figures the recalculation sends.
+bool bareCalls(CalcServer& server)
+{
+    for (int sc = 100; sc >= 1; --sc) {
+        if (!server.puOh(1, OhFigures{Figure(sc), {}, {}}, CalcServer::Widths::Recalculation).ok())
+            return false;
+    }
+    return true;
+}
+
+// A calculated table of 99 rows (100 %, 99 % ... 2 %; OH value 100 at 100 %), and one
+// round: add 1 % (every row recalculated by the server), then take it out again.
+class Recalculation
+{
+public:
+    explicit Recalculation(CalcServer& server)
+        : m_table(SolidContentKind::resin()), m_calculation(m_table),
+          m_converter(server, [] { std::fprintf(stderr, "server lost\n"); })
+    {
+        for (int sc = 99; sc >= 2; --sc)
+            m_calculation.addSolidContent(Figure(sc), m_converter);
+        m_calculation.select(0);
+        m_ready = m_calculation.process(1, Figure(100), m_converter) == SolidContentCalculation::Outcome::Done &&
+                  m_table.size() == rowsAfterAdding - 1;
+    }
+
+    bool round()
+    {
+        if (!m_ready || m_calculation.addSolidContent(Figure(1), m_converter) != SolidContentCalculation::Outcome::Done)
+            return false;
+        const bool ok = m_table.size() == rowsAfterAdding && m_table.row(rowsAfterAdding - 1).ohew == Figure(56100);
+        m_calculation.removeRow(m_table.indexOf(Figure(1)));
+        return ok;
+    }
+
+private:
+    SolidContentCursor m_table;
+    SolidContentCalculation m_calculation;
+    Converter m_converter;
+    bool m_ready = false;
+};
+
+PGconn* connectLibpq(const QSettings& ini, const QString& user, const QString& password)
+{
+    const QByteArray host = ini.value("server/host").toString().toUtf8();
+    const QByteArray port = ini.value("server/port").toString().toUtf8();
+    const QByteArray db = ini.value("server/database").toString().toUtf8();
+    const QByteArray u = user.toUtf8();
+    const QByteArray p = password.toUtf8();
+    const char* keys[] = {"host", "port", "dbname", "user", "password", nullptr};
+    const char* values[] = {host.constData(), port.constData(), db.constData(), u.constData(), p.constData(),
+                            nullptr};
+    PGconn* conn = PQconnectdbParams(keys, values, 0);
+    if (PQstatus(conn) != CONNECTION_OK) {
+        std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(conn));
+        PQfinish(conn);
+        return nullptr;
+    }
+    return conn;
+}
+
+bool createPostgresAccount(const QSettings& ini, const QString& account, const QString& password)
+{
+    PGconn* admin = connectLibpq(ini, ini.value("server/user").toString(), ini.value("server/password").toString());
+    if (!admin)
+        return false;
+    const QByteArray name = account.toUtf8();
+    const QByteArray secret = password.toUtf8();
+    const char* values[] = {name.constData(), secret.constData()};
+    PGresult* created =
+        PQexecParams(admin, "SELECT pu_create_account($1, $2, 0)", 2, nullptr, values, nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(created) == PGRES_TUPLES_OK;
+    PQclear(created);
+    PQfinish(admin);
+    return ok;
+}
+
+// The arguments of the 100 calls, as the recalculation sends them (mode 1, widths 10, 13, 13).
+std::vector<std::array<QByteArray, 4>> recalculationArguments()
+{
+    std::vector<std::array<QByteArray, 4>> out;
+    for (int sc = 100; sc >= 1; --sc) {
+        const Figure ohvalue(sc);
+        out.push_back({"1", ohvalue.toFixed(10, 4)->toLatin1(), Figure().toFixed(13, 4)->toLatin1(),
+                       Figure().toFixed(13, 4)->toLatin1()});
+    }
+    return out;
+}
+
+void print(const char* what, double value, const char* unit = "ms")
+{
+    std::printf("  %-44s %9.3f %s\n", what, value, unit);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s SERVER_INI\n", argv[0]);
+        return 2;
+    }
+    const QSettings ini(QString::fromLocal8Bit(argv[1]), QSettings::IniFormat);
+    const QString account = QStringLiteral("C%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(9)).toUpper();
+    const QString password = QStringLiteral("bench");
+    if (!createPostgresAccount(ini, account, password)) {
+        std::fprintf(stderr, "account not created\n");
+        return 1;
+    }
+
+    // PostgreSQL: the program's client, then the floor on a libpq connection of the same account.
+    const ServerLine line{ServerLine::Kind::PostgreSql,
+                          QStringLiteral("%1,%2").arg(ini.value("server/host").toString(),
+                                                      ini.value("server/port").toString()),
+                          ini.value("server/database").toString()};
+    ServerConnector::Result pg = ServerConnector::connect(line, account, password, QDir::temp());
+    if (!pg.server) {
+        std::fprintf(stderr, "PostgreSQL: %s\n", qPrintable(pg.error));
+        return 1;
+    }
+    PGconn* conn = connectLibpq(ini, account, password);
+    if (!conn)
+        return 1;
+    PQclear(PQprepare(conn, "pu_oh", "SELECT * FROM pu_oh($1, $2, $3, $4)", 4, nullptr));
+    const auto arguments = recalculationArguments();
+    const auto libpqCalls = [&] {
+        for (const auto& a : arguments) {
+            const char* values[] = {a[0].constData(), a[1].constData(), a[2].constData(), a[3].constData()};
+            PGresult* result = PQexecPrepared(conn, "pu_oh", 4, values, nullptr, nullptr, 0);
+            const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1;
+            PQclear(result);
+            if (!ok)
+                return false;
+        }
+        return true;
+    };
+    Recalculation onPostgres(*pg.server);
+    const std::vector<double> pgTimes = medianMilliseconds(
+        {[&] { return onPostgres.round(); }, libpqCalls, [&] { return bareCalls(*pg.server); }});
+    PQfinish(conn);
+
+    // Embedded: the same recalculation, and the floor of 100 bare calls of the backend.
+    QTemporaryDir work;
+    const QDir folder(work.path());
+    if (EmbeddedAccounts::create(folder, account, password, 0, PasswordHasher({1, 8192})) != EmbeddedAccounts::Created) {
+        std::fprintf(stderr, "embedded account not created\n");
+        return 1;
+    }
+    ServerConnector::Result embedded =
+        ServerConnector::connect({ServerLine::Kind::Embedded, {}, {}}, account, password, folder);
+    if (!embedded.server) {
+        std::fprintf(stderr, "embedded: %s\n", qPrintable(embedded.error));
+        return 1;
+    }
+    Recalculation onEmbedded(*embedded.server);
+    const std::vector<double> embeddedTimes =
+        medianMilliseconds({[&] { return onEmbedded.round(); }, [&] { return bareCalls(*embedded.server); }});
+
+    std::printf("Recalculation of %d solid contents after ALT%%, median of %d rounds\n", rowsAfterAdding, rounds);
+    std::printf(" PostgreSQL\n");
+    print("recalculation (ODBC backend)", pgTimes[0]);
+    print("floor: 100 x libpq prepared pu_oh", pgTimes[1]);
+    print("ratio (goal 1.30 or less)", pgTimes[0] / pgTimes[1], "");
+    print("for comparison: 100 x the backend's puOh", pgTimes[2]);
+    std::printf(" embedded\n");
+    print("recalculation (goal under 5 ms)", embeddedTimes[0]);
+    print("floor: 100 x the backend's puOh", embeddedTimes[1]);
+    print("ratio (goal 1.30 or less)", embeddedTimes[0] / embeddedTimes[1], "");
+    return pgTimes[0] < 0 || embeddedTimes[0] < 0 ? 1 : 0;
+}
