@@ -1,7 +1,5 @@
 #include "LoginPicture.h"
 
-#include "ProgramFont.h"
-
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,9 +18,9 @@ QPixmap LoginPicture::make(QSize size)
     const qreal h = size.height();
     // A balance beam on its stand.
     p.setPen(QPen(QColor(235, 240, 250), 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(w * 0.5, h * 0.30), QPointF(w * 0.5, h * 0.72));
+    p.drawLine(QPointF(w * 0.5, h * 0.30), QPointF(w * 0.5, h * 0.80));
     p.drawLine(QPointF(w * 0.18, h * 0.36), QPointF(w * 0.82, h * 0.36));
-    p.drawLine(QPointF(w * 0.36, h * 0.72), QPointF(w * 0.64, h * 0.72));
+    p.drawLine(QPointF(w * 0.34, h * 0.80), QPointF(w * 0.66, h * 0.80));
     // The two pans: resin (OH) and curing agent (NCO).
     const QColor pans[] = {QColor(120, 220, 140), QColor(250, 190, 90)};
     for (int side = 0; side < 2; ++side) {
@@ -37,11 +35,5 @@ QPixmap LoginPicture::make(QSize size)
         p.setBrush(pans[side]);
         p.drawPath(pan);
     }
-    QFont font(QString::fromLatin1(ProgramFont::family()));
-    font.setPixelSize(int(h * 0.09));
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor(255, 255, 255));
-    p.drawText(QRectF(0, h * 0.78, w, h * 0.14), Qt::AlignCenter, QStringLiteral("OH : NCO"));
     return pixmap;
 }

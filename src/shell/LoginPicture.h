@@ -3,7 +3,8 @@
 #include <QPixmap>
 
 // The decoration of the login screen, painted rather than shipped as a file: a blue field
-// with the two components of a PU coating meeting in balance.
+// with the two components of a PU coating in balance. Without text, which would cost the
+// start of the program a second font.
 class LoginPicture
 {
 public:
