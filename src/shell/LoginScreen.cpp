@@ -43,21 +43,22 @@ LoginScreen::LoginScreen(RunState& state, std::array<ServerLine, 2> lines, int c
       m_settle(settle)
 {
     DialogFrame::titled(*this, QStringLiteral("password"));
-    // The login screen is shown before the account's language is known: English only.
-    setWindowTitle(QStringLiteral("Login"));
+    // The login screen is shown before the account's language is known, so its texts have
+    // no Chinese form.
+    setWindowTitle(tr("Login"));
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setPixmap(LoginPicture::make(QSize(220, 250)));
 
-    auto* account = new QLabel(QStringLiteral("Account"), this);
+    auto* account = new QLabel(tr("Account"), this);
     account->setObjectName(QStringLiteral("pass"));
     m_uid = new QLineEdit(this);
     m_uid->setObjectName(QStringLiteral("uid"));
     m_uid->setMaxLength(10);
     upperCaseAsTyped(m_uid);
 
-    auto* password = new QLabel(QStringLiteral("Password"), this);
+    auto* password = new QLabel(tr("Password"), this);
     password->setObjectName(QStringLiteral("user"));
     m_pwd = new QLineEdit(this);
     m_pwd->setObjectName(QStringLiteral("pwd"));
@@ -74,7 +75,7 @@ LoginScreen::LoginScreen(RunState& state, std::array<ServerLine, 2> lines, int c
     server->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     auto* serverLayout = new QHBoxLayout(server);
     for (int i = 0; i < 2; ++i) {
-        m_options[i] = new QRadioButton(QStringLiteral("Line%1").arg(i + 1), server);
+        m_options[i] = new QRadioButton(tr("Line%1").arg(i + 1), server);
         m_options[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
         serverLayout->addWidget(m_options[i]);
     }
@@ -85,10 +86,10 @@ LoginScreen::LoginScreen(RunState& state, std::array<ServerLine, 2> lines, int c
                 choose(i + 1);
         });
 
-    auto* loginButton = new QPushButton(QStringLiteral("Login"), this);
+    auto* loginButton = new QPushButton(tr("Login"), this);
     loginButton->setObjectName(QStringLiteral("Command2"));
     loginButton->setDefault(true);
-    auto* exitButton = new QPushButton(QStringLiteral("Exit"), this);
+    auto* exitButton = new QPushButton(tr("Exit"), this);
     exitButton->setObjectName(QStringLiteral("Command1"));
     exitButton->setAutoDefault(false);
     connect(loginButton, &QPushButton::clicked, this, &LoginScreen::login);

@@ -124,7 +124,7 @@ MainMenu::MainMenu(RunState& state, const CalculatorRegistry& calculators, QWidg
     auto* clockRow = new QHBoxLayout;
     clockRow->addWidget(hook);
     clockRow->addStretch();
-    clockRow->addWidget(label(QStringLiteral("Label1"), QStringLiteral("TIME:"), this));
+    clockRow->addWidget(label(QStringLiteral("Label1"), tr("TIME:"), this));
     clockRow->addWidget(m_time);
     clockRow->addSpacing(20);
     clockRow->addWidget(m_yy);

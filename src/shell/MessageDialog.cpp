@@ -55,7 +55,7 @@ MessageDialog::MessageDialog(Kind kind, const QString& line1, const QString& lin
         exit->setDefault(true);
     } else {
         // "OK" has no Chinese form.
-        QPushButton* ok = button(QStringLiteral("Command1"), QStringLiteral("OK"), this);
+        QPushButton* ok = button(QStringLiteral("Command1"), tr("OK"), this);
         QPushButton* cancel = button(QStringLiteral("Command2"), tr("Cancel"), this);
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
