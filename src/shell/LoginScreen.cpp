@@ -88,11 +88,14 @@ LoginScreen::LoginScreen(RunState& state, std::array<ServerLine, 2> lines, int c
 
     auto* loginButton = new QPushButton(tr("Login"), this);
     loginButton->setObjectName(QStringLiteral("Command2"));
-    loginButton->setDefault(true);
+    loginButton->setAutoDefault(false);
     auto* exitButton = new QPushButton(tr("Exit"), this);
     exitButton->setObjectName(QStringLiteral("Command1"));
     exitButton->setAutoDefault(false);
     connect(loginButton, &QPushButton::clicked, this, &LoginScreen::login);
+    // Enter moves from the account to the password, and logs in from the password.
+    connect(m_uid, &QLineEdit::returnPressed, m_pwd, [this] { m_pwd->setFocus(); });
+    connect(m_pwd, &QLineEdit::returnPressed, this, &LoginScreen::login);
     connect(exitButton, &QPushButton::clicked, this, [this] { end(Outcome::Exit); });
 
     auto* form = new QGridLayout;

@@ -106,14 +106,17 @@ void TestLogin::entriesAreCasedAndLimited()
     QVERIFY(screen.findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked());
 
     typeInto(screen, "uid", QStringLiteral(" alice;Smith x"));
-    typeInto(screen, "pwd", QStringLiteral("Se;cRet "));
     auto* uid = screen.findChild<QLineEdit*>(QStringLiteral("uid"));
     auto* pwd = screen.findChild<QLineEdit*>(QStringLiteral("pwd"));
+    QTest::keyClick(uid, Qt::Key_Return); // Enter in the account box moves on, and does not log in
+    QVERIFY(connector.calls.isEmpty());
+    QCOMPARE(screen.focusWidget(), pwd);
+    typeInto(screen, "pwd", QStringLiteral("Se;cRet "));
     QCOMPARE(uid->text(), QStringLiteral(" ALICE;SMI")); // at most 10 characters
     QCOMPARE(pwd->text(), QStringLiteral("SE;CRET "));
     QCOMPARE(pwd->displayText(), QString(8, QLatin1Char('#')));
 
-    click(screen, "Command2");
+    QTest::keyClick(pwd, Qt::Key_Return); // Enter in the password box logs in
     QCOMPARE(connector.calls.size(), 1);
     const Connector::Call& call = connector.calls.front();
     QCOMPARE(call.account, QStringLiteral("ALICE;SMI"));
