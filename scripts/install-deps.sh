@@ -13,7 +13,7 @@ runtime=(
 )
 testing=(
   postgresql libpq-dev libbenchmark-dev
-  xvfb poppler-utils imagemagick
+  xvfb xdotool poppler-utils imagemagick
   python3 python3-dbf python3-dbfread
   clang libclang-rt-14-dev
 )

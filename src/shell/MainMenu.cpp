@@ -188,7 +188,9 @@ void MainMenu::tick()
     m_yy->setText(QString::number(today.year()).rightJustified(4, QLatin1Char('0')));
     m_mm->setText(QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
     m_dd->setText(QStringLiteral("%1").arg(today.day(), 2, 10, QLatin1Char('0')));
-    m_week->setText(QLocale::c().dayName(today.dayOfWeek(), QLocale::LongFormat));
+    // The weekday in the run's language: "Tuesday", "星期二".
+    const QLocale locale = m_state.language() == 1 ? QLocale(QLocale::Chinese, QLocale::China) : QLocale::c();
+    m_week->setText(locale.dayName(today.dayOfWeek(), QLocale::LongFormat));
 }
 
 void MainMenu::run()

@@ -188,7 +188,8 @@ void TestMainMenu::chineseCaptions()
 {
     Fixture f;
     f.state.setLanguage(1);
-    MainMenu menu(f.state, f.calculators);
+    MainMenu menu(f.state, f.calculators, nullptr, [] { return QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3)); });
+    QCOMPARE(menu.findChild<QLineEdit*>(QStringLiteral("WEEK"))->text(), QString::fromUtf8("星期六"));
     f.state.setLanguage(0);
     auto caption = [&menu](int n) { return itemOf(menu, n)->findChild<QLabel*>(QStringLiteral("L"))->text(); };
     QCOMPARE(caption(101), QString::fromUtf8("PU树脂OH之计算"));
