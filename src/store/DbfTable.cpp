@@ -238,31 +238,6 @@ StoreStatus DbfTable::recover() const
     return std::nullopt;
 }
 
-StoreStatus DbfTable::scan(const Visitor& visit) const
-{
-    if (StoreStatus failed = lockChange(false))
-        return failed;
-    StoreStatus outcome;
-    StoreResult<std::unique_ptr<DbfReader>> reader = DbfReader::open(m_fd, m_path);
-    if (!reader) {
-        outcome = reader.error();
-    } else {
-        const DbfLayout& layout = reader.value()->layout();
-        const bool read = reader.value()->forEach([&](const char* bytes, int index) {
-            if (bytes[0] == '*')
-                return true;
-            StoreResult<bool> goOn = visit(DbfRecord(layout, bytes, index));
-            if (!goOn)
-                outcome = goOn.error();
-            return goOn.ok() && goOn.value();
-        });
-        if (!read)
-            outcome = error(StoreError::Kind::Truncated);
-    }
-    unlockChange();
-    return outcome;
-}
-
 StoreStatus DbfTable::update(const Visitor& remove, const std::vector<QByteArray>& rows)
 {
     for (const QByteArray& row : rows)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/DbfLayout.h"
+#include "store/DbfReader.h"
 #include "store/DbfRecord.h"
 #include "store/DbfRecordBuilder.h"
 #include "store/StoreResult.h"
@@ -12,7 +13,6 @@
 #include <memory>
 #include <vector>
 
-class DbfReader;
 
 // One open dBASE table file. Rows flagged deleted are invisible to every scan; changes are
 // all or nothing, even when the program is killed in the middle of one:
@@ -45,7 +45,11 @@ public:
     DbfRecordBuilder newRecord() const { return DbfRecordBuilder(m_layout); }
 
     // The live rows in file order.
-    StoreStatus scan(const Visitor& visit) const;
+    StoreStatus scan(const Visitor& visit) const { return scanWith(visit); }
+    // The same for any callable taking a DbfRecord and answering StoreResult<bool>, called
+    // without the indirection of a std::function: for the scans that must run at file speed.
+    template <class Visit>
+    StoreStatus scanWith(Visit&& visit) const;
     // Flags every live row that `remove` answers true for and appends `rows` (each of the
     // layout's record length), as one change.
     StoreStatus update(const Visitor& remove, const std::vector<QByteArray>& rows);
@@ -70,3 +74,29 @@ private:
     Access m_access;
     DbfLayout m_layout;
 };
+
+template <class Visit>
+StoreStatus DbfTable::scanWith(Visit&& visit) const
+{
+    if (StoreStatus failed = lockChange(false))
+        return failed;
+    StoreStatus outcome;
+    StoreResult<std::unique_ptr<DbfReader>> reader = DbfReader::open(m_fd, m_path);
+    if (!reader) {
+        outcome = reader.error();
+    } else {
+        const DbfLayout& layout = reader.value()->layout();
+        const bool read = reader.value()->forEach([&](const char* bytes, int index) {
+            if (bytes[0] == '*')
+                return true;
+            StoreResult<bool> goOn = visit(DbfRecord(layout, bytes, index));
+            if (!goOn)
+                outcome = goOn.error();
+            return goOn.ok() && goOn.value();
+        });
+        if (!read)
+            outcome = error(StoreError::Kind::Truncated);
+    }
+    unlockChange();
+    return outcome;
+}

@@ -42,8 +42,26 @@ std::vector<std::string_view> sortedDistinct(const std::string& arena,
     const auto less = [](const SortKey& a, const SortKey& b) {
         return a.prefix != b.prefix ? a.prefix < b.prefix : a.name < b.name;
     };
-    if (!std::is_sorted(keys.begin(), keys.end(), less))
-        std::sort(keys.begin(), keys.end(), less);
+    if (!std::is_sorted(keys.begin(), keys.end(), less)) {
+        // By the integers first, four passes of 16 bits, then each run of equal integers by name.
+        std::vector<SortKey> spare(keys.size());
+        for (int shift = 0; shift < 64; shift += 16) {
+            std::vector<size_t> starts(65537, 0);
+            for (const SortKey& key : keys)
+                ++starts[((key.prefix >> shift) & 0xFFFF) + 1];
+            for (size_t i = 1; i < starts.size(); ++i)
+                starts[i] += starts[i - 1];
+            for (const SortKey& key : keys)
+                spare[starts[(key.prefix >> shift) & 0xFFFF]++] = key;
+            keys.swap(spare);
+        }
+        for (auto run = keys.begin(); run != keys.end();) {
+            auto end = std::find_if(run, keys.end(), [&](const SortKey& key) { return key.prefix != run->prefix; });
+            if (end - run > 1)
+                std::sort(run, end, less);
+            run = end;
+        }
+    }
     std::vector<std::string_view> names;
     names.reserve(keys.size());
     for (const SortKey& key : keys) {
@@ -109,7 +127,7 @@ StoreResult<bool> SavedTable::exists(const QString& name) const
     bool found = false;
     if (!key)
         return false;
-    if (StoreStatus failed = m_table->scan([&](const DbfRecord& record) -> StoreResult<bool> {
+    if (StoreStatus failed = m_table->scanWith([&](const DbfRecord& record) -> StoreResult<bool> {
             found = carries(record, key);
             return !found;
         }))
@@ -122,7 +140,7 @@ StoreStatus SavedTable::scanName(const QString& name, const DbfTable::Visitor& v
     const std::optional<QByteArray> key = keyOf(name);
     if (!key)
         return std::nullopt;
-    return m_table->scan([&](const DbfRecord& record) -> StoreResult<bool> {
+    return m_table->scanWith([&](const DbfRecord& record) -> StoreResult<bool> {
         if (!carries(record, key))
             return true;
         return visit(record);
@@ -148,7 +166,7 @@ StoreResult<QStringList> SavedTable::names(const DbfTable::Visitor& keep) const
     std::string arena;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> spans;
     std::string last; // the whole padded field of the last row taken
-    if (StoreStatus failed = m_table->scan([&](const DbfRecord& record) -> StoreResult<bool> {
+    if (StoreStatus failed = m_table->scanWith([&](const DbfRecord& record) -> StoreResult<bool> {
             if (keep) {
                 StoreResult<bool> taken = keep(record);
                 if (!taken || !taken.value())

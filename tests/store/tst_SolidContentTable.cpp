@@ -50,6 +50,7 @@ private slots:
     void namesMatchWholeAndCaseSensitive();
     void valueTooWideIsRefusedBeforeWriting_data();
     void valueTooWideIsRefusedBeforeWriting();
+    void nameListIsInCodePageOrder();
     void deletingTheLastSolidContentDropsTheName();
     void pickerListOrderAndSearch();
     void componentLookUps();
@@ -171,6 +172,20 @@ void TestSolidContentTable::valueTooWideIsRefusedBeforeWriting()
     QCOMPARE(table->replace("x\U0001F600", {row("1", "1", "1")})->kind, StoreError::Kind::Unencodable);
     QCOMPARE(table->replace(QString(41, QChar(0x4E00)), {row("1", "1", "1")})->kind, StoreError::Kind::TextTooLong);
     QCOMPARE(bytesOf(table->path()), before);
+}
+
+void TestSolidContentTable::nameListIsInCodePageOrder()
+{
+    // Capitals before small letters, a name before its longer forms, names that agree in many
+    // leading bytes, and Chinese after ASCII in pinyin order (code page 936 bytes).
+    const QStringList ordered = {"Zeta", "x-aaaaaaaa", "x-aaaaaaaa1", "x-aaaaaaaa2", "x-aaaaaaab", "x-b",
+                                 QStringLiteral("啊"), QStringLiteral("白色"), QStringLiteral("中")};
+    auto table = openTable(Kind::Oh);
+    QVERIFY(table);
+    for (int i : {4, 7, 2, 0, 8, 1, 6, 3, 5})
+        QVERIFY(!table->replace(ordered.at(i), {row("100", "1", "1"), row("50", "1", "1")}));
+    QVERIFY(!table->replace(ordered.at(2), {row("100", "2", "2")})); // moved to the end of the file
+    QCOMPARE(table->names().value(), ordered);
 }
 
 void TestSolidContentTable::deletingTheLastSolidContentDropsTheName()
