@@ -571,6 +571,8 @@ void SolidContentScreen::report()
     input.date = QDate::currentDate();
     const ReportKind kindOfReport = resin(kind()) ? ReportKind::SolidContentOh : ReportKind::SolidContentNco;
     ReportPreview preview(ReportWriter::build(reportLayoutFor(kindOfReport, m_state.language() == 1), input), this);
+    // As large as the screen above it, so the page can be read.
+    DialogFrame::maximise(preview.dialog());
     m_state.prompter().exec(preview.dialog());
 }
 
