@@ -21,7 +21,8 @@ struct HookFile
 };
 
 constexpr char kPrefix[] = "pu-fd-";
-constexpr SAOffset kBufferSize = 1 << 20;
+constexpr SAOffset kBufferSize = 1 << 16; // shapelib reads only the header through it
+constexpr int kBlockSize = 1 << 20;      // the records' blocks
 
 HookFile* fileOf(SAFile file) { return reinterpret_cast<HookFile*>(file); }
 
@@ -179,7 +180,7 @@ int DbfReader::recordCount() const
 int DbfReader::readBlock(int first, std::vector<char>& block) const
 {
     const int length = m_header.recordLength;
-    const int records = std::min(std::max(1, int(kBufferSize) / length), recordCount() - first);
+    const int records = std::min(std::max(1, kBlockSize / length), recordCount() - first);
     const size_t wanted = size_t(records) * size_t(length);
     block.resize(wanted);
     size_t done = 0;
