@@ -3,6 +3,7 @@
 #include "OdbcConnectionString.h"
 
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUuid>
 #include <QVariant>
@@ -60,7 +61,7 @@ QString OdbcCalcServer::failure(const QSqlQuery& query) const
     return OdbcConnectionString::scrubbed(query.lastError().text(), QString());
 }
 
-ServerReply<QList<Figure>> OdbcCalcServer::convert(std::optional<QSqlQuery>& slot, const QString& statement,
+ServerReply<QList<Figure>> OdbcCalcServer::convert(std::unique_ptr<OdbcCall>& slot, const QString& statement,
                                                    std::optional<int> mode,
                                                    const ArgumentWidths::Texts& arguments, int columns)
 {
@@ -68,40 +69,21 @@ ServerReply<QList<Figure>> OdbcCalcServer::convert(std::optional<QSqlQuery>& slo
     if (!arguments.fits())
         return Reply::tooWide(arguments.tooWide);
     if (!slot) {
-        slot.emplace(QSqlDatabase::database(m_connectionName, false));
-        slot->setNumericalPrecisionPolicy(QSql::HighPrecision);
-        slot->setForwardOnly(true);
-        if (!slot->prepare(statement)) {
-            const QString error = failure(*slot);
-            slot.reset();
-            return Reply::failed(error);
-        }
+        // QODBC's handle of the connection is its SQLHDBC; the call only borrows it.
+        const QVariant handle = QSqlDatabase::database(m_connectionName, false).driver()->handle();
+        void* const connection = handle.metaType() == QMetaType::fromType<void*>()
+                                     ? *static_cast<void* const*>(handle.constData())
+                                     : nullptr;
+        QString error;
+        slot = OdbcCall::prepare(connection, statement, mode.has_value(), int(arguments.values.size()), columns,
+                                 &error);
+        if (!slot)
+            return Reply::failed(OdbcConnectionString::scrubbed(error, QString()));
     }
-    QSqlQuery& query = *slot;
-    int place = 0;
-    if (mode)
-        query.bindValue(place++, *mode);
-    for (const QString& text : arguments.values)
-        query.bindValue(place++, text.trimmed());
-    if (!query.exec())
-        return Reply::failed(failure(query));
-    if (!query.next()) {
-        const QString error = query.lastError().isValid() ? failure(query) : QStringLiteral("no row answered");
-        query.finish();
-        return Reply::failed(error);
-    }
-    QList<Figure> figures;
-    for (int column = 0; column < columns; ++column) {
-        const QString text = query.value(column).toString();
-        const std::optional<Figure> figure = Figure::parse(text);
-        if (!figure) {
-            query.finish();
-            return Reply::failed(QStringLiteral("not a number: %1").arg(text));
-        }
-        figures.append(*figure);
-    }
-    query.finish();
-    return Reply::answered(figures);
+    Reply reply = slot->run(mode.value_or(0), arguments.values);
+    if (!reply.ok())
+        reply.error = OdbcConnectionString::scrubbed(reply.error, QString());
+    return reply;
 }
 
 ServerReply<std::optional<AccountRow>> OdbcCalcServer::accountRow()
@@ -147,40 +129,40 @@ ServerReply<bool> OdbcCalcServer::recordLogout()
 ServerReply<OhFigures> OdbcCalcServer::puOh(int mode, const OhFigures& given, Widths widths)
 {
     using Reply = ServerReply<OhFigures>;
-    const auto reply = convert(m_puOh, QStringLiteral("{call PU_OH(?,?,?,?)}"), mode,
+    auto reply = convert(m_puOh, QStringLiteral("{call PU_OH(?,?,?,?)}"), mode,
                                ArgumentWidths::puOh(given, widths), 3);
     if (!reply.ok())
         return unanswered<Reply>(reply);
-    return Reply::answered({reply.row[0], reply.row[1], reply.row[2]});
+    return Reply::answered({std::move(reply.row[0]), std::move(reply.row[1]), std::move(reply.row[2])});
 }
 
 ServerReply<NcoFigures> OdbcCalcServer::puNco(int mode, const NcoFigures& given, Widths widths)
 {
     using Reply = ServerReply<NcoFigures>;
-    const auto reply = convert(m_puNco, QStringLiteral("{call PU_NCO(?,?,?)}"), mode,
+    auto reply = convert(m_puNco, QStringLiteral("{call PU_NCO(?,?,?)}"), mode,
                                ArgumentWidths::puNco(given, widths), 2);
     if (!reply.ok())
         return unanswered<Reply>(reply);
-    return Reply::answered({reply.row[0], reply.row[1]});
+    return Reply::answered({std::move(reply.row[0]), std::move(reply.row[1])});
 }
 
 ServerReply<Figure> OdbcCalcServer::mixcc(const Figure& newRatio, const Figure& originalRatio)
 {
     using Reply = ServerReply<Figure>;
-    const auto reply = convert(m_mixcc, QStringLiteral("{call mixcc(?,?)}"), std::nullopt,
+    auto reply = convert(m_mixcc, QStringLiteral("{call mixcc(?,?)}"), std::nullopt,
                                ArgumentWidths::mixcc(newRatio, originalRatio), 1);
     if (!reply.ok())
         return unanswered<Reply>(reply);
-    return Reply::answered(reply.row[0]);
+    return Reply::answered(std::move(reply.row[0]));
 }
 
 ServerReply<PperFigures> OdbcCalcServer::pper(const Figure& quantity, const Figure& paintGravity,
                                               const Figure& ratio, const Figure& curingGravity)
 {
     using Reply = ServerReply<PperFigures>;
-    const auto reply = convert(m_pper, QStringLiteral("{call pper(?,?,?,?)}"), std::nullopt,
+    auto reply = convert(m_pper, QStringLiteral("{call pper(?,?,?,?)}"), std::nullopt,
                                ArgumentWidths::pper(quantity, paintGravity, ratio, curingGravity), 3);
     if (!reply.ok())
         return unanswered<Reply>(reply);
-    return Reply::answered({reply.row[0], reply.row[1], reply.row[2]});
+    return Reply::answered({std::move(reply.row[0]), std::move(reply.row[1]), std::move(reply.row[2])});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OdbcCall.h"
 #include "ServerDialect.h"
 #include "server/ArgumentWidths.h"
 #include "server/CalcServer.h"
@@ -9,12 +10,14 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // The calculation server on SQL Server or PostgreSQL, through Qt's QODBC driver over
 // unixODBC. Each object owns one connection under its own connection name, removed when it
 // dies. The conversions go through ODBC's call escape ({call PU_OH(?,?,?,?)}), prepared
-// once, with every figure bound as its 4-decimal text and every answer read as exact text.
+// once on that connection's own ODBC handle and run through the ODBC API (OdbcCall), with
+// every figure bound as its 4-decimal text and every answer read as exact text.
 class OdbcCalcServer : public CalcServer
 {
 public:
@@ -44,7 +47,7 @@ private:
     // Runs a conversion: refuses a figure too wide for its argument before anything is sent,
     // prepares the statement on first use, binds the mode (when given) and the figures as
     // their fixed-width text, and answers the first row's `columns` columns as exact figures.
-    ServerReply<QList<Figure>> convert(std::optional<QSqlQuery>& slot, const QString& statement,
+    ServerReply<QList<Figure>> convert(std::unique_ptr<OdbcCall>& slot, const QString& statement,
                                        std::optional<int> mode, const ArgumentWidths::Texts& arguments,
                                        int columns);
     ServerReply<bool> record(const char* column);
@@ -52,8 +55,8 @@ private:
 
     QString m_connectionName;
     ServerDialect m_dialect;
-    std::optional<QSqlQuery> m_puOh;
-    std::optional<QSqlQuery> m_puNco;
-    std::optional<QSqlQuery> m_mixcc;
-    std::optional<QSqlQuery> m_pper;
+    std::unique_ptr<OdbcCall> m_puOh;
+    std::unique_ptr<OdbcCall> m_puNco;
+    std::unique_ptr<OdbcCall> m_mixcc;
+    std::unique_ptr<OdbcCall> m_pper;
 };

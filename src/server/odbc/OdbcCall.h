@@ -1,0 +1,56 @@
+#pragma once
+
+#include "server/ServerReply.h"
+#include "shell/core/Figure.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+// One calculation procedure, prepared once on an open ODBC connection and then run straight
+// through the ODBC API: the arguments are bound once to buffers of this object and travel as
+// text (the figures exact), the answer's columns are bound once as text and read back as exact
+// figures, with no metadata asked for on the way. The connection stays its opener's (here
+// QODBC's); this object only allocates a statement on it, and must be gone before it closes.
+class OdbcCall
+{
+public:
+    static constexpr int maxArguments = 4;
+    static constexpr int maxColumns = 3;
+    // Bytes of one argument or answer text, terminator included.
+    static constexpr int argumentBytes = 32;
+    static constexpr int answerBytes = 128;
+
+    // `statement` with an integer mode first when `hasMode`, then `arguments` text arguments;
+    // answers `columns` columns. Null, and the driver's text in `error`, when the statement
+    // cannot be allocated or prepared, or the counts are out of range.
+    static std::unique_ptr<OdbcCall> prepare(void* connection, const QString& statement, bool hasMode,
+                                             int arguments, int columns, QString* error);
+    ~OdbcCall();
+    OdbcCall(const OdbcCall&) = delete;
+    OdbcCall& operator=(const OdbcCall&) = delete;
+
+    // Runs the call with `mode` (ignored without one) and the texts, blanks around them taken
+    // off, and answers the first row. Failed with the driver's text when the call fails or its
+    // answer is not a row of figures; the cursor is closed again in every case.
+    ServerReply<QList<Figure>> run(int mode, const QStringList& texts);
+
+private:
+    explicit OdbcCall(void* statement);
+
+    bool bind(bool hasMode, int arguments, int columns);
+    ServerReply<QList<Figure>> answer();
+    QString diagnostics() const;
+
+    void* m_statement;
+    int m_arguments = 0;
+    int m_columns = 0;
+    int m_mode = 0;
+    char m_texts[maxArguments][argumentBytes] = {};
+    long m_textLengths[maxArguments] = {};
+    char m_answers[maxColumns][answerBytes] = {};
+    long m_answerLengths[maxColumns] = {};
+};
