@@ -35,7 +35,9 @@ constexpr int warmUp = 200;
 constexpr int rounds = 2000;
 
 // The median time of each call, in microseconds, -1 for a call that failed. The calls take
-// turns, so a busy machine slows them alike and their ratio stays fair.
+// turns, so a busy machine slows them alike and their ratio stays fair; each round starts
+// with the next call, so each follows every other equally often (what ran before a call
+// decides how much of its code and data are still in the caches).
 std::vector<double> medianMicroseconds(const std::vector<std::function<bool()>>& calls)
 {
     std::vector<std::vector<double>> times(calls.size());
@@ -45,7 +47,8 @@ std::vector<double> medianMicroseconds(const std::vector<std::function<bool()>>&
             if (!call())
                 return medians;
     for (int i = 0; i < rounds; ++i) {
-        for (std::size_t c = 0; c < calls.size(); ++c) {
+        for (std::size_t k = 0; k < calls.size(); ++k) {
+            const std::size_t c = (i + k) % calls.size();
             const auto start = std::chrono::steady_clock::now();
             if (!calls[c]())
                 return medians;

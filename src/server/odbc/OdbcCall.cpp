@@ -6,14 +6,18 @@
 #include <cstring>
 #include <type_traits>
 
-static_assert(std::is_same_v<SQLLEN, long>, "length buffers are declared as long in the header");
+static_assert(std::is_same_v<SQLLEN, std::intptr_t>, "the header declares the length buffers as std::intptr_t");
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "wide ODBC text is UTF-16 here");
 
 std::unique_ptr<OdbcCall> OdbcCall::prepare(void* connection, const QString& statement, bool hasMode,
                                             int arguments, int columns, QString* error)
 {
-    if (!connection || arguments < 0 || arguments > maxArguments || columns < 1 || columns > maxColumns) {
+    if (!connection) {
         *error = QStringLiteral("no open ODBC connection for the call");
+        return nullptr;
+    }
+    if (arguments < 0 || arguments > maxArguments || columns < 1 || columns > maxColumns) {
+        *error = QStringLiteral("a call of %1 arguments and %2 columns is not supported").arg(arguments).arg(columns);
         return nullptr;
     }
     SQLHSTMT handle = SQL_NULL_HSTMT;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -50,7 +51,7 @@ private:
     int m_columns = 0;
     int m_mode = 0;
     char m_texts[maxArguments][argumentBytes] = {};
-    long m_textLengths[maxArguments] = {};
+    std::intptr_t m_textLengths[maxArguments] = {}; // SQLLEN, kept out of this header
     char m_answers[maxColumns][answerBytes] = {};
-    long m_answerLengths[maxColumns] = {};
+    std::intptr_t m_answerLengths[maxColumns] = {};
 };
