@@ -21,7 +21,7 @@ private slots:
         QTest::newRow("postgres with port")
             << ServerLine::Kind::PostgreSql << " db.local,5433 " << " ALICE " << "secret "
             << "DRIVER={PostgreSQL Unicode};PWD={secret};"
-               "pqopt={host='db.local' port='5433' dbname='pu' user='ALICE' connect_timeout='10'};";
+               "pqopt={host='db.local' port='5433' dbname='pu' user='ALICE' connect_timeout='10'};CommLog=0;Debug=0;";
         QTest::newRow("sql server without port")
             << ServerLine::Kind::SqlServer << "db.local" << "ALICE" << "secret"
             << "DRIVER={FreeTDS};SERVER={db.local};DATABASE={pu};UID={ALICE};PWD={secret};"
@@ -37,11 +37,11 @@ private slots:
         QTest::newRow("libpq quotes, backslashes and braces stay one value")
             << ServerLine::Kind::PostgreSql << "h" << "O'B\\{C}" << "p;w}d"
             << "DRIVER={PostgreSQL Unicode};PWD={p;w}}d};"
-               "pqopt={host='h' dbname='pu' user='O\\'B\\\\{C}}' connect_timeout='10'};";
+               "pqopt={host='h' dbname='pu' user='O\\'B\\\\{C}}' connect_timeout='10'};CommLog=0;Debug=0;";
         QTest::newRow("an option look-alike stays inside the user")
             << ServerLine::Kind::PostgreSql << "h" << "A' host='evil" << "p"
             << "DRIVER={PostgreSQL Unicode};PWD={p};"
-               "pqopt={host='h' dbname='pu' user='A\\' host=\\'evil' connect_timeout='10'};";
+               "pqopt={host='h' dbname='pu' user='A\\' host=\\'evil' connect_timeout='10'};CommLog=0;Debug=0;";
     }
 
     void build()

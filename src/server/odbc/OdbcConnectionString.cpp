@@ -32,7 +32,9 @@ QString OdbcConnectionString::build(const ServerDialect& dialect, const ServerLi
         options += QStringLiteral("dbname=%1 user=%2 ")
                        .arg(libpqQuoted(line.database.trimmed()), libpqQuoted(account.trimmed()));
         options += dialect.extraAttributes();
-        return QStringLiteral("DRIVER=%1;PWD=%2;pqopt=%3;")
+        // CommLog and Debug off: Debian's odbcinst.ini turns psqlODBC's log files on, which
+        // would leave a log of every session in /tmp.
+        return QStringLiteral("DRIVER=%1;PWD=%2;pqopt=%3;CommLog=0;Debug=0;")
             .arg(braced(dialect.driver()), braced(password.trimmed()), braced(options.trimmed()));
     }
 
