@@ -4,6 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
-scripts/build.sh -DPU_BUILD_TESTS=ON
+scripts/build.sh -DPU_BUILD_TESTS=ON -DPU_BUILD_BENCH=ON
 cd build
 ctest --output-on-failure -j"$(nproc)" "$@"
