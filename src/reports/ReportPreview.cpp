@@ -5,15 +5,16 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QTextDocument>
 #include <QToolBar>
 
-ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, QWidget* parent)
+ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, PathAsker askPath,
+                             FailureNotice notifyFailure, QWidget* parent)
     : m_printer(QPrinter::HighResolution),
-      m_document(std::move(document))
+      m_document(std::move(document)),
+      m_askPath(std::move(askPath)),
+      m_notifyFailure(std::move(notifyFailure))
 {
     ReportPage::apply(m_printer);
     m_printer.setDocName(m_document->metaInformation(QTextDocument::DocumentTitle));
@@ -33,9 +34,6 @@ ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, QWidget* p
     } else {
         m_dialog->addAction(m_savePdf);
     }
-
-    m_askPath = [this] { return askPathWithDialog(); };
-    m_notifyFailure = [this](ReportPdf::Result result, const QString& path) { notifyWithMessageBox(result, path); };
 }
 
 ReportPreview::~ReportPreview() = default;
@@ -52,19 +50,20 @@ void ReportPreview::savePdf()
         m_notifyFailure(result, path);
 }
 
-QString ReportPreview::askPathWithDialog()
+QString ReportPreview::saveTitle()
 {
-    return QFileDialog::getSaveFileName(m_dialog.get(),
-                                        QCoreApplication::translate("ReportPreview", "Save as PDF"),
-                                        QString(),
-                                        QCoreApplication::translate("ReportPreview", "PDF files (*.pdf)"));
+    return QCoreApplication::translate("ReportPreview", "Save as PDF");
 }
 
-void ReportPreview::notifyWithMessageBox(ReportPdf::Result result, const QString& path)
+QString ReportPreview::fileFilter()
+{
+    return QCoreApplication::translate("ReportPreview", "PDF files (*.pdf)");
+}
+
+QString ReportPreview::failureText(ReportPdf::Result result, const QString& path)
 {
     const QString text = result == ReportPdf::Result::CannotOpen
         ? QCoreApplication::translate("ReportPreview", "The file %1 cannot be created.")
         : QCoreApplication::translate("ReportPreview", "The report could not be written to %1.");
-    QMessageBox::warning(m_dialog.get(), QCoreApplication::translate("ReportPreview", "Save as PDF"),
-                         text.arg(QDir::toNativeSeparators(path)));
+    return text.arg(QDir::toNativeSeparators(path));
 }

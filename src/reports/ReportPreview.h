@@ -15,7 +15,8 @@ class QWidget;
 
 // The preview window of one report: it shows the document page by page, prints it and
 // saves it as a PDF (toolbar action objectName "savePdf"). The caller runs dialog() modally,
-// through its prompter; the preview owns the document for as long as it lives.
+// through its prompter, and asks the PDF's path and tells a failure through it too
+// (PdfSavePrompts builds both); the preview owns the document for as long as it lives.
 class ReportPreview
 {
 public:
@@ -24,7 +25,8 @@ public:
     // Told when a PDF could not be saved.
     using FailureNotice = std::function<void(ReportPdf::Result result, const QString& path)>;
 
-    ReportPreview(std::unique_ptr<QTextDocument> document, QWidget* parent);
+    ReportPreview(std::unique_ptr<QTextDocument> document, PathAsker askPath, FailureNotice notifyFailure,
+                  QWidget* parent);
     ~ReportPreview();
     ReportPreview(const ReportPreview&) = delete;
     ReportPreview& operator=(const ReportPreview&) = delete;
@@ -32,17 +34,15 @@ public:
     QPrintPreviewDialog& dialog() { return *m_dialog; }
     const QTextDocument& document() const { return *m_document; }
 
-    // By default a file dialog asks for the path and a warning box tells a failure.
-    void setPathAsker(PathAsker asker) { m_askPath = std::move(asker); }
-    void setFailureNotice(FailureNotice notice) { m_notifyFailure = std::move(notice); }
-
     // What the "savePdf" action does: ask for a path, write the PDF, tell a failure.
     void savePdf();
 
-private:
-    QString askPathWithDialog();
-    void notifyWithMessageBox(ReportPdf::Result result, const QString& path);
+    // The texts of the save: the path dialog's title and file filter, and a failure's message.
+    static QString saveTitle();
+    static QString fileFilter();
+    static QString failureText(ReportPdf::Result result, const QString& path);
 
+private:
     // Declared in this order so the dialog goes first and the printer it uses last.
     QPrinter m_printer;
     std::unique_ptr<QTextDocument> m_document;

@@ -1,10 +1,14 @@
 #include "ReportFixtures.h"
+#include "ScriptedPrompter.h"
 #include "TestMain.h"
 
 #include "reports/ReportPreview.h"
 #include "reports/ReportWriter.h"
+#include "shell/PdfSavePrompts.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -383,7 +387,9 @@ void TestReports::pdfIntoMissingFolderIsRefused()
 void TestReports::previewShowsAndSavesPdf()
 {
     QTemporaryDir dir;
-    ReportPreview preview(ReportWriter::build(ReportLayout::NcoCh, ReportFixtures::mixtureNco()), nullptr);
+    ScriptedPrompter prompter;
+    ReportPreview preview(ReportWriter::build(ReportLayout::NcoCh, ReportFixtures::mixtureNco()),
+                          PdfSavePrompts::pathAsker(prompter), PdfSavePrompts::failureNotice(prompter), nullptr);
     QCOMPARE(preview.dialog().windowTitle(), QStringLiteral("混合PU固化剂NCO之计算"));
 
     preview.dialog().show();
@@ -394,23 +400,35 @@ void TestReports::previewShowsAndSavesPdf()
 
     auto* save = preview.dialog().findChild<QAction*>(QStringLiteral("savePdf"));
     QVERIFY(save);
-    QList<ReportPdf::Result> failures;
-    preview.setFailureNotice([&](ReportPdf::Result result, const QString&) { failures << result; });
+    const auto saveAs = [&](const QString& path) {
+        prompter.onNextDialog([path](QDialog& dialog) {
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setFocus();
+            QTest::keyClicks(name, path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        save->trigger();
+    };
 
-    preview.setPathAsker([&] { return dir.filePath(QStringLiteral("blend")); });
-    save->trigger();
-    QVERIFY(failures.isEmpty());
+    saveAs(dir.filePath(QStringLiteral("blend")));
+    QCOMPARE(prompter.shown().size(), size_t(1));
+    QCOMPARE(prompter.shown()[0].kind, QStringLiteral("savePdfPath"));
     const std::optional<QString> text = pdfText(dir.filePath(QStringLiteral("blend.pdf")));
     QVERIFY(text);
     QVERIFY(text->contains(QStringLiteral("Hardener blend HB-3")));
 
-    preview.setPathAsker([&] { return dir.filePath(QStringLiteral("missing/blend.pdf")); });
-    save->trigger();
-    QCOMPARE(failures, QList<ReportPdf::Result>{ReportPdf::Result::CannotOpen});
+    prompter.clear();
+    prompter.answerNext(Prompter::Answer::Ok);
+    const QString missing = dir.filePath(QStringLiteral("missing/blend.pdf"));
+    saveAs(missing);
+    QCOMPARE(prompter.texts().last(), ReportPreview::failureText(ReportPdf::Result::CannotOpen, missing));
 
-    preview.setPathAsker([] { return QString(); }); // cancelled
+    prompter.clear();
+    prompter.onNextDialog([](QDialog& dialog) { dialog.reject(); });
     save->trigger();
-    QCOMPARE(failures.size(), 1);
+    QCOMPARE(prompter.shown().size(), size_t(1)); // cancelled: no save, no message
+    QVERIFY2(prompter.unexpected().isEmpty(), qPrintable(prompter.unexpected().join(u'\n')));
     preview.dialog().close();
 }
 
@@ -419,7 +437,9 @@ void TestReports::previewSpeaksChinese()
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/i18n/pu_reports_zh_CN.qm")));
     QCoreApplication::installTranslator(&translator);
-    ReportPreview preview(ReportWriter::build(ReportLayout::PuOhCh, ReportFixtures::solidContentOh()), nullptr);
+    ScriptedPrompter prompter;
+    ReportPreview preview(ReportWriter::build(ReportLayout::PuOhCh, ReportFixtures::solidContentOh()),
+                          PdfSavePrompts::pathAsker(prompter), PdfSavePrompts::failureNotice(prompter), nullptr);
     QCoreApplication::removeTranslator(&translator);
     auto* save = preview.dialog().findChild<QAction*>(QStringLiteral("savePdf"));
     QVERIFY(save);

@@ -8,6 +8,7 @@
 #include "shell/AddPer.h"
 #include "shell/DialogFrame.h"
 #include "shell/MessageDialog.h"
+#include "shell/PdfSavePrompts.h"
 #include "shell/RunState.h"
 #include "store/ui/SavedCalculationManager.h"
 
@@ -570,7 +571,9 @@ void SolidContentScreen::report()
     input.solidRows = m_table.rows();
     input.date = QDate::currentDate();
     const ReportKind kindOfReport = resin(kind()) ? ReportKind::SolidContentOh : ReportKind::SolidContentNco;
-    ReportPreview preview(ReportWriter::build(reportLayoutFor(kindOfReport, m_state.language() == 1), input), this);
+    ReportPreview preview(ReportWriter::build(reportLayoutFor(kindOfReport, m_state.language() == 1), input),
+                          PdfSavePrompts::pathAsker(m_state.prompter()),
+                          PdfSavePrompts::failureNotice(m_state.prompter()), this);
     // As large as the screen above it, so the page can be read.
     DialogFrame::maximise(preview.dialog());
     m_state.prompter().exec(preview.dialog());

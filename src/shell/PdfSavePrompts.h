@@ -1,0 +1,14 @@
+#pragma once
+
+#include "reports/ReportPreview.h"
+
+class Prompter;
+
+// How a report preview asks for a PDF's path and tells a failed save: a save-file dialog
+// (objectName "savePdfPath") and a message box, both through the prompter.
+class PdfSavePrompts
+{
+public:
+    static ReportPreview::PathAsker pathAsker(Prompter& prompter);
+    static ReportPreview::FailureNotice failureNotice(Prompter& prompter);
+};
