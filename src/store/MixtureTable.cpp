@@ -56,54 +56,45 @@ StoreStatus MixtureTable::replace(const QString& name, const std::vector<Compone
     std::vector<QByteArray> records;
     records.reserve(rows.size() + 1);
     for (const ComponentRow& row : rows) {
-        StoreResult<DbfRecordBuilder> record = m_saved->newRow(name);
-        if (!record)
-            return record.error();
-        if (StoreStatus failed = m_components.write(layout, row, record.value()))
+        if (StoreStatus failed = m_saved->appendRow(records, name, [&](DbfRecordBuilder& out) {
+                return m_components.write(layout, row, out);
+            }))
             return failed;
-        records.push_back(record->bytes());
     }
     if (!rows.empty()) {
-        StoreResult<DbfRecordBuilder> record = m_saved->newRow(name);
-        if (!record)
-            return record.error();
-        DbfRecordBuilder& out = record.value();
-        StoreStatus failed = out.setNumber(m_saved->field("CC"), 1);
-        if (m_kind == Kind::Resin) {
-            if (!failed)
-                failed = out.setNumber(m_saved->field("OHVALUE"), totals.ohvalue);
-        } else {
-            if (!failed)
-                failed = out.setNumber(m_saved->field("NCO"), totals.nco);
-            if (!failed)
-                failed = out.setNumber(m_saved->field("NCOEW"), totals.ncoew);
-            if (!failed)
-                failed = out.setLogical(m_saved->field("INFSW"), totals.infsw);
-        }
-        if (failed)
+        if (StoreStatus failed = m_saved->appendRow(records, name, [&](DbfRecordBuilder& out) {
+                StoreStatus failed = out.setNumber(m_saved->field("CC"), 1);
+                if (m_kind == Kind::Resin) {
+                    if (!failed)
+                        failed = out.setNumber(m_saved->field("OHVALUE"), totals.ohvalue);
+                } else {
+                    if (!failed)
+                        failed = out.setNumber(m_saved->field("NCO"), totals.nco);
+                    if (!failed)
+                        failed = out.setNumber(m_saved->field("NCOEW"), totals.ncoew);
+                    if (!failed)
+                        failed = out.setLogical(m_saved->field("INFSW"), totals.infsw);
+                }
+                return failed;
+            }))
             return failed;
-        records.push_back(out.bytes());
     }
     return m_saved->replace(name, records);
 }
 
 StoreResult<std::vector<ComponentRow>> MixtureTable::load(const QString& name) const
 {
-    std::vector<ComponentRow> rows;
-    if (StoreStatus failed = m_saved->scanName(name, [&](const DbfRecord& record) -> StoreResult<bool> {
-            StoreResult<bool> totalsRow = isTotals(record);
-            if (!totalsRow)
-                return totalsRow.error();
-            if (totalsRow.value())
-                return true;
-            StoreResult<ComponentRow> row = m_components.read(m_saved->layout(), record);
-            if (!row)
-                return row.error();
-            rows.push_back(std::move(row.value()));
-            return true;
-        }))
-        return *failed;
-    return rows;
+    return m_saved->collect<ComponentRow>(name, [&](const DbfRecord& record) -> StoreResult<std::optional<ComponentRow>> {
+        StoreResult<bool> totalsRow = isTotals(record);
+        if (!totalsRow)
+            return totalsRow.error();
+        if (totalsRow.value())
+            return std::optional<ComponentRow>();
+        StoreResult<ComponentRow> row = m_components.read(m_saved->layout(), record);
+        if (!row)
+            return row.error();
+        return std::optional(std::move(row.value()));
+    });
 }
 
 StoreStatus MixtureTable::remove(const QString& name)
@@ -131,19 +122,19 @@ StoreResult<QStringList> MixtureTable::pickerList(const QString& search) const
 
 StoreResult<std::optional<MixtureTotals>> MixtureTable::totals(const QString& name) const
 {
-    std::optional<MixtureTotals> found;
-    if (StoreStatus failed = m_saved->scanName(name, [&](const DbfRecord& record) -> StoreResult<bool> {
+    return m_saved->first<MixtureTotals>(
+        name,
+        [&](const DbfRecord& record) -> StoreResult<std::optional<MixtureTotals>> {
             StoreResult<bool> totalsRow = isTotals(record);
-            if (!totalsRow || !totalsRow.value())
-                return totalsRow.ok() ? StoreResult<bool>(true) : totalsRow;
+            if (!totalsRow)
+                return totalsRow.error();
+            if (!totalsRow.value())
+                return std::optional<MixtureTotals>();
             StoreResult<ComponentRow> row = m_components.read(m_saved->layout(), record);
             if (!row)
                 return row.error();
-            found = MixtureTotals{row->ohvalue, row->nco, row->ncoew, row->infsw};
-            return false;
-        }))
-        return *failed;
-    return found;
+            return std::optional(MixtureTotals{row->ohvalue, row->nco, row->ncoew, row->infsw});
+        });
 }
 
 StoreStatus MixtureTable::compact()

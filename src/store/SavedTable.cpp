@@ -201,3 +201,14 @@ StoreResult<DbfRecordBuilder> SavedTable::newRow(const QString& name) const
         return *failed;
     return row;
 }
+
+StoreStatus SavedTable::appendRow(std::vector<QByteArray>& rows, const QString& name, const Filler& fill) const
+{
+    StoreResult<DbfRecordBuilder> row = newRow(name);
+    if (!row)
+        return row.error();
+    if (StoreStatus failed = fill(row.value()))
+        return failed;
+    rows.push_back(row->bytes());
+    return std::nullopt;
+}

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QStringList>
 
+#include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -44,6 +46,20 @@ public:
     StoreResult<QStringList> names(const DbfTable::Visitor& keep = {}) const;
     // A new row carrying the name.
     StoreResult<DbfRecordBuilder> newRow(const QString& name) const;
+    // A new row carrying the name, filled by `fill`, appended to `rows` unless `fill` fails.
+    using Filler = std::function<StoreStatus(DbfRecordBuilder&)>;
+    StoreStatus appendRow(std::vector<QByteArray>& rows, const QString& name, const Filler& fill) const;
+
+    // What `read` makes of the name's rows in file order (a row it answers nullopt for is
+    // passed over), at most `most` of them.
+    template <class Row>
+    using Reader = std::function<StoreResult<std::optional<Row>>(const DbfRecord&)>;
+    template <class Row>
+    StoreResult<std::vector<Row>> collect(const QString& name, const Reader<Row>& read,
+                                          size_t most = std::numeric_limits<size_t>::max()) const;
+    // The first of them; nullopt when there is none.
+    template <class Row>
+    StoreResult<std::optional<Row>> first(const QString& name, const Reader<Row>& read) const;
 
 private:
     explicit SavedTable(std::unique_ptr<DbfTable> table);
@@ -51,3 +67,32 @@ private:
     std::unique_ptr<DbfTable> m_table;
     const DbfField* m_savename;
 };
+
+template <class Row>
+StoreResult<std::vector<Row>> SavedTable::collect(const QString& name, const Reader<Row>& read, size_t most) const
+{
+    std::vector<Row> rows;
+    if (most == 0)
+        return rows;
+    if (StoreStatus failed = scanName(name, [&](const DbfRecord& record) -> StoreResult<bool> {
+            StoreResult<std::optional<Row>> row = read(record);
+            if (!row)
+                return row.error();
+            if (row.value())
+                rows.push_back(std::move(*row.value()));
+            return rows.size() < most;
+        }))
+        return *failed;
+    return rows;
+}
+
+template <class Row>
+StoreResult<std::optional<Row>> SavedTable::first(const QString& name, const Reader<Row>& read) const
+{
+    StoreResult<std::vector<Row>> found = collect(name, read, 1);
+    if (!found)
+        return found.error();
+    if (found->empty())
+        return std::optional<Row>();
+    return std::optional(std::move(found->front()));
+}

@@ -87,40 +87,33 @@ StoreStatus SolidContentTable::replace(const QString& name, const std::vector<So
     std::vector<QByteArray> records;
     records.reserve(rows.size());
     for (const SolidContentRow& row : rows) {
-        StoreResult<DbfRecordBuilder> record = m_saved->newRow(name);
-        if (!record)
-            return record.error();
-        DbfRecordBuilder& out = record.value();
-        StoreStatus failed = out.setNumber(m_saved->field("MODE"), row.mode);
-        if (!failed)
-            failed = out.setNumber(m_saved->field("SC"), row.sc);
-        for (const FigureField& figure : m_figures) {
-            if (!failed)
-                failed = out.setNumber(m_saved->field(figure.name), row.*figure.member);
-        }
-        if (!failed)
-            failed = out.setLogical(m_saved->field("INFSW"), row.infsw);
-        if (!failed)
-            failed = out.setLogical(m_saved->field("INITSW"), row.initsw);
-        if (failed)
+        if (StoreStatus failed = m_saved->appendRow(records, name, [&](DbfRecordBuilder& out) {
+                StoreStatus failed = out.setNumber(m_saved->field("MODE"), row.mode);
+                if (!failed)
+                    failed = out.setNumber(m_saved->field("SC"), row.sc);
+                for (const FigureField& figure : m_figures) {
+                    if (!failed)
+                        failed = out.setNumber(m_saved->field(figure.name), row.*figure.member);
+                }
+                if (!failed)
+                    failed = out.setLogical(m_saved->field("INFSW"), row.infsw);
+                if (!failed)
+                    failed = out.setLogical(m_saved->field("INITSW"), row.initsw);
+                return failed;
+            }))
             return failed;
-        records.push_back(out.bytes());
     }
     return m_saved->replace(name, records);
 }
 
 StoreResult<std::vector<SolidContentRow>> SolidContentTable::load(const QString& name) const
 {
-    std::vector<SolidContentRow> rows;
-    if (StoreStatus failed = m_saved->scanName(name, [&](const DbfRecord& record) -> StoreResult<bool> {
-            StoreResult<SolidContentRow> row = rowOf(record);
-            if (!row)
-                return row.error();
-            rows.push_back(std::move(row.value()));
-            return true;
-        }))
-        return *failed;
-    return rows;
+    return m_saved->collect<SolidContentRow>(name, [&](const DbfRecord& record) -> StoreResult<std::optional<SolidContentRow>> {
+        StoreResult<SolidContentRow> row = rowOf(record);
+        if (!row)
+            return row.error();
+        return std::optional(std::move(row.value()));
+    });
 }
 
 StoreStatus SolidContentTable::remove(const QString& name)
@@ -180,19 +173,19 @@ StoreResult<bool> SolidContentTable::anyPercentAbove100(const QString& name) con
 
 StoreResult<std::optional<SolidContentRow>> SolidContentTable::rowAt(const QString& name, const Figure& sc) const
 {
-    std::optional<SolidContentRow> found;
-    if (StoreStatus failed = m_saved->scanName(name, [&](const DbfRecord& record) -> StoreResult<bool> {
+    return m_saved->first<SolidContentRow>(
+        name,
+        [&](const DbfRecord& record) -> StoreResult<std::optional<SolidContentRow>> {
             StoreResult<bool> hit = scAt(record, sc);
-            if (!hit || !hit.value())
-                return hit.ok() ? StoreResult<bool>(true) : hit;
+            if (!hit)
+                return hit.error();
+            if (!hit.value())
+                return std::optional<SolidContentRow>();
             StoreResult<SolidContentRow> row = rowOf(record);
             if (!row)
                 return row.error();
-            found = std::move(row.value());
-            return false;
-        }))
-        return *failed;
-    return found;
+            return std::optional(std::move(row.value()));
+        });
 }
 
 StoreStatus SolidContentTable::compact()
