@@ -1,27 +1,22 @@
 #include "AddDesc.h"
 
-#include "DialogFrame.h"
 #include "NumberField.h"
 #include "RunState.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 QString padded(const QString& text) { return text.leftJustified(AddDesc::Width, QLatin1Char(' '), true); }
 } // namespace
 
 AddDesc::AddDesc(RunState& state, QStringList existing, QWidget* parent)
-    : QDialog(parent), m_state(state)
+    : EntryDialog(QStringLiteral("add_desc"), parent), m_state(state)
 {
     for (const QString& desc : existing)
         m_existing << padded(desc);
 
-    DialogFrame::titled(*this, QStringLiteral("add_desc"));
     setWindowTitle(tr("Input Description"));
 
     auto* descLabel = new QLabel(tr("Description"), this);
@@ -38,33 +33,16 @@ AddDesc::AddDesc(RunState& state, QStringList existing, QWidget* parent)
     m_quantity->setFixedWidth(130);
     m_quantity->setValue(0);
 
-    auto* enterButton = new QPushButton(tr("Enter"), this);
-    enterButton->setObjectName(QStringLiteral("Command1"));
-    enterButton->setAutoDefault(false);
-    auto* exitButton = new QPushButton(tr("Exit"), this);
-    exitButton->setObjectName(QStringLiteral("Command3"));
-    exitButton->setAutoDefault(false);
-    connect(enterButton, &QPushButton::clicked, this, &AddDesc::enter);
-    connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
     // Enter moves from the description to the quantity, and confirms from the quantity.
     connect(m_desc, &QLineEdit::returnPressed, m_quantity, [this] { m_quantity->setFocus(); });
     connect(m_quantity, &QLineEdit::returnPressed, this, &AddDesc::enter);
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(24, 20, 24, 16);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(12);
+    QGridLayout* grid = entryGrid(2, 3, 12);
     grid->addWidget(descLabel, 0, 0);
     grid->addWidget(m_desc, 0, 1, 1, 2);
     grid->addWidget(quantityLabel, 1, 0);
     grid->addWidget(m_quantity, 1, 1);
     grid->setColumnStretch(2, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(enterButton);
-    buttons->addWidget(exitButton);
-    buttons->addStretch();
-    grid->addLayout(buttons, 2, 0, 1, 3);
     m_desc->setFocus();
 }
 
@@ -89,14 +67,6 @@ void AddDesc::enter()
     m_state.returnqty = *quantity;
     m_entered = desc;
     accept();
-}
-
-void AddDesc::keyPressEvent(QKeyEvent* event)
-{
-    // Only the dialog's own buttons close it.
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 std::optional<QString> AddDesc::ask(RunState& state, const QStringList& existing, QWidget* parent)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/EntryDialog.h"
+
 #include <QStringList>
 
 #include <optional>
@@ -11,7 +12,7 @@ class RunState;
 
 // add_desc: asks for a new component's description (40 characters) and its quantity (above
 // 0, mask 99,999.9999). Controls: desc, Quantity, Command1 "Enter", Command3 "Exit".
-class AddDesc : public QDialog
+class AddDesc : public EntryDialog
 {
     Q_OBJECT
 
@@ -28,10 +29,9 @@ public:
     std::optional<QString> entered() const { return m_entered; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void enter() override;
 
 private:
-    void enter();
 
     RunState& m_state;
     QStringList m_existing; // padded to 40 characters

@@ -2,7 +2,8 @@
 
 #include "shell/core/Figure.h"
 
-#include <QDialog>
+#include "shell/EntryDialog.h"
+
 
 #include <optional>
 #include <vector>
@@ -12,7 +13,7 @@ class RunState;
 
 // add_per: asks for a new solid content (0 to 100 %, two decimals) that the caller's rows do
 // not list yet. Controls: per, Command1 "Enter", Command3 "Exit".
-class AddPer : public QDialog
+class AddPer : public EntryDialog
 {
     Q_OBJECT
 
@@ -27,10 +28,9 @@ public:
     std::optional<Figure> entered() const { return m_entered; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void enter() override;
 
 private:
-    void enter();
 
     RunState& m_state;
     std::vector<Figure> m_existing;

@@ -16,14 +16,6 @@
         <translation>数量</translation>
     </message>
     <message>
-        <source>Enter</source>
-        <translation>输入</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>离开</translation>
-    </message>
-    <message>
         <source>The description already exists</source>
         <translation>原料品名:%1 已经存在</translation>
     </message>
@@ -43,20 +35,23 @@
         <translation>固成份(RESC%)</translation>
     </message>
     <message>
-        <source>Enter</source>
-        <translation>输入</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>离开</translation>
-    </message>
-    <message>
         <source>Input mistake ! Only valid from 0%-100%</source>
         <translation>固成份输入值必须在0%~100%之间</translation>
     </message>
     <message>
         <source>The value already exists</source>
         <translation>输入值已重覆,请再试一次</translation>
+    </message>
+</context>
+<context>
+    <name>EntryDialog</name>
+    <message>
+        <source>Enter</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>离开</translation>
     </message>
 </context>
 <context>
