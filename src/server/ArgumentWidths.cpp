@@ -18,6 +18,7 @@ struct Argument
 ArgumentWidths::Texts fixed(std::initializer_list<Argument> arguments)
 {
     ArgumentWidths::Texts texts;
+    texts.values.reserve(qsizetype(arguments.size()));
     for (const Argument& argument : arguments) {
         const std::optional<QString> text = argument.value.toFixed(argument.width, ArgumentWidths::decimals);
         if (!text) {

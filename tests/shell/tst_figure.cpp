@@ -15,8 +15,12 @@ class TestFigure : public QObject
 private Q_SLOTS:
     void parse_data();
     void parse();
+    void lowestTerms_data();
+    void lowestTerms();
     void rounding_data();
     void rounding();
+    void quotientText_data();
+    void quotientText();
     void exactArithmetic();
     void fixedWidth_data();
     void fixedWidth();
@@ -70,6 +74,42 @@ void TestFigure::parse()
         QCOMPARE(parsed->toText(4), value);
 }
 
+void TestFigure::lowestTerms_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("numerator");
+    QTest::addColumn<QString>("denominator");
+
+    // Values near the 64-bit limits, on either side of it.
+    QTest::newRow("18 digits") << "123456789012345678" << "123456789012345678" << "1";
+    QTest::newRow("18 digits, 8 decimals") << "1234567890.12345678" << "61728394506172839" << "50000000";
+    QTest::newRow("19 digits") << "9999999999999999999" << "9999999999999999999" << "1";
+    QTest::newRow("20 digits") << "99999999999999999999" << "99999999999999999999" << "1";
+    QTest::newRow("10^18") << "1000000000000000000" << "1000000000000000000" << "1";
+    QTest::newRow("10^18 with a decimal") << "1000000000000000000.0" << "1000000000000000000" << "1";
+    QTest::newRow("2^64") << "18446744073709551616" << "18446744073709551616" << "1";
+    QTest::newRow("negative, 2^64 tenths") << "-1844674407370955161.5" << "-3689348814741910323" << "2";
+    QTest::newRow("19 decimals") << "0.0000000000000000001" << "1" << "10000000000000000000";
+    QTest::newRow("20 decimals") << "0.00000000000000000001" << "1" << "100000000000000000000";
+    QTest::newRow("negative zero") << "-0.000" << "0" << "1";
+    QTest::newRow("twos cancel") << "0.0625" << "1" << "16";
+    QTest::newRow("fives cancel") << "-12.50" << "-25" << "2";
+    QTest::newRow("many leading zeros") << "000000000000000000000012.5" << "25" << "2";
+}
+
+void TestFigure::lowestTerms()
+{
+    // Equality compares numerators and denominators, so a parsed value must be in lowest terms.
+    QFETCH(QString, text);
+    QFETCH(QString, numerator);
+    QFETCH(QString, denominator);
+    const std::optional<Figure> parsed = Figure::parse(text);
+    QVERIFY(parsed);
+    QCOMPARE(QString::fromStdString(parsed->exact().get_num().get_str()), numerator);
+    QCOMPARE(QString::fromStdString(parsed->exact().get_den().get_str()), denominator);
+    QCOMPARE(parsed->sign(), numerator == u"0" ? 0 : (numerator.startsWith(u'-') ? -1 : 1));
+}
+
 void TestFigure::rounding_data()
 {
     QTest::addColumn<QString>("value");
@@ -84,6 +124,11 @@ void TestFigure::rounding_data()
     QTest::newRow("to integer") << "2.5" << 0 << "3";
     QTest::newRow("negative to integer") << "-2.5" << 0 << "-3";
     QTest::newRow("tiny negative is zero") << "-0.00004" << 4 << "0.0000";
+    QTest::newRow("half at 19 decimals") << "0.12345678901234567895" << 19 << "0.1234567890123456790";
+    QTest::newRow("scaled past 64 bits") << "123456789.123456789" << 19 << "123456789.1234567890000000000";
+    QTest::newRow("past 64 bits to integer") << "12345678901234567890123.5" << 0 << "12345678901234567890124";
+    QTest::newRow("negative half at 19 decimals") << "-0.00000000000000000005" << 19 << "-0.0000000000000000001";
+    QTest::newRow("tiny negative at 19 decimals") << "-0.00000000000000000004" << 19 << "0.0000000000000000000";
 }
 
 void TestFigure::rounding()
@@ -92,6 +137,34 @@ void TestFigure::rounding()
     QFETCH(int, decimals);
     QFETCH(QString, rounded);
     QCOMPARE(fig(value.toLatin1()).rounded(decimals).toText(decimals), rounded);
+}
+
+void TestFigure::quotientText_data()
+{
+    QTest::addColumn<QString>("numerator");
+    QTest::addColumn<QString>("denominator");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("two thirds") << "2" << "3" << 19 << "0.6666666666666666667";
+    QTest::newRow("negative seventh") << "-1" << "7" << 19 << "-0.1428571428571428571";
+    QTest::newRow("10^18 sevenths") << "1000000000000000000" << "7" << 4 << "142857142857142857.1429";
+    QTest::newRow("2^64 - 1 thirds") << "-18446744073709551615" << "3" << 19 << "-6148914691236517205.0000000000000000000";
+    QTest::newRow("denominator past 64 bits") << "1" << "12345678901234567890123" << 19 << "0.0000000000000000000";
+    QTest::newRow("both past 64 bits") << "7000000000000000000000000000000000" << "18446744073709551617" << 4
+                                       << "379470760369926.5519";
+}
+
+void TestFigure::quotientText()
+{
+    QFETCH(QString, numerator);
+    QFETCH(QString, denominator);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    const std::optional<Figure> q = fig(numerator.toLatin1()).dividedBy(fig(denominator.toLatin1()));
+    QVERIFY(q);
+    QCOMPARE(q->toText(decimals), text);
+    QCOMPARE(q->rounded(decimals), fig(text.toLatin1()));
 }
 
 void TestFigure::exactArithmetic()
@@ -123,6 +196,9 @@ void TestFigure::fixedWidth_data()
     QTest::newRow("negative too wide") << "-9999.9999" << 9 << 4 << "";
     QTest::newRow("solid content") << "50" << 6 << 2 << " 50.00";
     QTest::newRow("mode") << "3" << 1 << 0 << "3";
+    QTest::newRow("negative rounds to zero") << "-0.00004" << 7 << 4 << " 0.0000";
+    QTest::newRow("exactly as wide, past 64 bits") << "-12345678901234567890.5" << 26 << 4 << "-12345678901234567890.5000";
+    QTest::newRow("one too wide, past 64 bits") << "-12345678901234567890.5" << 25 << 4 << "";
 }
 
 void TestFigure::fixedWidth()
@@ -154,6 +230,8 @@ void TestFigure::mask_data()
     QTest::newRow("too wide") << "100000" << "99,999.9999" << "**,***.****";
     QTest::newRow("no room for the sign") << "-99999" << "99,999.9999" << "**,***.****";
     QTest::newRow("percent literal") << "12.5" << "999.99%" << " 12.50%";
+    QTest::newRow("tiny negative shows no sign") << "-0.00001" << "99,999.9999" << "     0.0000";
+    QTest::newRow("no decimals") << "-7.5" << "9,999" << "   -8";
 }
 
 void TestFigure::mask()
