@@ -107,6 +107,16 @@ void finish(std::vector<PrintRow>& rows, const char* tq1, const char* tohvalue, 
 QString paintName(bool chinese) { return chinese ? QStringLiteral("清漆 CC-1") : QStringLiteral("Clear coat CC-1"); }
 QString agentName(bool chinese) { return chinese ? QStringLiteral("固化剂 H-7") : QStringLiteral("Hardener H-7"); }
 
+// The paint, the thinner the new ratio suggests, and the curing agent.
+std::vector<PrintRow> rowsWithThinner(bool chinese, const char* thinnerQuantity)
+{
+    PrintRow thinner = paintRow(QString(), "", thinnerQuantity, "0", "0", "0");
+    thinner.desc = chinese ? QStringLiteral("建议增加稀释剂") : QStringLiteral("Suggested thinner");
+    thinner.appmode = 1;
+    return {paintRow(paintName(chinese), "Polyol A", "100", "100", "3.0303", "561"), thinner,
+            agentRow(agentName(chinese), "HDI trimer", "50", "10", "420")};
+}
+
 } // namespace
 
 ReportInput ReportFixtures::forLayout(ReportLayout layout)
@@ -187,11 +197,7 @@ ReportInput ReportFixtures::newRatio(bool chinese)
 {
     ReportInput in;
     in.date = QDate(2024, 5, 3);
-    PrintRow thinner = paintRow(QString(), "", "49.7454", "0", "0", "0");
-    thinner.desc = chinese ? QStringLiteral("建议增加稀释剂") : QStringLiteral("Suggested thinner");
-    thinner.appmode = 1;
-    in.printRows = {paintRow(paintName(chinese), "Polyol A", "100", "100", "3.0303", "561"), thinner,
-                    agentRow(agentName(chinese), "HDI trimer", "50", "10", "420")};
+    in.printRows = rowsWithThinner(chinese, "49.7454");
     finish(in.printRows, "149.7454", "66.78", "2.0236", "840.0719", "50", "10", "420",
            QStringLiteral("1.0000 * [(4200/56100)*66.7800]=10.0000 * X"),
            QStringLiteral("%1 : %2").arg(paintName(chinese), agentName(chinese)), "0.5");
@@ -203,11 +209,7 @@ ReportInput ReportFixtures::newVolumeRatio(bool chinese)
 {
     ReportInput in;
     in.date = QDate(2024, 5, 3);
-    PrintRow thinner = paintRow(QString(), "", "26.0782", "0", "0", "0");
-    thinner.desc = chinese ? QStringLiteral("建议增加稀释剂") : QStringLiteral("Suggested thinner");
-    thinner.appmode = 1;
-    in.printRows = {paintRow(paintName(chinese), "Polyol A", "100", "100", "3.0303", "561"), thinner,
-                    agentRow(agentName(chinese), "HDI trimer", "50", "10", "420")};
+    in.printRows = rowsWithThinner(chinese, "26.0782");
     finish(in.printRows, "126.0782", "79.3159", "2.4035", "707.2983", "50", "10", "420", QString(), QString(),
            "0.5938");
     const QString names = QStringLiteral("%1 : %2").arg(paintName(chinese), agentName(chinese));

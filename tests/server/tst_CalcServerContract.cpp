@@ -46,6 +46,27 @@ class tst_CalcServerContract : public QObject
         return peer.server.get();
     }
 
+    // A session of the account, or a failed test that says why.
+    static std::unique_ptr<CalcServer> login(TestBackend& backend, const QString& account, const QString& password)
+    {
+        QString error;
+        std::unique_ptr<CalcServer> server = backend.connect(account, password, &error);
+        if (!server)
+            QTest::qFail(qPrintable(QStringLiteral("%1 not logged in: %2").arg(account, error)), __FILE__, __LINE__);
+        return server;
+    }
+
+    // A session of a new account, password "secret".
+    static std::unique_ptr<CalcServer> freshSession(TestBackend& backend, QString& account)
+    {
+        account = TestBackend::freshAccount();
+        if (!backend.createAccount(account, "secret")) {
+            QTest::qFail(qPrintable(QStringLiteral("%1 not created").arg(account)), __FILE__, __LINE__);
+            return nullptr;
+        }
+        return login(backend, account, "secret");
+    }
+
     static void addBackendColumn() { QTest::addColumn<Kind>("kind"); }
     template <class... Columns>
     static void addRows(const char* name, Columns... columns)
@@ -192,9 +213,9 @@ private slots:
         if (!backend)
             return;
         const Peer& peer = m_peers[kind];
-        QString error;
-        std::unique_ptr<CalcServer> server = backend->connect(peer.account, peer.password, &error);
-        QVERIFY2(server, qPrintable(error));
+        std::unique_ptr<CalcServer> server = login(*backend, peer.account, peer.password);
+        if (!server)
+            return;
 
         const Figure big = fig("100000");          // 11 characters with 4 decimals
         const Figure huge = fig("100000000");      // 14 characters
@@ -259,9 +280,9 @@ private slots:
         if (locked)
             QVERIFY(backend->setLocked(account, true));
 
-        QString error;
-        std::unique_ptr<CalcServer> server = backend->connect(account, "secret", &error);
-        QVERIFY2(server, qPrintable(error));
+        std::unique_ptr<CalcServer> server = login(*backend, account, "secret");
+        if (!server)
+            return;
         const auto reply = server->accountRow();
         QVERIFY2(reply.ok(), qPrintable(reply.error));
         QVERIFY(reply.row.has_value());
@@ -282,16 +303,16 @@ private slots:
         TestBackend* backend = backendOf(kind);
         if (!backend)
             return;
-        const QString account = TestBackend::freshAccount();
-        QVERIFY(backend->createAccount(account, "secret"));
-        QString error;
-        std::unique_ptr<CalcServer> first = backend->connect(account, "secret", &error);
-        QVERIFY2(first, qPrintable(error));
+        QString account;
+        std::unique_ptr<CalcServer> first = freshSession(*backend, account);
+        if (!first)
+            return;
         QCOMPARE(first->loginCount().row, 1);
 
         const QStringList connectionsBefore = QSqlDatabase::connectionNames();
-        std::unique_ptr<CalcServer> second = backend->connect(account, "secret", &error);
-        QVERIFY2(second, qPrintable(error));
+        std::unique_ptr<CalcServer> second = login(*backend, account, "secret");
+        if (!second)
+            return;
         QCOMPARE(first->loginCount().row, 2);
         QCOMPARE(second->loginCount().row, 2);
 
@@ -313,11 +334,10 @@ private slots:
         TestBackend* backend = backendOf(kind);
         if (!backend)
             return;
-        const QString account = TestBackend::freshAccount();
-        QVERIFY(backend->createAccount(account, "secret"));
-        QString error;
-        std::unique_ptr<CalcServer> server = backend->connect(account, "secret", &error);
-        QVERIFY2(server, qPrintable(error));
+        QString account;
+        std::unique_ptr<CalcServer> server = freshSession(*backend, account);
+        if (!server)
+            return;
         QVERIFY(server->recordLogin().ok());
         QVERIFY(server->recordLogin().ok());
         QVERIFY(server->recordLogout().ok());
@@ -377,12 +397,13 @@ private slots:
             return;
         const QString unique = account + TestBackend::freshAccount().right(10 - account.size());
         QVERIFY(backend->createAccount(unique, password, 1));
-        QString error;
-        std::unique_ptr<CalcServer> server = backend->connect(unique, password, &error);
-        QVERIFY2(server, qPrintable(error));
+        std::unique_ptr<CalcServer> server = login(*backend, unique, password);
+        if (!server)
+            return;
         const auto row = server->accountRow();
         QVERIFY2(row.ok() && row.row.has_value(), qPrintable(row.error));
         QCOMPARE(row.row->l, 1);
+        QString error;
         QVERIFY(!backend->connect(unique, password + "x", &error));
     }
 
@@ -392,11 +413,10 @@ private slots:
         TestBackend* backend = backendOf(Kind::Postgres);
         if (!backend)
             return;
-        const QString account = TestBackend::freshAccount();
-        QVERIFY(backend->createAccount(account, "secret"));
-        QString error;
-        std::unique_ptr<CalcServer> server = backend->connect(account, "secret", &error);
-        QVERIFY2(server, qPrintable(error));
+        QString account;
+        std::unique_ptr<CalcServer> server = freshSession(*backend, account);
+        if (!server)
+            return;
         QVERIFY(server->puOh(1, {fig("12.5"), 0, 0}, CalcServer::Widths::Calculation).ok());
 
         backend->terminateSessions(account);
