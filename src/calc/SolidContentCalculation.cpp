@@ -112,7 +112,10 @@ SolidContentCalculation::Outcome SolidContentCalculation::process(int mode, cons
 
 SolidContentCalculation::Outcome SolidContentCalculation::addSolidContent(const Figure& sc, Converter& converter)
 {
-    std::vector<SolidContentRow> rows = m_table.rows();
+    // Room for the new row up front: a reallocation would copy every row's figures.
+    std::vector<SolidContentRow> rows;
+    rows.reserve(m_table.rows().size() + 1);
+    rows.assign(m_table.rows().begin(), m_table.rows().end());
     const SolidContentRow first = rows.front();
     SolidContentRow added;
     added.sc = sc;
@@ -137,8 +140,16 @@ SolidContentCalculation::Outcome SolidContentCalculation::addSolidContent(const 
     }
     if (rows.back().sc.isZero())
         rows.back().infsw = true;
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const SolidContentRow& a, const SolidContentRow& b) { return a.sc > b.sc; });
+    // Highest solid content first, rows of equal solid content in their order. The rows
+    // before the new one are usually in that order already: then it only moves into place.
+    const auto higher = [](const SolidContentRow& a, const SolidContentRow& b) { return a.sc > b.sc; };
+    if (std::is_sorted(rows.begin(), rows.end() - 1, higher)) {
+        SolidContentRow last = std::move(rows.back());
+        rows.pop_back();
+        rows.insert(std::upper_bound(rows.begin(), rows.end(), last, higher), std::move(last));
+    } else {
+        std::stable_sort(rows.begin(), rows.end(), higher);
+    }
     commit(std::move(rows));
     m_selected = m_table.indexOf(sc);
     return Outcome::Done;

@@ -114,27 +114,27 @@ SolidContentKind::Conversion SolidContentKind::convert(Converter& converter, int
                                                        CalcServer::Widths widths) const
 {
     if (m_product == Product::CuringAgent) {
-        const auto answer = converter.puNco(mode, NcoFigures{row.nco, row.ncoew}, widths);
+        auto answer = converter.puNco(mode, NcoFigures{row.nco, row.ncoew}, widths);
         if (!answer)
             return Conversion::Lost;
         if (!answer->ok())
             return Conversion::TooWide;
         if (mode == 1)
-            row.ncoew = answer->row.ncoew;
+            row.ncoew = std::move(answer->row.ncoew);
         else
-            row.nco = answer->row.nco;
+            row.nco = std::move(answer->row.nco);
         return Conversion::Ok;
     }
-    const auto answer = converter.puOh(mode, OhFigures{row.ohvalue, row.oh, row.ohew}, widths);
+    auto answer = converter.puOh(mode, OhFigures{row.ohvalue, row.oh, row.ohew}, widths);
     if (!answer)
         return Conversion::Lost;
     if (!answer->ok())
         return Conversion::TooWide;
     if (mode != 1)
-        row.ohvalue = answer->row.ohvalue;
+        row.ohvalue = std::move(answer->row.ohvalue);
     if (mode != 2)
-        row.oh = answer->row.oh;
+        row.oh = std::move(answer->row.oh);
     if (mode != 3)
-        row.ohew = answer->row.ohew;
+        row.ohew = std::move(answer->row.ohew);
     return Conversion::Ok;
 }

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void quotientText_data();
     void quotientText();
     void exactArithmetic();
+    void products_data();
+    void products();
     void fixedWidth_data();
     void fixedWidth();
     void mask_data();
@@ -179,6 +181,38 @@ void TestFigure::exactArithmetic()
     QVERIFY(fig("100.0001") > Figure(100));
     QVERIFY(fig("16.9999") < Figure(17));
     QCOMPARE(fig("50"), fig("50.00"));
+}
+
+void TestFigure::products_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("quotient");
+
+    QTest::newRow("negative divisor") << "3" << "-4" << "-12" << "-0.75";
+    QTest::newRow("both negative") << "-2.5" << "-0.5" << "1.25" << "5";
+    QTest::newRow("zero") << "0" << "-3" << "0" << "0";
+    QTest::newRow("factors cancel across") << "0.6" << "0.25" << "0.15" << "2.4";
+    QTest::newRow("product past 64 bits") << "4294967296" << "4294967296" << "18446744073709551616" << "1";
+    QTest::newRow("negative past 64 bits") << "-9999999999999999999" << "3" << "-29999999999999999997"
+                                           << "-3333333333333333333";
+    QTest::newRow("operand past 64 bits") << "18446744073709551616" << "-0.5" << "-9223372036854775808"
+                                          << "-36893488147419103232";
+}
+
+void TestFigure::products()
+{
+    // Equality compares numerators and denominators: results must be in lowest terms.
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, product);
+    QFETCH(QString, quotient);
+    const Figure x = fig(a.toLatin1());
+    const Figure y = fig(b.toLatin1());
+    QCOMPARE(x * y, fig(product.toLatin1()));
+    QCOMPARE(y * x, fig(product.toLatin1()));
+    QCOMPARE(x.dividedBy(y), fig(quotient.toLatin1()));
 }
 
 void TestFigure::fixedWidth_data()

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <numeric>
 
 // Most figures are decimals of a few digits: parsing and writing them goes through 64- and
 // 128-bit integers, and only a value that does not fit there goes through GMP's general
@@ -186,6 +187,35 @@ void writeText(const Digits& digits, int decimals, QChar* out)
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// |an/ad| * |bn/bd|, negated when `negative`, in lowest terms, when all four fit one limb and
+// so does the result: the cross factors are cancelled first, as GMP does, so the product
+// needs no further gcd.
+bool smallProduct(mpz_srcptr an, mpz_srcptr ad, mpz_srcptr bn, mpz_srcptr bd, bool negative, mpq_class* out)
+{
+    if (!oneLimb(an) || !oneLimb(ad) || !oneLimb(bn) || !oneLimb(bd))
+        return false;
+    u64 n1 = magnitude(an), d1 = magnitude(ad), n2 = magnitude(bn), d2 = magnitude(bd);
+    if (n1 == 0 || n2 == 0) {
+        *out = 0;
+        return true;
+    }
+    const u64 g1 = std::gcd(n1, d2);
+    const u64 g2 = std::gcd(n2, d1);
+    n1 /= g1;
+    d2 /= g1;
+    n2 /= g2;
+    d1 /= g2;
+    u64 numerator;
+    u64 denominator;
+    if (__builtin_mul_overflow(n1, n2, &numerator) || __builtin_mul_overflow(d1, d2, &denominator))
+        return false;
+    mpz_set_ui(mpq_numref(out->get_mpq_t()), numerator);
+    if (negative)
+        mpz_neg(mpq_numref(out->get_mpq_t()), mpq_numref(out->get_mpq_t()));
+    mpz_set_ui(mpq_denref(out->get_mpq_t()), denominator);
+    return true;
+}
+
 } // namespace
 
 Figure::Figure(int value) : m_value(value) {}
@@ -262,13 +292,28 @@ std::optional<Figure> Figure::parse(QStringView text)
 // GMP's sums, products, quotients and negations are in lowest terms already.
 Figure Figure::operator+(const Figure& other) const { return Figure(mpq_class(m_value + other.m_value), Canonical{}); }
 Figure Figure::operator-(const Figure& other) const { return Figure(mpq_class(m_value - other.m_value), Canonical{}); }
-Figure Figure::operator*(const Figure& other) const { return Figure(mpq_class(m_value * other.m_value), Canonical{}); }
+Figure Figure::operator*(const Figure& other) const
+{
+    const mpq_srcptr a = m_value.get_mpq_t();
+    const mpq_srcptr b = other.m_value.get_mpq_t();
+    mpq_class product;
+    if (smallProduct(mpq_numref(a), mpq_denref(a), mpq_numref(b), mpq_denref(b), sign() * other.sign() < 0, &product))
+        return Figure(std::move(product), Canonical{});
+    return Figure(mpq_class(m_value * other.m_value), Canonical{});
+}
 Figure Figure::operator-() const { return Figure(mpq_class(-m_value), Canonical{}); }
 
 std::optional<Figure> Figure::dividedBy(const Figure& divisor) const
 {
     if (divisor.isZero())
         return std::nullopt;
+    // A quotient is the product with the divisor turned over; its sign is the numerator's.
+    const mpq_srcptr a = m_value.get_mpq_t();
+    const mpq_srcptr b = divisor.m_value.get_mpq_t();
+    mpq_class quotient;
+    if (smallProduct(mpq_numref(a), mpq_denref(a), mpq_denref(b), mpq_numref(b), sign() * divisor.sign() < 0,
+                     &quotient))
+        return Figure(std::move(quotient), Canonical{});
     return Figure(mpq_class(m_value / divisor.m_value), Canonical{});
 }
 
