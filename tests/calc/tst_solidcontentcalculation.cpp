@@ -52,6 +52,7 @@ private slots:
     void fitsTheBoxMask();
     void lostServerStopsTheSeries();
     void addingRecalculatesFromTheHundredRow();
+    void addingSortsLoadedRows();
     void zeroPercentRowStaysInf();
     void infBoxZeroesAndRestores();
     void dataErrorFollowsTheLastCalculation();
@@ -230,6 +231,21 @@ void TestSolidContentCalculation::addingRecalculatesFromTheHundredRow()
     QCOMPARE(b.column(1), (QStringList{"187.0000", "93.5000", "46.7500"}));
     QCOMPARE(b.table.row(1).mode, 0); // added after the last calculation
     QVERIFY(b.server.calls().last().startsWith("PU_OH 3,"));
+}
+
+void TestSolidContentCalculation::addingSortsLoadedRows()
+{
+    // A saved calculation whose rows are not in descending order (written by another program):
+    // adding a solid content puts every row in order.
+    Bench b(true);
+    std::vector<SolidContentRow> rows(3);
+    const char* scs[] = {"100", "25", "50"};
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i].sc = f(scs[i]);
+    b.calc.load(rows);
+    b.addAll({"75"});
+    QCOMPARE(b.table.scEntries(), (QStringList{"100.00%", "75.00%", "50.00%", "25.00%"}));
+    QCOMPARE(b.calc.selected(), 1);
 }
 
 void TestSolidContentCalculation::zeroPercentRowStaysInf()
