@@ -9,6 +9,9 @@
 #include "server/ServerConnector.h"
 #include "server/embedded/EmbeddedAccounts.h"
 
+#include "LibpqConnection.h"
+#include "TakingTurns.h"
+
 #include <libpq-fe.h>
 
 #include <QCoreApplication>
@@ -29,28 +32,15 @@ constexpr int warmUp = 10;
 constexpr int rounds = 100;
 constexpr int rowsAfterAdding = 100;
 
-// The median of each contender, the contenders taking turns so that a busy machine slows
-// them alike; -1 for a contender that failed.
 std::vector<double> medianMilliseconds(const std::vector<std::function<bool()>>& contenders)
 {
-    std::vector<std::vector<double>> times(contenders.size());
-    for (int i = 0; i < warmUp + rounds; ++i) {
-        for (size_t c = 0; c < contenders.size(); ++c) {
-            const auto start = std::chrono::steady_clock::now();
-            if (!contenders[c]())
-                return std::vector<double>(contenders.size(), -1);
-            if (i >= warmUp)
-                times[c].push_back(
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        }
-    }
-    std::vector<double> medians;
-    for (auto& t : times) {
-        std::nth_element(t.begin(), t.begin() + rounds / 2, t.end());
-        medians.push_back(t[rounds / 2]);
-    }
+    std::vector<double> medians = TakingTurns::medianMicroseconds(contenders, warmUp, rounds);
+    for (double& m : medians)
+        if (m >= 0)
+            m /= 1000;
     return medians;
 }
+
 
 // 100 bare calls of a backend, with the figures the recalculation sends.
 bool bareCalls(CalcServer& server)
@@ -94,28 +84,9 @@ private:
     bool m_ready = false;
 };
 
-PGconn* connectLibpq(const QSettings& ini, const QString& user, const QString& password)
-{
-    const QByteArray host = ini.value("server/host").toString().toUtf8();
-    const QByteArray port = ini.value("server/port").toString().toUtf8();
-    const QByteArray db = ini.value("server/database").toString().toUtf8();
-    const QByteArray u = user.toUtf8();
-    const QByteArray p = password.toUtf8();
-    const char* keys[] = {"host", "port", "dbname", "user", "password", nullptr};
-    const char* values[] = {host.constData(), port.constData(), db.constData(), u.constData(), p.constData(),
-                            nullptr};
-    PGconn* conn = PQconnectdbParams(keys, values, 0);
-    if (PQstatus(conn) != CONNECTION_OK) {
-        std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(conn));
-        PQfinish(conn);
-        return nullptr;
-    }
-    return conn;
-}
-
 bool createPostgresAccount(const QSettings& ini, const QString& account, const QString& password)
 {
-    PGconn* admin = connectLibpq(ini, ini.value("server/user").toString(), ini.value("server/password").toString());
+    PGconn* admin = LibpqConnection::openAdmin(ini);
     if (!admin)
         return false;
     const QByteArray name = account.toUtf8();
@@ -173,7 +144,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "PostgreSQL: %s\n", qPrintable(pg.error));
         return 1;
     }
-    PGconn* conn = connectLibpq(ini, account, password);
+    PGconn* conn = LibpqConnection::open(ini, account, password);
     if (!conn)
         return 1;
     PQclear(PQprepare(conn, "pu_oh", "SELECT * FROM pu_oh($1, $2, $3, $4)", 4, nullptr));

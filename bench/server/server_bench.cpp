@@ -10,6 +10,9 @@
 #include "server/odbc/OdbcConnectionString.h"
 #include "server/odbc/ServerDialect.h"
 
+#include "LibpqConnection.h"
+#include "TakingTurns.h"
+
 #include <libpq-fe.h>
 #include <sql.h>
 #include <sqlext.h>
@@ -34,52 +37,9 @@ namespace {
 constexpr int warmUp = 200;
 constexpr int rounds = 2000;
 
-// The median time of each call, in microseconds, -1 for a call that failed. The calls take
-// turns, so a busy machine slows them alike and their ratio stays fair; each round starts
-// with the next call, so each follows every other equally often (what ran before a call
-// decides how much of its code and data are still in the caches).
 std::vector<double> medianMicroseconds(const std::vector<std::function<bool()>>& calls)
 {
-    std::vector<std::vector<double>> times(calls.size());
-    std::vector<double> medians(calls.size(), -1);
-    for (int i = 0; i < warmUp; ++i)
-        for (const auto& call : calls)
-            if (!call())
-                return medians;
-    for (int i = 0; i < rounds; ++i) {
-        for (std::size_t k = 0; k < calls.size(); ++k) {
-            const std::size_t c = (i + k) % calls.size();
-            const auto start = std::chrono::steady_clock::now();
-            if (!calls[c]())
-                return medians;
-            times[c].push_back(
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-        }
-    }
-    for (std::size_t c = 0; c < calls.size(); ++c) {
-        std::nth_element(times[c].begin(), times[c].begin() + rounds / 2, times[c].end());
-        medians[c] = times[c][rounds / 2];
-    }
-    return medians;
-}
-
-PGconn* connectLibpq(const QSettings& ini, const QString& user, const QString& password)
-{
-    const QByteArray host = ini.value("server/host").toString().toUtf8();
-    const QByteArray port = ini.value("server/port").toString().toUtf8();
-    const QByteArray db = ini.value("server/database").toString().toUtf8();
-    const QByteArray u = user.toUtf8();
-    const QByteArray p = password.toUtf8();
-    const char* keys[] = {"host", "port", "dbname", "user", "password", nullptr};
-    const char* values[] = {host.constData(), port.constData(), db.constData(), u.constData(), p.constData(),
-                            nullptr};
-    PGconn* conn = PQconnectdbParams(keys, values, 0);
-    if (PQstatus(conn) != CONNECTION_OK) {
-        std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(conn));
-        PQfinish(conn);
-        return nullptr;
-    }
-    return conn;
+    return TakingTurns::medianMicroseconds(calls, warmUp, rounds);
 }
 
 // PU_OH prepared on an open ODBC connection with its arguments and answers bound once as text:
@@ -140,7 +100,7 @@ int main(int argc, char* argv[])
     const QString account = QStringLiteral("B%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(9)).toUpper();
     const QString password = QStringLiteral("bench");
 
-    PGconn* admin = connectLibpq(ini, ini.value("server/user").toString(), ini.value("server/password").toString());
+    PGconn* admin = LibpqConnection::openAdmin(ini);
     if (!admin)
         return 1;
     const QByteArray name = account.toUtf8();
@@ -166,7 +126,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "odbc: %s\n", qPrintable(odbc.error));
         return 1;
     }
-    PGconn* conn = connectLibpq(ini, account, password);
+    PGconn* conn = LibpqConnection::open(ini, account, password);
     if (!conn)
         return 1;
     PGresult* prepared = PQprepare(conn, "pu_oh", "SELECT * FROM pu_oh($1, $2, $3, $4)", 4, nullptr);
