@@ -1,9 +1,11 @@
-// Walks through the PU resin OH calculator as a user does, in the real program under an X
+// Walks through a single-product calculator as a user does, in the real program under an X
 // server, and takes screenshots of the whole screen with ImageMagick's import:
-//   calc_screenshots OUT_PREFIX ACCOUNT PASSWORD SAVE_NAME
-// writes OUT_PREFIX.png (the calculator after the worked example, saved and loaded back)
-// and OUT_PREFIX-report.png (its report preview). Run in a working folder whose embedded
-// server holds the account; scripts/calc-screenshots.sh does all of it.
+//   calc_screenshots OUT_PREFIX ACCOUNT PASSWORD SAVE_NAME MENU_ITEM SCREEN BOX VALUE MANAGER
+// opens the menu item (C101, C102), adds the solid contents 50 % and 25 %, types VALUE into
+// the entry box BOX at 50 %, saves, clears, loads back through the manager MANAGER (formula1,
+// formula2) and writes OUT_PREFIX.png (the screen SCREEN) and OUT_PREFIX-report.png (its
+// report preview). Run in a working folder whose
+// embedded server holds the account; scripts/calc-screenshots.sh does all of it.
 
 #include "calc/ui/SolidContentScreens.h"
 #include "shell/CalculatorRegistry.h"
@@ -13,6 +15,7 @@
 #include "shell/WidgetPrompter.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -26,13 +29,23 @@
 #include <functional>
 #include <vector>
 
+// What differs between the calculators walked through.
+struct CalculatorWalk
+{
+    QByteArray menuItem; // objectName of the menu item
+    QByteArray screen;   // objectName of the calculator's window
+    QByteArray box;      // objectName of the entry box typed into
+    QString value;       // typed at 50 %
+    QByteArray manager;  // objectName of the saved-calculation manager
+};
+
 // The steps of the walk, each tried every 100 ms until it finds what it acts on.
 class CalcScreenshots
 {
 public:
-    CalcScreenshots(QString prefix, QString account, QString password, QString saveName)
+    CalcScreenshots(QString prefix, QString account, QString password, QString saveName, CalculatorWalk calculator)
         : m_prefix(std::move(prefix)), m_account(std::move(account)), m_password(std::move(password)),
-          m_saveName(std::move(saveName))
+          m_saveName(std::move(saveName)), m_calculator(std::move(calculator))
     {
         build();
         QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
@@ -129,8 +142,10 @@ private:
             type(uid->window()->findChild<QLineEdit*>(QStringLiteral("pwd")), m_password);
             click(uid->window()->findChild<QPushButton*>(QStringLiteral("Command2")));
         });
-        when<QWidget>([] { return find("C101"); }, [](QWidget* item) { click(item); });
-        when<QWidget>([] { return find("pu_oh"); }, [](QWidget*) {});
+        const char* screen = m_calculator.screen.constData();
+        const char* box = m_calculator.box.constData();
+        when<QWidget>([this] { return find(m_calculator.menuItem.constData()); }, [](QWidget* item) { click(item); });
+        when<QWidget>([screen] { return find(screen); }, [](QWidget*) {});
         add(QStringLiteral("50"));
         add(QStringLiteral("25"));
         // From 25.00% up to 50.00% with the keyboard.
@@ -138,10 +153,10 @@ private:
             sc->setFocus(Qt::MouseFocusReason);
             QTest::keyClick(sc, Qt::Key_Up);
         });
-        when<QLineEdit>([] { return find<QLineEdit>("ohvalue"); }, [](QLineEdit* box) {
-            click(box);
-            QTest::keyClicks(box, QStringLiteral("100"));
-            QTest::keyClick(box, Qt::Key_Return);
+        when<QLineEdit>([box] { return find<QLineEdit>(box); }, [this](QLineEdit* entry) {
+            click(entry);
+            QTest::keyClicks(entry, m_calculator.value);
+            QTest::keyClick(entry, Qt::Key_Return);
         });
         when<QLineEdit>([] { return find<QLineEdit>("proname"); }, [this](QLineEdit* name) {
             click(name);
@@ -151,8 +166,8 @@ private:
         clickIn("messagebox_1line_exit", "Command1"); // saved
         when<QPushButton>([] { return find<QPushButton>("Command5"); }, [](QPushButton* b) { click(b); });
         when<QPushButton>([] { return find<QPushButton>("Command4"); }, [](QPushButton* b) { click(b); });
-        clickIn("formula1", "load");
-        when<QWidget>([] { return find("pu_oh"); }, [this](QWidget*) { shoot(m_prefix + QStringLiteral(".png")); });
+        clickIn(m_calculator.manager.constData(), "load");
+        when<QWidget>([screen] { return find(screen); }, [this](QWidget*) { shoot(m_prefix + QStringLiteral(".png")); });
         when<QPushButton>([] { return find<QPushButton>("Report"); }, [](QPushButton* b) { click(b); });
         when<QWidget>([] { return find("reportPreview"); }, [this](QWidget* preview) {
             shoot(m_prefix + QStringLiteral("-report.png"));
@@ -182,6 +197,7 @@ private:
     QString m_account;
     QString m_password;
     QString m_saveName;
+    CalculatorWalk m_calculator;
     std::vector<std::function<bool()>> m_steps;
     size_t m_next = 0;
     int m_waited = 0;
@@ -192,8 +208,8 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: %s OUT_PREFIX ACCOUNT PASSWORD SAVE_NAME\n", argv[0]);
+    if (argc < 10) {
+        std::fprintf(stderr, "usage: %s OUT_PREFIX ACCOUNT PASSWORD SAVE_NAME MENU_ITEM SCREEN BOX VALUE MANAGER\n", argv[0]);
         return 2;
     }
     ProgramFont::apply();
@@ -203,7 +219,8 @@ int main(int argc, char* argv[])
     calculators.add(101, &SolidContentScreens::resin);
     calculators.add(102, &SolidContentScreens::curingAgent);
     CalcScreenshots walk(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
-                         QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+                         QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]),
+                         CalculatorWalk{argv[5], argv[6], argv[7], QString::fromLocal8Bit(argv[8]), argv[9]});
     StartUp run(state, calculators);
     const int result = run.run();
     if (!walk.finished()) {
