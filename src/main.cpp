@@ -17,8 +17,7 @@ int main(int argc, char* argv[])
 
     // The calculators of the menu's items 101 to 105.
     CalculatorRegistry calculators;
-    calculators.add(101, &SolidContentScreens::resin);
-    calculators.add(102, &SolidContentScreens::curingAgent);
+    SolidContentScreens::addTo(calculators);
 
     StartUp run(state, calculators);
     // Start-up timing: with PU_MARK_LOGIN_SHOWN set, report when the login screen is on the

@@ -84,22 +84,6 @@ private:
     bool m_ready = false;
 };
 
-bool createPostgresAccount(const QSettings& ini, const QString& account, const QString& password)
-{
-    PGconn* admin = LibpqConnection::openAdmin(ini);
-    if (!admin)
-        return false;
-    const QByteArray name = account.toUtf8();
-    const QByteArray secret = password.toUtf8();
-    const char* values[] = {name.constData(), secret.constData()};
-    PGresult* created =
-        PQexecParams(admin, "SELECT pu_create_account($1, $2, 0)", 2, nullptr, values, nullptr, nullptr, 0);
-    const bool ok = PQresultStatus(created) == PGRES_TUPLES_OK;
-    PQclear(created);
-    PQfinish(admin);
-    return ok;
-}
-
 // The arguments of the 100 calls, as the recalculation sends them (mode 1, widths 10, 13, 13).
 std::vector<std::array<QByteArray, 4>> recalculationArguments()
 {
@@ -129,7 +113,7 @@ int main(int argc, char* argv[])
     const QSettings ini(QString::fromLocal8Bit(argv[1]), QSettings::IniFormat);
     const QString account = QStringLiteral("C%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(9)).toUpper();
     const QString password = QStringLiteral("bench");
-    if (!createPostgresAccount(ini, account, password)) {
+    if (!LibpqConnection::createAccount(ini, account, password)) {
         std::fprintf(stderr, "account not created\n");
         return 1;
     }

@@ -100,17 +100,7 @@ int main(int argc, char* argv[])
     const QString account = QStringLiteral("B%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(9)).toUpper();
     const QString password = QStringLiteral("bench");
 
-    PGconn* admin = LibpqConnection::openAdmin(ini);
-    if (!admin)
-        return 1;
-    const QByteArray name = account.toUtf8();
-    const char* createValues[] = {name.constData(), "bench"};
-    PGresult* created = PQexecParams(admin, "SELECT pu_create_account($1, $2, 0)", 2, nullptr, createValues,
-                                     nullptr, nullptr, 0);
-    const bool accountMade = PQresultStatus(created) == PGRES_TUPLES_OK;
-    PQclear(created);
-    PQfinish(admin);
-    if (!accountMade) {
+    if (!LibpqConnection::createAccount(ini, account, password)) {
         std::fprintf(stderr, "account not created\n");
         return 1;
     }

@@ -25,3 +25,19 @@ PGconn* LibpqConnection::openAdmin(const QSettings& ini)
 {
     return open(ini, ini.value("server/user").toString(), ini.value("server/password").toString());
 }
+
+bool LibpqConnection::createAccount(const QSettings& ini, const QString& account, const QString& password)
+{
+    PGconn* admin = openAdmin(ini);
+    if (!admin)
+        return false;
+    const QByteArray name = account.toUtf8();
+    const QByteArray secret = password.toUtf8();
+    const char* values[] = {name.constData(), secret.constData()};
+    PGresult* created =
+        PQexecParams(admin, "SELECT pu_create_account($1, $2, 0)", 2, nullptr, values, nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(created) == PGRES_TUPLES_OK;
+    PQclear(created);
+    PQfinish(admin);
+    return ok;
+}

@@ -14,4 +14,6 @@ public:
     static PGconn* open(const QSettings& ini, const QString& user, const QString& password);
     // As the server's superuser.
     static PGconn* openAdmin(const QSettings& ini);
+    // Creates an account of language 0 through the server's admin function.
+    static bool createAccount(const QSettings& ini, const QString& account, const QString& password);
 };

@@ -216,8 +216,7 @@ int main(int argc, char* argv[])
     WidgetPrompter prompter;
     RunState state(prompter, QDir::current());
     CalculatorRegistry calculators;
-    calculators.add(101, &SolidContentScreens::resin);
-    calculators.add(102, &SolidContentScreens::curingAgent);
+    SolidContentScreens::addTo(calculators);
     CalcScreenshots walk(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
                          QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]),
                          CalculatorWalk{argv[5], argv[6], argv[7], QString::fromLocal8Bit(argv[8]), argv[9]});

@@ -2,6 +2,7 @@
 
 #include "SolidContentFileScreen.h"
 
+#include "shell/CalculatorRegistry.h"
 #include "shell/RunState.h"
 
 namespace {
@@ -29,4 +30,10 @@ std::unique_ptr<QDialog> SolidContentScreens::resin(RunState& state, QWidget* pa
 std::unique_ptr<QDialog> SolidContentScreens::curingAgent(RunState& state, QWidget* parent)
 {
     return make(state, SolidContentKind::curingAgent(), parent);
+}
+
+void SolidContentScreens::addTo(CalculatorRegistry& calculators)
+{
+    calculators.add(101, &SolidContentScreens::resin);
+    calculators.add(102, &SolidContentScreens::curingAgent);
 }

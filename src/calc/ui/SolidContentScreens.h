@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class CalculatorRegistry;
 class RunState;
 
 // Makes the screens of the menu's items 101 (pu_oh) and 102 (pu_nco) over their tables in the
@@ -14,4 +15,6 @@ class SolidContentScreens
 public:
     static std::unique_ptr<QDialog> resin(RunState& state, QWidget* parent);
     static std::unique_ptr<QDialog> curingAgent(RunState& state, QWidget* parent);
+    // Puts both screens under their menu items.
+    static void addTo(CalculatorRegistry& calculators);
 };
