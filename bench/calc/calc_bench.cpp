@@ -41,7 +41,6 @@ std::vector<double> medianMilliseconds(const std::vector<std::function<bool()>>&
     return medians;
 }
 
-
 // 100 bare calls of a backend, with the figures the recalculation sends.
 bool bareCalls(CalcServer& server)
 {
@@ -58,14 +57,15 @@ class Recalculation
 {
 public:
     explicit Recalculation(CalcServer& server)
-        : m_table(SolidContentKind::resin()), m_calculation(m_table),
+        : m_table(SolidContentKind::resin()),
+          m_calculation(m_table),
           m_converter(server, [] { std::fprintf(stderr, "server lost\n"); })
     {
         for (int sc = 99; sc >= 2; --sc)
             m_calculation.addSolidContent(Figure(sc), m_converter);
         m_calculation.select(0);
-        m_ready = m_calculation.process(1, Figure(100), m_converter) == SolidContentCalculation::Outcome::Done &&
-                  m_table.size() == rowsAfterAdding - 1;
+        m_ready = m_calculation.process(1, Figure(100), m_converter) == SolidContentCalculation::Outcome::Done
+            && m_table.size() == rowsAfterAdding - 1;
     }
 
     bool round()
@@ -119,10 +119,10 @@ int main(int argc, char* argv[])
     }
 
     // PostgreSQL: the program's client, then the floor on a libpq connection of the same account.
-    const ServerLine line{ServerLine::Kind::PostgreSql,
-                          QStringLiteral("%1,%2").arg(ini.value("server/host").toString(),
-                                                      ini.value("server/port").toString()),
-                          ini.value("server/database").toString()};
+    const ServerLine line{
+        ServerLine::Kind::PostgreSql,
+        QStringLiteral("%1,%2").arg(ini.value("server/host").toString(), ini.value("server/port").toString()),
+        ini.value("server/database").toString()};
     ServerConnector::Result pg = ServerConnector::connect(line, account, password, QDir::temp());
     if (!pg.server) {
         std::fprintf(stderr, "PostgreSQL: %s\n", qPrintable(pg.error));
@@ -145,26 +145,27 @@ int main(int argc, char* argv[])
         return true;
     };
     Recalculation onPostgres(*pg.server);
-    const std::vector<double> pgTimes = medianMilliseconds(
-        {[&] { return onPostgres.round(); }, libpqCalls, [&] { return bareCalls(*pg.server); }});
+    const std::vector<double> pgTimes
+        = medianMilliseconds({[&] { return onPostgres.round(); }, libpqCalls, [&] { return bareCalls(*pg.server); }});
     PQfinish(conn);
 
     // Embedded: the same recalculation, and the floor of 100 bare calls of the backend.
     QTemporaryDir work;
     const QDir folder(work.path());
-    if (EmbeddedAccounts::create(folder, account, password, 0, PasswordHasher({1, 8192})) != EmbeddedAccounts::Created) {
+    if (EmbeddedAccounts::create(folder, account, password, 0, PasswordHasher({1, 8192}))
+        != EmbeddedAccounts::Created) {
         std::fprintf(stderr, "embedded account not created\n");
         return 1;
     }
-    ServerConnector::Result embedded =
-        ServerConnector::connect({ServerLine::Kind::Embedded, {}, {}}, account, password, folder);
+    ServerConnector::Result embedded
+        = ServerConnector::connect({ServerLine::Kind::Embedded, {}, {}}, account, password, folder);
     if (!embedded.server) {
         std::fprintf(stderr, "embedded: %s\n", qPrintable(embedded.error));
         return 1;
     }
     Recalculation onEmbedded(*embedded.server);
-    const std::vector<double> embeddedTimes =
-        medianMilliseconds({[&] { return onEmbedded.round(); }, [&] { return bareCalls(*embedded.server); }});
+    const std::vector<double> embeddedTimes
+        = medianMilliseconds({[&] { return onEmbedded.round(); }, [&] { return bareCalls(*embedded.server); }});
 
     std::printf("Recalculation of %d solid contents after ALT%%, median of %d rounds\n", rowsAfterAdding, rounds);
     std::printf(" PostgreSQL\n");

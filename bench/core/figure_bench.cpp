@@ -49,19 +49,15 @@ int main(int argc, char* argv[])
         const Figure& v = values[i % 100];
         sink = sink + ArgumentWidths::puOh({v, v, v}, CalcServer::Widths::Recalculation).values.size();
     });
-    const double parse = nanosecondsPer(iterations, [&](int i) {
-        sink = sink + Figure::parse(answers[i % 3])->sign();
-    });
-    const double rounded = nanosecondsPer(iterations, [&](int i) {
-        sink = sink + values[i % 100].rounded(4).sign();
-    });
-    const double mask = nanosecondsPer(iterations, [&](int i) {
-        sink = sink + values[i % 100].toMask(u"99,999,999.9999").size();
-    });
+    const double parse
+        = nanosecondsPer(iterations, [&](int i) { sink = sink + Figure::parse(answers[i % 3])->sign(); });
+    const double rounded = nanosecondsPer(iterations, [&](int i) { sink = sink + values[i % 100].rounded(4).sign(); });
+    const double mask
+        = nanosecondsPer(iterations, [&](int i) { sink = sink + values[i % 100].toMask(u"99,999,999.9999").size(); });
     const double predicted = nanosecondsPer(iterations, [&](int i) {
         const Figure& v = values[i % 100];
-        sink = sink + Equivalents::ohPercentFromOhValue(v).rounded(4).sign() +
-               Equivalents::ohEwFromOhValue(v)->rounded(4).sign();
+        sink = sink + Equivalents::ohPercentFromOhValue(v).rounded(4).sign()
+            + Equivalents::ohEwFromOhValue(v)->rounded(4).sign();
     });
     // The floor: three integers written and three read, as the fast paths at best do.
     const double floor = nanosecondsPer(iterations, [&](int i) {

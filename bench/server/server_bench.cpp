@@ -22,9 +22,9 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
-#include <QVariant>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <QVariant>
 
 #include <algorithm>
 #include <chrono>
@@ -63,8 +63,8 @@ public:
                                                      sizeof m_texts[i], &m_lengths[i]));
         }
         for (SQLUSMALLINT c = 0; m_ready && c < 3; ++c)
-            m_ready = SQL_SUCCEEDED(SQLBindCol(m_statement, c + 1, SQL_C_CHAR, m_answers[c], sizeof m_answers[c],
-                                               &m_answerLengths[c]));
+            m_ready = SQL_SUCCEEDED(
+                SQLBindCol(m_statement, c + 1, SQL_C_CHAR, m_answers[c], sizeof m_answers[c], &m_answerLengths[c]));
     }
     ~RawOdbcCall() { SQLFreeHandle(SQL_HANDLE_STMT, m_statement); }
     RawOdbcCall(const RawOdbcCall&) = delete;
@@ -73,7 +73,7 @@ public:
     bool operator()()
     {
         const bool ok = m_ready && SQL_SUCCEEDED(SQLExecute(m_statement)) && SQL_SUCCEEDED(SQLFetch(m_statement))
-                        && m_answerLengths[1] > 0;
+            && m_answerLengths[1] > 0;
         SQLFreeStmt(m_statement, SQL_CLOSE);
         return ok;
     }
@@ -107,10 +107,10 @@ int main(int argc, char* argv[])
 
     const OhFigures given{*Figure::parse(u"12.5"), 0, 0};
 
-    const ServerLine line{ServerLine::Kind::PostgreSql,
-                          QStringLiteral("%1,%2").arg(ini.value("server/host").toString(),
-                                                      ini.value("server/port").toString()),
-                          ini.value("server/database").toString()};
+    const ServerLine line{
+        ServerLine::Kind::PostgreSql,
+        QStringLiteral("%1,%2").arg(ini.value("server/host").toString(), ini.value("server/port").toString()),
+        ini.value("server/database").toString()};
     ServerConnector::Result odbc = OdbcCalcServer::connect(line, account, password);
     if (!odbc.server) {
         std::fprintf(stderr, "odbc: %s\n", qPrintable(odbc.error));
@@ -174,12 +174,13 @@ int main(int argc, char* argv[])
 
     QTemporaryDir work;
     const QDir folder(work.path());
-    if (EmbeddedAccounts::create(folder, account, password, 0, PasswordHasher({1, 8192})) != EmbeddedAccounts::Created) {
+    if (EmbeddedAccounts::create(folder, account, password, 0, PasswordHasher({1, 8192}))
+        != EmbeddedAccounts::Created) {
         std::fprintf(stderr, "embedded account not created\n");
         return 1;
     }
-    ServerConnector::Result embedded = ServerConnector::connect({ServerLine::Kind::Embedded, {}, {}}, account,
-                                                                password, folder);
+    ServerConnector::Result embedded
+        = ServerConnector::connect({ServerLine::Kind::Embedded, {}, {}}, account, password, folder);
     if (!embedded.server) {
         std::fprintf(stderr, "embedded: %s\n", qPrintable(embedded.error));
         return 1;

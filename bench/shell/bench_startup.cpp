@@ -104,7 +104,8 @@ int main(int argc, char* argv[])
     std::printf("start to login screen shown, median of %d (platform %s)\n", repetitions,
                 std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "default");
     std::printf("  pu-balance          %8.1f ms\n", p);
-    std::printf("  floor               %8.1f ms  (one Qt Widgets window)   ratio %.2f (goal: 1.50 or less)\n", f, p / f);
+    std::printf("  floor               %8.1f ms  (one Qt Widgets window)   ratio %.2f (goal: 1.50 or less)\n", f,
+                p / f);
     std::printf("  floor with a text   %8.1f ms  (the same with one label)  ratio %.2f\n", t, p / t);
     return 0;
 }

@@ -102,7 +102,8 @@ std::vector<ComponentRow> components(int version)
 // once and copied with each mixture's name.
 bool build(const QString& path)
 {
-    auto table = DbfTable::openOrCreate(path, DbfTable::Access::Exclusive, MixtureTable::fields(MixtureTable::Kind::Resin));
+    auto table
+        = DbfTable::openOrCreate(path, DbfTable::Access::Exclusive, MixtureTable::fields(MixtureTable::Kind::Resin));
     if (!table)
         return false;
     DbfTable& dbf = *table.value();
@@ -200,9 +201,10 @@ int main(int argc, char* argv[])
     QElapsedTimer pythonTimer;
     pythonTimer.start();
     python.start(QStringLiteral("/usr/bin/python3"),
-                 {"-c", "import dbfread, sys\n"
-                        "t = dbfread.DBF(sys.argv[1], encoding='cp936')\n"
-                        "print(len(sorted(set(r['SAVENAME'] for r in t))))",
+                 {"-c",
+                  "import dbfread, sys\n"
+                  "t = dbfread.DBF(sys.argv[1], encoding='cp936')\n"
+                  "print(len(sorted(set(r['SAVENAME'] for r in t))))",
                   path});
     python.waitForFinished(-1);
     const double pythonMs = double(pythonTimer.nsecsElapsed()) / 1e6;
@@ -217,6 +219,7 @@ int main(int argc, char* argv[])
                 python.readAllStandardOutput().trimmed().constData(), pythonMs / nameList);
     std::printf("peak memory: %.1f MB before the operations; %.1f MB during the Name list (it holds the 100,000 "
                 "names); %.1f MB during Exists, Load, Replace and Compact; the file is %.0f MB\n",
-                beforeOps, peakNameList, std::max(peakAfterScans, peakMegabytes()), double(QFileInfo(path).size()) / 1e6);
+                beforeOps, peakNameList, std::max(peakAfterScans, peakMegabytes()),
+                double(QFileInfo(path).size()) / 1e6);
     return 0;
 }

@@ -10,8 +10,7 @@ PGconn* LibpqConnection::open(const QSettings& ini, const QString& user, const Q
     const QByteArray u = user.toUtf8();
     const QByteArray p = password.toUtf8();
     const char* keys[] = {"host", "port", "dbname", "user", "password", nullptr};
-    const char* values[] = {host.constData(), port.constData(), db.constData(), u.constData(), p.constData(),
-                            nullptr};
+    const char* values[] = {host.constData(), port.constData(), db.constData(), u.constData(), p.constData(), nullptr};
     PGconn* conn = PQconnectdbParams(keys, values, 0);
     if (PQstatus(conn) != CONNECTION_OK) {
         std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(conn));
@@ -34,8 +33,8 @@ bool LibpqConnection::createAccount(const QSettings& ini, const QString& account
     const QByteArray name = account.toUtf8();
     const QByteArray secret = password.toUtf8();
     const char* values[] = {name.constData(), secret.constData()};
-    PGresult* created =
-        PQexecParams(admin, "SELECT pu_create_account($1, $2, 0)", 2, nullptr, values, nullptr, nullptr, 0);
+    PGresult* created
+        = PQexecParams(admin, "SELECT pu_create_account($1, $2, 0)", 2, nullptr, values, nullptr, nullptr, 0);
     const bool ok = PQresultStatus(created) == PGRES_TUPLES_OK;
     PQclear(created);
     PQfinish(admin);

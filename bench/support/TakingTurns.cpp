@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
-std::vector<double> TakingTurns::medianMicroseconds(const std::vector<std::function<bool()>>& contenders,
-                                                    int warmUp, int rounds)
+std::vector<double> TakingTurns::medianMicroseconds(const std::vector<std::function<bool()>>& contenders, int warmUp,
+                                                    int rounds)
 {
     const std::vector<double> failed(contenders.size(), -1);
     for (int i = 0; i < warmUp; ++i)

@@ -11,6 +11,6 @@ class TakingTurns
 public:
     // The median time of each contender in microseconds over `rounds` rounds after `warmUp`
     // untimed ones; every median is -1 when a contender failed.
-    static std::vector<double> medianMicroseconds(const std::vector<std::function<bool()>>& contenders,
-                                                  int warmUp, int rounds);
+    static std::vector<double> medianMicroseconds(const std::vector<std::function<bool()>>& contenders, int warmUp,
+                                                  int rounds);
 };

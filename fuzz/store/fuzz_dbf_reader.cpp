@@ -10,10 +10,7 @@
 
 namespace {
 
-QString scratchPath()
-{
-    return QStringLiteral("/dev/shm/pu-fuzz-%1.dbf").arg(::getpid());
-}
+QString scratchPath() { return QStringLiteral("/dev/shm/pu-fuzz-%1.dbf").arg(::getpid()); }
 
 void exercise(const QString& path)
 {

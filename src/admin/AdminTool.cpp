@@ -11,9 +11,8 @@ constexpr int kTries = 3;
 QString tr(const char* text) { return QCoreApplication::translate("AdminTool", text); }
 } // namespace
 
-AdminTool::AdminTool(QDir workFolder, Terminal& terminal) : m_workFolder(std::move(workFolder)), m_terminal(terminal)
-{
-}
+AdminTool::AdminTool(QDir workFolder, Terminal& terminal)
+    : m_workFolder(std::move(workFolder)), m_terminal(terminal) { }
 
 int AdminTool::run(const QStringList& arguments)
 {
@@ -61,14 +60,11 @@ int AdminTool::createAccount()
         m_terminal.say(tr("Account %1 created.").arg(EmbeddedAccounts::storedName(wanted->account)));
         return 0;
     case EmbeddedAccounts::Exists:
-        m_terminal.warn(tr("Account %1 exists already; nothing was changed.")
-                            .arg(EmbeddedAccounts::storedName(wanted->account)));
+        m_terminal.warn(
+            tr("Account %1 exists already; nothing was changed.").arg(EmbeddedAccounts::storedName(wanted->account)));
         return 1;
-    case EmbeddedAccounts::Invalid:
-        m_terminal.warn(tr("The account was refused."));
-        return 1;
-    case EmbeddedAccounts::StoreError:
-        break;
+    case EmbeddedAccounts::Invalid: m_terminal.warn(tr("The account was refused.")); return 1;
+    case EmbeddedAccounts::StoreError: break;
     }
     m_terminal.warn(tr("The calculation server's store %1 cannot be written.")
                         .arg(QDir::toNativeSeparators(EmbeddedStore::path(m_workFolder))));
@@ -83,11 +79,8 @@ int AdminTool::setLocked(const QString& account, bool locked)
         m_terminal.say(locked ? tr("Account %1 locked.").arg(name) : tr("Account %1 unlocked.").arg(name));
         return 0;
     case EmbeddedAccounts::Created:
-    case EmbeddedAccounts::Invalid:
-        m_terminal.warn(tr("There is no account %1.").arg(account.trimmed()));
-        return 1;
-    case EmbeddedAccounts::StoreError:
-        break;
+    case EmbeddedAccounts::Invalid: m_terminal.warn(tr("There is no account %1.").arg(account.trimmed())); return 1;
+    case EmbeddedAccounts::StoreError: break;
     }
     const EmbeddedStore::Opened opened = EmbeddedStore::open(m_workFolder, EmbeddedStore::Opening::Existing);
     m_terminal.warn(opened.error.isEmpty() ? tr("The calculation server's store %1 cannot be written.")
@@ -117,10 +110,10 @@ std::optional<AdminTool::NewAccount> AdminTool::askNewAccount()
 std::optional<QString> AdminTool::askAccount()
 {
     for (int i = 0; i < kTries; ++i) {
-        const std::optional<QString> line =
-            m_terminal.ask(tr("Account (1 to %1 characters; the login screen sends it in capitals, "
-                              "so it is kept in capitals): ")
-                               .arg(EmbeddedAccounts::maxAccountLength));
+        const std::optional<QString> line
+            = m_terminal.ask(tr("Account (1 to %1 characters; the login screen sends it in capitals, "
+                                "so it is kept in capitals): ")
+                                 .arg(EmbeddedAccounts::maxAccountLength));
         if (!line)
             return std::nullopt;
         if (!EmbeddedAccounts::storedName(*line).isEmpty())
@@ -133,9 +126,9 @@ std::optional<QString> AdminTool::askAccount()
 std::optional<QString> AdminTool::askPassword()
 {
     for (int i = 0; i < kTries; ++i) {
-        const std::optional<QString> first =
-            m_terminal.askSecret(tr("Password (the login screen sends it in small letters, so capitals "
-                                    "typed here count as small letters): "));
+        const std::optional<QString> first
+            = m_terminal.askSecret(tr("Password (the login screen sends it in small letters, so capitals "
+                                      "typed here count as small letters): "));
         if (!first)
             return std::nullopt;
         if (first->isEmpty()) {
@@ -155,8 +148,8 @@ std::optional<QString> AdminTool::askPassword()
 std::optional<int> AdminTool::askLanguage()
 {
     for (int i = 0; i < kTries; ++i) {
-        const std::optional<QString> line =
-            m_terminal.ask(tr("Language of the account's screens, 0 English or 1 Chinese [0]: "));
+        const std::optional<QString> line
+            = m_terminal.ask(tr("Language of the account's screens, 0 English or 1 Chinese [0]: "));
         if (!line)
             return std::nullopt;
         const QString answer = line->trimmed();

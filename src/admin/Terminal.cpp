@@ -34,7 +34,7 @@ private:
 };
 } // namespace
 
-Terminal::Terminal(std::FILE* in, std::FILE* out, std::FILE* err) : m_in(in), m_out(out), m_err(err) {}
+Terminal::Terminal(std::FILE* in, std::FILE* out, std::FILE* err) : m_in(in), m_out(out), m_err(err) { }
 
 bool Terminal::interactive() const { return ::isatty(::fileno(m_in)) == 1; }
 

@@ -16,8 +16,8 @@ public:
     // nullopt at the end of the input.
     std::optional<QString> ask(const QString& prompt);
     std::optional<QString> askSecret(const QString& prompt);
-    void say(const QString& text);   // a line on the output
-    void warn(const QString& text);  // a line on the error output
+    void say(const QString& text);  // a line on the output
+    void warn(const QString& text); // a line on the error output
 
 private:
     std::optional<QString> readLine();

@@ -8,10 +8,7 @@ Figure hundred() { return Figure(100); }
 
 SolidContentCalculation::SolidContentCalculation(SolidContentCursor& table) : m_table(table) { clear(); }
 
-void SolidContentCalculation::select(int index)
-{
-    m_selected = std::clamp(index, 0, m_table.size() - 1);
-}
+void SolidContentCalculation::select(int index) { m_selected = std::clamp(index, 0, m_table.size() - 1); }
 
 void SolidContentCalculation::clear()
 {
@@ -42,10 +39,7 @@ bool SolidContentCalculation::anyAboveHundred(const std::vector<SolidContentRow>
     });
 }
 
-void SolidContentCalculation::commit(std::vector<SolidContentRow> rows)
-{
-    m_table.setRows(std::move(rows));
-}
+void SolidContentCalculation::commit(std::vector<SolidContentRow> rows) { m_table.setRows(std::move(rows)); }
 
 SolidContentCalculation::Outcome SolidContentCalculation::convertAll(std::vector<SolidContentRow>& rows, int mode,
                                                                      bool recalculation, bool skipZero,
@@ -63,12 +57,9 @@ SolidContentCalculation::Outcome SolidContentCalculation::convertAll(std::vector
         if (skipZero && r.sc.isZero())
             continue;
         switch (kind().convert(converter, mode, r, widths)) {
-        case SolidContentKind::Conversion::Lost:
-            return Outcome::Lost;
-        case SolidContentKind::Conversion::TooWide:
-            return Outcome::TooLarge;
-        case SolidContentKind::Conversion::Ok:
-            break;
+        case SolidContentKind::Conversion::Lost: return Outcome::Lost;
+        case SolidContentKind::Conversion::TooWide: return Outcome::TooLarge;
+        case SolidContentKind::Conversion::Ok: break;
         }
         if (!kind().fits(r))
             return Outcome::TooLarge;
@@ -84,8 +75,7 @@ SolidContentCalculation::Outcome SolidContentCalculation::process(int mode, cons
     const Figure s = *selectedRow().sc.dividedBy(hundred());
     if (s.isZero())
         return Outcome::Done; // the boxes are disabled at 0 %
-    const Figure base =
-        kind().isEquivalentWeight(mode) ? (value * s).rounded(4) : value.dividedBy(s)->rounded(4);
+    const Figure base = kind().isEquivalentWeight(mode) ? (value * s).rounded(4) : value.dividedBy(s)->rounded(4);
 
     std::vector<SolidContentRow> rows = m_table.rows();
     for (size_t i = 0; i < rows.size(); ++i) {

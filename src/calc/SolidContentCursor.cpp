@@ -2,8 +2,7 @@
 
 SolidContentCursor::SolidContentCursor(SolidContentKind kind, QObject* parent)
     : QAbstractTableModel(parent), m_kind(kind)
-{
-}
+{ }
 
 int SolidContentCursor::indexOf(const Figure& sc) const
 {
@@ -47,10 +46,7 @@ void SolidContentCursor::retranslate()
         emit dataChanged(index(0, deleteColumn()), index(size() - 1, deleteColumn()));
 }
 
-int SolidContentCursor::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : size();
-}
+int SolidContentCursor::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : size(); }
 
 int SolidContentCursor::columnCount(const QModelIndex& parent) const
 {

@@ -9,8 +9,7 @@ Figure r4(const std::optional<Figure>& v) { return v ? v->rounded(4) : Figure();
 
 SolidContentKind::SolidContentKind(Product product)
     : m_product(product), m_boxMin(*Figure::parse(u"-9999.99995")), m_boxMax(*Figure::parse(u"99999.99995"))
-{
-}
+{ }
 
 SolidContentKind::Field SolidContentKind::field(int mode) const
 {
@@ -22,15 +21,11 @@ SolidContentKind::Field SolidContentKind::field(int mode) const
 bool SolidContentKind::accepts(int mode, const Figure& v) const
 {
     switch (field(mode)) {
-    case Field::OhValue:
-        return v >= Figure(0) && v <= Figure(3300);
+    case Field::OhValue: return v >= Figure(0) && v <= Figure(3300);
     case Field::Oh:
-    case Field::Nco:
-        return v >= Figure(0) && v <= Figure(100);
-    case Field::OhEw:
-        return v >= Figure(17);
-    case Field::NcoEw:
-        return v >= Figure(42);
+    case Field::Nco: return v >= Figure(0) && v <= Figure(100);
+    case Field::OhEw: return v >= Figure(17);
+    case Field::NcoEw: return v >= Figure(42);
     }
     return false;
 }

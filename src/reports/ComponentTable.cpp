@@ -23,23 +23,33 @@ std::vector<Column> figureColumns(ComponentTable::Figures figures)
     const QString totalWeight = QStringLiteral("99,999,999,999.9999");
     if (figures == ComponentTable::Figures::Oh)
         return {
-            {QStringLiteral("OH Value (mg/g)"), {value, Blank::WhenInitial, false, false},
+            {QStringLiteral("OH Value (mg/g)"),
+             {value, Blank::WhenInitial, false, false},
              [](const ComponentRow& r) { return r.ohvalue; },
-             [](const MixtureTotals& t) { return t.tohvalue; }, {value, Blank::Never, false, false}},
-            {QStringLiteral("OH %"), {value, Blank::WhenInitial, true, false},
+             [](const MixtureTotals& t) { return t.tohvalue; },
+             {value, Blank::Never, false, false}},
+            {QStringLiteral("OH %"),
+             {value, Blank::WhenInitial, true, false},
              [](const ComponentRow& r) { return r.oh; },
-             [](const MixtureTotals& t) { return t.toh; }, {value, Blank::Never, true, false}},
-            {QStringLiteral("OH(EW)"), {weight, Blank::WhenZero, false, true},
+             [](const MixtureTotals& t) { return t.toh; },
+             {value, Blank::Never, true, false}},
+            {QStringLiteral("OH(EW)"),
+             {weight, Blank::WhenZero, false, true},
              [](const ComponentRow& r) { return r.ohew; },
-             [](const MixtureTotals& t) { return t.tohew; }, {totalWeight, Blank::Never, false, false}},
+             [](const MixtureTotals& t) { return t.tohew; },
+             {totalWeight, Blank::Never, false, false}},
         };
     return {
-        {QStringLiteral("NCO %"), {value, Blank::WhenInitial, true, false},
+        {QStringLiteral("NCO %"),
+         {value, Blank::WhenInitial, true, false},
          [](const ComponentRow& r) { return r.nco; },
-         [](const MixtureTotals& t) { return t.tnco; }, {value, Blank::Never, true, false}},
-        {QStringLiteral("NCO(EW)"), {weight, Blank::WhenZero, false, true},
+         [](const MixtureTotals& t) { return t.tnco; },
+         {value, Blank::Never, true, false}},
+        {QStringLiteral("NCO(EW)"),
+         {weight, Blank::WhenZero, false, true},
          [](const ComponentRow& r) { return r.ncoew; },
-         [](const MixtureTotals& t) { return t.tncoew; }, {totalWeight, Blank::Never, false, false}},
+         [](const MixtureTotals& t) { return t.tncoew; },
+         {totalWeight, Blank::Never, false, false}},
     };
 }
 

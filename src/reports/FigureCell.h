@@ -10,15 +10,15 @@
 struct FigureCell
 {
     enum class Blank {
-        Never,        // always the masked value
-        WhenInitial,  // blank when zero while the row is in its initial state
-        WhenZero,     // blank when zero
+        Never,       // always the masked value
+        WhenInitial, // blank when zero while the row is in its initial state
+        WhenZero,    // blank when zero
     };
 
-    QString mask;                // "99,999.9999"
+    QString mask; // "99,999.9999"
     Blank blank = Blank::Never;
-    bool percent = false;        // followed by "%", also when blank
-    bool infWhenInfsw = false;   // "INF" in place of the value on rows without OH / NCO
+    bool percent = false;      // followed by "%", also when blank
+    bool infWhenInfsw = false; // "INF" in place of the value on rows without OH / NCO
 
     QString text(const Figure& value, bool initial = false, bool infsw = false) const;
     QString text(const TotalCell& total) const;

@@ -13,8 +13,8 @@ QString MixtureReport::html(ComponentTable::Figures figures, const ReportTexts& 
 
     ReportHtml page;
     page.header(texts.programTitle, oh ? texts.mixtureOhSubject : texts.mixtureNcoSubject);
-    page.facts({{texts.productNameLabel, input.proname.trimmed()},
-                {texts.dateLabel, input.date.toString(texts.dateFormat)}});
+    page.facts(
+        {{texts.productNameLabel, input.proname.trimmed()}, {texts.dateLabel, input.date.toString(texts.dateFormat)}});
     ComponentTable::write(page, figures, texts, input.componentRows, totals);
     return page.html();
 }

@@ -43,9 +43,8 @@ Side side(const std::vector<PrintRow>& print, int mode, int ccc)
     if (ccc == 2)
         return s; // the workspace's totals were missing
     // newPrint holds 0 for an equivalent weight that has no value.
-    const auto weight = [ccc](const Figure& ew) {
-        return ccc == 3 || ew.isZero() ? TotalCell::inf() : TotalCell::number(ew);
-    };
+    const auto weight
+        = [ccc](const Figure& ew) { return ccc == 3 || ew.isZero() ? TotalCell::inf() : TotalCell::number(ew); };
     if (mode == 1) {
         s.totals.tohvalue = TotalCell::number(first->tohvalue);
         s.totals.toh = TotalCell::number(first->toh);
@@ -82,8 +81,9 @@ void writeWeightWorking(ReportHtml& page, const ReportTexts& texts, const std::v
         const QString x = first.x.toMask(mask).trimmed();
         page.workingLine(texts.factorX, x);
         page.workingLine(texts.weightRatio, texts.weightRatioLine.arg(first.p2.trimmed(), x), true);
-        page.workingLine(QString(), texts.invertedRatioLine.arg(first.p2.trimmed(),
-                                                                inverse->rounded(4).toMask(mask).trimmed()), true);
+        page.workingLine(QString(),
+                         texts.invertedRatioLine.arg(first.p2.trimmed(), inverse->rounded(4).toMask(mask).trimmed()),
+                         true);
     }
     page.endWorking();
 }

@@ -8,8 +8,7 @@ QString esc(const QString& text) { return text.toHtmlEscaped(); }
 
 void ReportHtml::header(const QString& programTitle, const QString& subject, const QString& subtitle)
 {
-    m_body += QStringLiteral("<p style=\"font-size:9pt; color:#4a5a6a; margin:0;\">%1</p>")
-                  .arg(esc(programTitle));
+    m_body += QStringLiteral("<p style=\"font-size:9pt; color:#4a5a6a; margin:0;\">%1</p>").arg(esc(programTitle));
     m_body += QStringLiteral("<p style=\"font-size:16pt; font-weight:bold; margin-top:2px; margin-bottom:0;\">%1</p>")
                   .arg(esc(subject));
     if (!subtitle.isEmpty())
@@ -30,14 +29,12 @@ void ReportHtml::facts(const std::vector<std::pair<QString, QString>>& facts)
 
 void ReportHtml::heading(const QString& text)
 {
-    m_body += QStringLiteral("<p style=\"font-size:12pt; font-weight:bold; color:#24405c; margin-top:14px; margin-bottom:4px;\">%1</p>")
+    m_body += QStringLiteral("<p style=\"font-size:12pt; font-weight:bold; color:#24405c; margin-top:14px; "
+                             "margin-bottom:4px;\">%1</p>")
                   .arg(esc(text));
 }
 
-void ReportHtml::paragraph(const QString& text)
-{
-    m_body += QStringLiteral("<p>%1</p>").arg(esc(text));
-}
+void ReportHtml::paragraph(const QString& text) { m_body += QStringLiteral("<p>%1</p>").arg(esc(text)); }
 
 void ReportHtml::beginTable(const QStringList& headers, const std::vector<bool>& rightAligned)
 {
@@ -79,10 +76,7 @@ void ReportHtml::cells(const QStringList& values, const QString& style)
 
 void ReportHtml::endTable() { m_body += QStringLiteral("</table>"); }
 
-void ReportHtml::beginWorking()
-{
-    m_body += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">");
-}
+void ReportHtml::beginWorking() { m_body += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">"); }
 
 void ReportHtml::workingLine(const QString& label, const QString& value, bool strong)
 {
@@ -100,7 +94,4 @@ void ReportHtml::verdict(const QString& label, const QString& text, bool passed)
                   .arg(esc(label), passed ? QStringLiteral("#1d6b2f") : QStringLiteral("#a11d1d"), esc(text));
 }
 
-QString ReportHtml::html() const
-{
-    return QStringLiteral("<html><body>%1</body></html>").arg(m_body);
-}
+QString ReportHtml::html() const { return QStringLiteral("<html><body>%1</body></html>").arg(m_body); }

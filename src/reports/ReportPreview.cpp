@@ -9,8 +9,8 @@
 #include <QTextDocument>
 #include <QToolBar>
 
-ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, PathAsker askPath,
-                             FailureNotice notifyFailure, QWidget* parent)
+ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, PathAsker askPath, FailureNotice notifyFailure,
+                             QWidget* parent)
     : m_printer(QPrinter::HighResolution),
       m_document(std::move(document)),
       m_askPath(std::move(askPath)),
@@ -50,15 +50,9 @@ void ReportPreview::savePdf()
         m_notifyFailure(result, path);
 }
 
-QString ReportPreview::saveTitle()
-{
-    return QCoreApplication::translate("ReportPreview", "Save as PDF");
-}
+QString ReportPreview::saveTitle() { return QCoreApplication::translate("ReportPreview", "Save as PDF"); }
 
-QString ReportPreview::fileFilter()
-{
-    return QCoreApplication::translate("ReportPreview", "PDF files (*.pdf)");
-}
+QString ReportPreview::fileFilter() { return QCoreApplication::translate("ReportPreview", "PDF files (*.pdf)"); }
 
 QString ReportPreview::failureText(ReportPdf::Result result, const QString& path)
 {

@@ -32,7 +32,7 @@ struct ReportTexts
     QString totalMixing;
     QString noComponents;
 
-    QString sideHeading;       // %1 the side, %2 its product name
+    QString sideHeading; // %1 the side, %2 its product name
     QString weightRatio;
     QString volumeRatio;
     QString erFormula;

@@ -21,17 +21,22 @@ std::vector<Column> figureColumns(SolidContentReport::Figures figures)
     using Blank = FigureCell::Blank;
     if (figures == SolidContentReport::Figures::Oh)
         return {
-            {QStringLiteral("OH Value (mg/g)"), {QStringLiteral("99,999.9999"), Blank::WhenInitial, false, false},
+            {QStringLiteral("OH Value (mg/g)"),
+             {QStringLiteral("99,999.9999"), Blank::WhenInitial, false, false},
              [](const SolidContentRow& r) { return r.ohvalue; }},
-            {QStringLiteral("OH %"), {QStringLiteral("99,999.9999"), Blank::WhenInitial, true, false},
+            {QStringLiteral("OH %"),
+             {QStringLiteral("99,999.9999"), Blank::WhenInitial, true, false},
              [](const SolidContentRow& r) { return r.oh; }},
-            {QStringLiteral("OH(EW)"), {QStringLiteral("99,999,999.9999"), Blank::WhenZero, false, true},
+            {QStringLiteral("OH(EW)"),
+             {QStringLiteral("99,999,999.9999"), Blank::WhenZero, false, true},
              [](const SolidContentRow& r) { return r.ohew; }},
         };
     return {
-        {QStringLiteral("NCO %"), {QStringLiteral("99,999.9999"), Blank::WhenInitial, true, false},
+        {QStringLiteral("NCO %"),
+         {QStringLiteral("99,999.9999"), Blank::WhenInitial, true, false},
          [](const SolidContentRow& r) { return r.nco; }},
-        {QStringLiteral("NCO(EW)"), {QStringLiteral("9,999,999.9999"), Blank::WhenZero, false, true},
+        {QStringLiteral("NCO(EW)"),
+         {QStringLiteral("9,999,999.9999"), Blank::WhenZero, false, true},
          [](const SolidContentRow& r) { return r.ncoew; }},
     };
 }
@@ -45,8 +50,8 @@ QString SolidContentReport::html(Figures figures, const ReportTexts& texts, cons
 
     ReportHtml page;
     page.header(texts.programTitle, figures == Figures::Oh ? texts.solidOhSubject : texts.solidNcoSubject);
-    page.facts({{texts.descriptionLabel, input.proname.trimmed()},
-                {texts.dateLabel, input.date.toString(texts.dateFormat)}});
+    page.facts(
+        {{texts.descriptionLabel, input.proname.trimmed()}, {texts.dateLabel, input.date.toString(texts.dateFormat)}});
 
     QStringList headers{texts.solidContentHeader};
     std::vector<bool> right{true};

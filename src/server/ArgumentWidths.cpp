@@ -63,8 +63,8 @@ ArgumentWidths::Texts ArgumentWidths::mixcc(const Figure& newRatio, const Figure
     return fixed({{"newratio", newRatio, kOtherWidth}, {"originalratio", originalRatio, kOtherWidth}});
 }
 
-ArgumentWidths::Texts ArgumentWidths::pper(const Figure& quantity, const Figure& paintGravity,
-                                           const Figure& ratio, const Figure& curingGravity)
+ArgumentWidths::Texts ArgumentWidths::pper(const Figure& quantity, const Figure& paintGravity, const Figure& ratio,
+                                           const Figure& curingGravity)
 {
     return fixed({{"quantity", quantity, kOtherWidth},
                   {"paintgravity", paintGravity, kOtherWidth},

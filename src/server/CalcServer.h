@@ -36,6 +36,7 @@ public:
     virtual ServerReply<Figure> mixcc(const Figure& newRatio, const Figure& originalRatio) = 0;
     // pper with the paint quantity, the paint's gravity, the weight ratio and the curing
     // agent's gravity.
-    virtual ServerReply<PperFigures> pper(const Figure& quantity, const Figure& paintGravity,
-                                          const Figure& ratio, const Figure& curingGravity) = 0;
+    virtual ServerReply<PperFigures> pper(const Figure& quantity, const Figure& paintGravity, const Figure& ratio,
+                                          const Figure& curingGravity)
+        = 0;
 };

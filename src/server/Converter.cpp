@@ -1,9 +1,7 @@
 #include "Converter.h"
 
-Converter::Converter(CalcServer& server, std::function<void()> onLost)
-    : m_server(server), m_onLost(std::move(onLost))
-{
-}
+Converter::Converter(CalcServer& server, std::function<void()> onLost) : m_server(server), m_onLost(std::move(onLost))
+{ }
 
 template <class Row, class Call>
 Converter::Answer<Row> Converter::guarded(Call call)
@@ -35,8 +33,8 @@ Converter::Answer<Figure> Converter::mixcc(const Figure& newRatio, const Figure&
     return guarded<Figure>([&] { return m_server.mixcc(newRatio, originalRatio); });
 }
 
-Converter::Answer<PperFigures> Converter::pper(const Figure& quantity, const Figure& paintGravity,
-                                               const Figure& ratio, const Figure& curingGravity)
+Converter::Answer<PperFigures> Converter::pper(const Figure& quantity, const Figure& paintGravity, const Figure& ratio,
+                                               const Figure& curingGravity)
 {
     return guarded<PperFigures>([&] { return m_server.pper(quantity, paintGravity, ratio, curingGravity); });
 }

@@ -22,8 +22,8 @@ public:
     [[nodiscard]] Answer<OhFigures> puOh(int mode, const OhFigures& given, CalcServer::Widths widths);
     [[nodiscard]] Answer<NcoFigures> puNco(int mode, const NcoFigures& given, CalcServer::Widths widths);
     [[nodiscard]] Answer<Figure> mixcc(const Figure& newRatio, const Figure& originalRatio);
-    [[nodiscard]] Answer<PperFigures> pper(const Figure& quantity, const Figure& paintGravity,
-                                           const Figure& ratio, const Figure& curingGravity);
+    [[nodiscard]] Answer<PperFigures> pper(const Figure& quantity, const Figure& paintGravity, const Figure& ratio,
+                                           const Figure& curingGravity);
 
     bool lost() const { return m_lost; }
 

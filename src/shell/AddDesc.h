@@ -32,7 +32,6 @@ protected:
     void enter() override;
 
 private:
-
     RunState& m_state;
     QStringList m_existing; // padded to 40 characters
     QLineEdit* m_desc;

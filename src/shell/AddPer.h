@@ -4,7 +4,6 @@
 
 #include "shell/EntryDialog.h"
 
-
 #include <optional>
 #include <vector>
 
@@ -21,8 +20,7 @@ public:
     // The entered percentage, or std::nullopt when the user leaves with Exit.
     // `existing` are the solid contents the caller already lists; they are compared as
     // numbers, so 50 and 50.00 are the same.
-    static std::optional<Figure> ask(RunState& state, const std::vector<Figure>& existing,
-                                     QWidget* parent = nullptr);
+    static std::optional<Figure> ask(RunState& state, const std::vector<Figure>& existing, QWidget* parent = nullptr);
 
     AddPer(RunState& state, std::vector<Figure> existing, QWidget* parent = nullptr);
     std::optional<Figure> entered() const { return m_entered; }
@@ -31,7 +29,6 @@ protected:
     void enter() override;
 
 private:
-
     RunState& m_state;
     std::vector<Figure> m_existing;
     NumberField* m_per;

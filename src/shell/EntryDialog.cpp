@@ -7,8 +7,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-EntryDialog::EntryDialog(const QString& objectName, QWidget* parent)
-    : QDialog(parent)
+EntryDialog::EntryDialog(const QString& objectName, QWidget* parent) : QDialog(parent)
 {
     DialogFrame::titled(*this, objectName);
 }

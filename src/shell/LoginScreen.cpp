@@ -7,8 +7,8 @@
 #include "TypeAheadWait.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -144,8 +144,8 @@ void LoginScreen::login()
     m_pwd->setText(m_pwd->text().toLower());
     const ServerLine& line = m_lines[m_chosen - 1];
     ServerLine trimmed{line.kind, line.server.trimmed(), line.database.trimmed()};
-    ServerConnector::Result connection =
-        m_connect(trimmed, m_uid->text().trimmed(), m_pwd->text().trimmed(), m_state.workFolder());
+    ServerConnector::Result connection
+        = m_connect(trimmed, m_uid->text().trimmed(), m_pwd->text().trimmed(), m_state.workFolder());
     if (!connection.server) {
         SqlConnectErrorDialog error(connection.error, this);
         m_state.prompter().exec(error);

@@ -9,7 +9,8 @@ ReportPreview::PathAsker PdfSavePrompts::pathAsker(Prompter& prompter)
 {
     // Over the window the save was asked from: the preview.
     return [&prompter]() -> QString {
-        QFileDialog dialog(QApplication::activeWindow(), ReportPreview::saveTitle(), QString(), ReportPreview::fileFilter());
+        QFileDialog dialog(QApplication::activeWindow(), ReportPreview::saveTitle(), QString(),
+                           ReportPreview::fileFilter());
         dialog.setObjectName(QStringLiteral("savePdfPath"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);

@@ -5,10 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-RunState::RunState(Prompter& prompter, QDir workFolder)
-    : m_prompter(prompter), m_workFolder(std::move(workFolder))
-{
-}
+RunState::RunState(Prompter& prompter, QDir workFolder) : m_prompter(prompter), m_workFolder(std::move(workFolder)) { }
 
 void RunState::setLanguage(int language)
 {
@@ -24,9 +21,9 @@ Converter RunState::converterFor(QWidget& screen)
 
 void RunState::connectionLost(QWidget* screen)
 {
-    m_prompter.message(QStringLiteral("NOTE"),
-                       QCoreApplication::translate(
-                           "RunState", "Your internet connection has been disrupted,please Log-in again."));
+    m_prompter.message(
+        QStringLiteral("NOTE"),
+        QCoreApplication::translate("RunState", "Your internet connection has been disrupted,please Log-in again."));
     quitsw = true;
     // Closed once the work under way has returned, so that it can stop first.
     if (screen)

@@ -12,8 +12,7 @@
 
 StartUp::StartUp(RunState& state, const CalculatorRegistry& calculators, LoginScreen::Connect connector)
     : m_state(state), m_calculators(calculators), m_connector(std::move(connector))
-{
-}
+{ }
 
 int StartUp::run()
 {
@@ -26,9 +25,9 @@ int StartUp::run()
     const IpTable ip(m_state.workFolder());
     StoreResult<IpLines> lines = ip.read();
     if (!lines) {
-        m_state.prompter().message(
-            QStringLiteral("note"),
-            QCoreApplication::translate("StartUp", "The server lines cannot be read: %1").arg(lines.error().describe()));
+        m_state.prompter().message(QStringLiteral("note"),
+                                   QCoreApplication::translate("StartUp", "The server lines cannot be read: %1")
+                                       .arg(lines.error().describe()));
         window.release();
         return 1;
     }

@@ -2,10 +2,7 @@
 
 namespace {
 
-int smallInteger(const Figure& value)
-{
-    return value.toText(0).toInt();
-}
+int smallInteger(const Figure& value) { return value.toText(0).toInt(); }
 
 } // namespace
 
@@ -13,9 +10,10 @@ ComponentFields::ComponentFields(Figures figures)
 {
     m_figures.push_back({"QUANTITY", 10, &ComponentRow::quantity});
     if (figures != Figures::Nco)
-        m_figures.insert(m_figures.end(), {{"OHVALUE", 10, &ComponentRow::ohvalue},
-                                           {"OH", 10, &ComponentRow::oh},
-                                           {"OHEW", 13, &ComponentRow::ohew}});
+        m_figures.insert(m_figures.end(),
+                         {{"OHVALUE", 10, &ComponentRow::ohvalue},
+                          {"OH", 10, &ComponentRow::oh},
+                          {"OHEW", 13, &ComponentRow::ohew}});
     if (figures != Figures::Oh)
         m_figures.insert(m_figures.end(), {{"NCO", 10, &ComponentRow::nco}, {"NCOEW", 13, &ComponentRow::ncoew}});
 }

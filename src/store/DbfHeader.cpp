@@ -21,10 +21,13 @@ StoreError headerError(StoreError::Kind kind, const QString& file, const QString
 bool knownVersion(std::uint8_t version)
 {
     switch (version) {
-    case 0x03: case 0x83: case 0x30: case 0x31: case 0x32: case 0xF5:
-        return true;
-    default:
-        return false;
+    case 0x03:
+    case 0x83:
+    case 0x30:
+    case 0x31:
+    case 0x32:
+    case 0xF5: return true;
+    default: return false;
     }
 }
 
@@ -38,7 +41,8 @@ std::uint32_t le32(const unsigned char* p)
 
 StoreResult<DbfHeader> DbfHeader::read(int fd, const QString& file)
 {
-    struct stat info {};
+    struct stat info
+    { };
     if (::fstat(fd, &info) != 0)
         return headerError(StoreError::Kind::IoFailed, file, QString::fromLocal8Bit(std::strerror(errno)));
     const std::int64_t size = info.st_size;

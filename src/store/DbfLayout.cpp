@@ -6,10 +6,9 @@ DbfLayout::DbfLayout(QString file, std::vector<DbfField> fields, int recordLengt
       m_recordLength(recordLength),
       m_decoder("GBK", QStringConverter::Flag::Stateless),
       m_encoder("GBK", QStringConverter::Flag::Stateless)
-{
-}
+{ }
 
-DbfLayout::DbfLayout(const DbfLayout& other) : DbfLayout(other.m_file, other.m_fields, other.m_recordLength) {}
+DbfLayout::DbfLayout(const DbfLayout& other) : DbfLayout(other.m_file, other.m_fields, other.m_recordLength) { }
 
 const DbfField* DbfLayout::find(QByteArrayView name) const
 {
@@ -20,10 +19,7 @@ const DbfField* DbfLayout::find(QByteArrayView name) const
     return nullptr;
 }
 
-QString DbfLayout::decode(QByteArrayView bytes) const
-{
-    return m_decoder.decode(bytes);
-}
+QString DbfLayout::decode(QByteArrayView bytes) const { return m_decoder.decode(bytes); }
 
 bool DbfLayout::encode(const QString& text, QByteArray& out) const
 {

@@ -22,7 +22,7 @@ struct HookFile
 
 constexpr char kPrefix[] = "pu-fd-";
 constexpr SAOffset kBufferSize = 1 << 16; // shapelib reads only the header through it
-constexpr int kBlockSize = 1 << 20;      // the records' blocks
+constexpr int kBlockSize = 1 << 20;       // the records' blocks
 
 HookFile* fileOf(SAFile file) { return reinterpret_cast<HookFile*>(file); }
 
@@ -74,7 +74,8 @@ SAOffset hookSeek(SAFile handle, SAOffset offset, int whence)
     } else if (whence == SEEK_CUR) {
         file->position += offset;
     } else {
-        struct stat info {};
+        struct stat info
+        { };
         if (::fstat(file->fd, &info) != 0)
             return SAOffset(-1);
         file->position = SAOffset(info.st_size) + offset;
@@ -90,7 +91,7 @@ int hookClose(SAFile handle)
     return 0;
 }
 int hookRemove(const char*) { return -1; }
-void hookError(const char*) {}
+void hookError(const char*) { }
 
 SAHooks readHooks()
 {
@@ -164,18 +165,11 @@ StoreResult<std::unique_ptr<DbfReader>> DbfReader::open(int fd, const QString& f
 
 DbfReader::DbfReader(std::unique_ptr<Handle> handle, DbfHeader header, int fd)
     : m_handle(std::move(handle)), m_header(header), m_fd(fd)
-{
-}
+{ }
 
-DbfReader::~DbfReader()
-{
-    DBFClose(m_handle->dbf);
-}
+DbfReader::~DbfReader() { DBFClose(m_handle->dbf); }
 
-int DbfReader::recordCount() const
-{
-    return DBFGetRecordCount(m_handle->dbf);
-}
+int DbfReader::recordCount() const { return DBFGetRecordCount(m_handle->dbf); }
 
 int DbfReader::readBlock(int first, std::vector<char>& block) const
 {

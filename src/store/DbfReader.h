@@ -4,9 +4,9 @@
 #include "store/DbfLayout.h"
 #include "store/StoreResult.h"
 
-#include <vector>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // shapelib reading the header and field descriptors of an already open file descriptor
 // through its I/O hooks, so that one open file (and its lock) serves every operation. Opened afresh for each

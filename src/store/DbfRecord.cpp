@@ -9,10 +9,7 @@ QByteArrayView DbfRecord::rawText(const DbfField& field) const
     return QByteArrayView(begin, size);
 }
 
-QString DbfRecord::text(const DbfField& field) const
-{
-    return m_layout.decode(rawText(field));
-}
+QString DbfRecord::text(const DbfField& field) const { return m_layout.decode(rawText(field)); }
 
 StoreResult<Figure> DbfRecord::number(const DbfField& field) const
 {
@@ -39,12 +36,18 @@ StoreResult<Figure> DbfRecord::number(const DbfField& field) const
 StoreResult<bool> DbfRecord::logical(const DbfField& field) const
 {
     switch (m_bytes[field.offset]) {
-    case 'T': case 't': case 'Y': case 'y':
-        return true;
-    case 'F': case 'f': case 'N': case 'n': case ' ': case '?': case '\0':
-        return false;
-    default:
-        return errorFor(StoreError::Kind::BadLogical, field);
+    case 'T':
+    case 't':
+    case 'Y':
+    case 'y': return true;
+    case 'F':
+    case 'f':
+    case 'N':
+    case 'n':
+    case ' ':
+    case '?':
+    case '\0': return false;
+    default: return errorFor(StoreError::Kind::BadLogical, field);
     }
 }
 

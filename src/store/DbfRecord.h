@@ -10,10 +10,8 @@
 class DbfRecord
 {
 public:
-    DbfRecord(const DbfLayout& layout, const char* bytes, int index)
-        : m_layout(layout), m_bytes(bytes), m_index(index)
-    {
-    }
+    DbfRecord(const DbfLayout& layout, const char* bytes, int index) : m_layout(layout), m_bytes(bytes), m_index(index)
+    { }
 
     int index() const { return m_index; } // 0-based position in the file
     bool deleted() const { return m_bytes[0] == '*'; }

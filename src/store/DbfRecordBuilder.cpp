@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-DbfRecordBuilder::DbfRecordBuilder(const DbfLayout& layout)
-    : m_layout(layout), m_bytes(layout.recordLength(), ' ')
+DbfRecordBuilder::DbfRecordBuilder(const DbfLayout& layout) : m_layout(layout), m_bytes(layout.recordLength(), ' ')
 {
     for (const DbfField& field : layout.fields()) {
         char* at = m_bytes.data() + field.offset;

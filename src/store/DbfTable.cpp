@@ -42,8 +42,10 @@ QByteArray dateAndCount(std::uint32_t records)
 
 bool sameFile(int fd, const QString& path)
 {
-    struct stat opened {};
-    struct stat named {};
+    struct stat opened
+    { };
+    struct stat named
+    { };
     return ::fstat(fd, &opened) == 0 && ::stat(nativePath(path).constData(), &named) == 0
         && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
@@ -61,8 +63,7 @@ StoreError makeError(StoreError::Kind kind, const QString& file, const QString& 
 
 DbfTable::DbfTable(QString path, int fd, Access access, DbfLayout layout)
     : m_path(std::move(path)), m_fd(fd), m_access(access), m_layout(std::move(layout))
-{
-}
+{ }
 
 DbfTable::~DbfTable()
 {
@@ -138,9 +139,8 @@ StoreStatus DbfTable::create(const QString& path, const std::vector<DbfField>& f
     // Made under a name of its own and linked into place, so that two copies creating the
     // table at once cannot overwrite each other and nobody sees a half-written file.
     const QFileInfo info(path);
-    const QString temporary = info.absolutePath() + QStringLiteral("/%1-new-%2.dbf")
-                                                        .arg(info.completeBaseName())
-                                                        .arg(QCoreApplication::applicationPid());
+    const QString temporary = info.absolutePath()
+        + QStringLiteral("/%1-new-%2.dbf").arg(info.completeBaseName()).arg(QCoreApplication::applicationPid());
     SAHooks hooks;
     SASetupDefaultHooks(&hooks);
     DBFHandle handle = DBFCreateLL(nativePath(temporary).constData(), "LDID/122", &hooks);
@@ -148,7 +148,8 @@ StoreStatus DbfTable::create(const QString& path, const std::vector<DbfField>& f
         return makeError(StoreError::Kind::IoFailed, path, FileSync::lastError());
     bool added = true;
     for (const DbfField& field : fields)
-        added = added && DBFAddNativeFieldType(handle, field.name.constData(), field.type, field.width, field.decimals) >= 0;
+        added = added
+            && DBFAddNativeFieldType(handle, field.name.constData(), field.type, field.width, field.decimals) >= 0;
     const QDate today = QDate::currentDate();
     DBFSetLastModifiedDate(handle, today.year() - 1900, today.month(), today.day());
     DBFClose(handle);
@@ -168,10 +169,7 @@ StoreStatus DbfTable::create(const QString& path, const std::vector<DbfField>& f
     return std::nullopt;
 }
 
-StoreError DbfTable::error(StoreError::Kind kind, const QString& value) const
-{
-    return makeError(kind, m_path, value);
-}
+StoreError DbfTable::error(StoreError::Kind kind, const QString& value) const { return makeError(kind, m_path, value); }
 
 StoreStatus DbfTable::lockChange(bool exclusive) const
 {
@@ -197,10 +195,7 @@ StoreStatus DbfTable::lockChange(bool exclusive) const
     }
 }
 
-void DbfTable::unlockChange() const
-{
-    FileLock::tryLock(m_fd, FileLock::Byte::Change, FileLock::Mode::Unlocked);
-}
+void DbfTable::unlockChange() const { FileLock::tryLock(m_fd, FileLock::Byte::Change, FileLock::Mode::Unlocked); }
 
 StoreStatus DbfTable::recover() const
 {
@@ -211,8 +206,8 @@ StoreStatus DbfTable::recover() const
         StoreResult<DbfHeader> header = DbfHeader::read(m_fd, m_path);
         if (!header)
             return header.error();
-        const bool sameShape = int(journal->recordLength) == header->recordLength
-            && int(journal->headerLength) == header->headerLength;
+        const bool sameShape
+            = int(journal->recordLength) == header->recordLength && int(journal->headerLength) == header->headerLength;
         const std::int64_t committed = std::int64_t(journal->records) + journal->appended;
         if (sameShape && journal->appended > 0 && header->records == journal->records) {
             // Not committed: cut off whatever part of the new rows reached the file.
@@ -224,7 +219,8 @@ StoreStatus DbfTable::recover() const
             // Committed: flag the old rows (again).
             for (std::uint32_t index : journal->flagged) {
                 if (index < journal->records
-                    && !FileSync::writeAt(m_fd, "*", 1, header->headerLength + std::int64_t(index) * header->recordLength))
+                    && !FileSync::writeAt(m_fd, "*", 1,
+                                          header->headerLength + std::int64_t(index) * header->recordLength))
                     return error(StoreError::Kind::IoFailed, FileSync::lastError());
             }
             if (::fdatasync(m_fd) != 0)
@@ -296,8 +292,7 @@ StoreStatus DbfTable::applyChange(const DbfReader& reader, const std::vector<std
             appended.append(row);
         appended.append(kEndOfFile);
         written = FileSync::writeAt(m_fd, appended.constData(), appended.size(), header.recordsEnd())
-            && ::fdatasync(m_fd) == 0
-            && FileSync::writeAt(m_fd, stamp.constData(), stamp.size(), 1) // the commit point
+            && ::fdatasync(m_fd) == 0 && FileSync::writeAt(m_fd, stamp.constData(), stamp.size(), 1) // the commit point
             && ::fdatasync(m_fd) == 0;
     }
     for (std::uint32_t index : flagged) {
@@ -348,17 +343,18 @@ StoreStatus DbfTable::compact()
     }
 
     const QString temporary = compactPathFor(m_path);
-    struct stat info {};
+    struct stat info
+    { };
     ::fstat(m_fd, &info);
-    const int target = ::open(nativePath(temporary).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC,
-                              info.st_mode & 07777);
+    const int target
+        = ::open(nativePath(temporary).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, info.st_mode & 07777);
     StoreStatus outcome;
     if (target < 0) {
         outcome = error(StoreError::Kind::IoFailed, FileSync::lastError());
     } else {
         outcome = copyLiveRows(*reader.value(), target);
-        const FileLock::Mode mode = m_access == Access::Exclusive || upgraded ? FileLock::Mode::Exclusive
-                                                                              : FileLock::Mode::Shared;
+        const FileLock::Mode mode
+            = m_access == Access::Exclusive || upgraded ? FileLock::Mode::Exclusive : FileLock::Mode::Shared;
         // The lock is on the new file before it takes the name.
         if (!outcome && !FileLock::tryLock(target, FileLock::Byte::Access, mode))
             outcome = error(StoreError::Kind::IoFailed, FileSync::lastError());

@@ -13,7 +13,6 @@
 #include <memory>
 #include <vector>
 
-
 // One open dBASE table file. Rows flagged deleted are invisible to every scan; changes are
 // all or nothing, even when the program is killed in the middle of one:
 //  - update() first writes a journal beside the table (<file>-journal), appends the new rows,

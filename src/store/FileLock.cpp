@@ -7,7 +7,8 @@
 
 bool FileLock::tryLock(int fd, Byte byte, Mode mode)
 {
-    struct flock range {};
+    struct flock range
+    { };
     range.l_type = mode == Mode::Shared ? F_RDLCK : mode == Mode::Exclusive ? F_WRLCK : F_UNLCK;
     range.l_whence = SEEK_SET;
     range.l_start = static_cast<off_t>(byte);

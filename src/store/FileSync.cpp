@@ -43,7 +43,4 @@ bool FileSync::syncFolderOf(const QString& path)
     return synced;
 }
 
-QString FileSync::lastError()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
+QString FileSync::lastError() { return QString::fromLocal8Bit(std::strerror(errno)); }

@@ -12,12 +12,9 @@ constexpr QByteArrayView kKind = "KIND";
 QString kindText(ServerLine::Kind kind)
 {
     switch (kind) {
-    case ServerLine::Kind::Embedded:
-        return QStringLiteral("EMBEDDED");
-    case ServerLine::Kind::PostgreSql:
-        return QStringLiteral("POSTGRESQL");
-    case ServerLine::Kind::SqlServer:
-        break;
+    case ServerLine::Kind::Embedded: return QStringLiteral("EMBEDDED");
+    case ServerLine::Kind::PostgreSql: return QStringLiteral("POSTGRESQL");
+    case ServerLine::Kind::SqlServer: break;
     }
     return QStringLiteral("SQLSERVER");
 }
@@ -45,12 +42,9 @@ StoreError missingField(const QString& file, QByteArrayView name)
 
 } // namespace
 
-IpTable::IpTable(QDir folder) : m_folder(std::move(folder)) {}
+IpTable::IpTable(QDir folder) : m_folder(std::move(folder)) { }
 
-QString IpTable::path() const
-{
-    return m_folder.filePath(QStringLiteral("ip.dbf"));
-}
+QString IpTable::path() const { return m_folder.filePath(QStringLiteral("ip.dbf")); }
 
 std::vector<DbfField> IpTable::fields()
 {
@@ -66,8 +60,8 @@ std::vector<DbfField> IpTable::fields()
 StoreStatus IpTable::createWithDefaults() const
 {
     // Exclusive, so that two copies starting at once do not both fill the new table.
-    StoreResult<std::unique_ptr<DbfTable>> table =
-        DbfTable::openOrCreate(path(), DbfTable::Access::Exclusive, fields());
+    StoreResult<std::unique_ptr<DbfTable>> table
+        = DbfTable::openOrCreate(path(), DbfTable::Access::Exclusive, fields());
     if (!table)
         return table.error();
     bool empty = true;

@@ -26,7 +26,8 @@ std::vector<DbfField> MixtureTable::fields(Kind kind)
 
 StoreResult<std::unique_ptr<MixtureTable>> MixtureTable::open(const QDir& folder, Kind kind, DbfTable::Access access)
 {
-    StoreResult<std::unique_ptr<SavedTable>> saved = SavedTable::open(folder.filePath(fileName(kind)), access, fields(kind));
+    StoreResult<std::unique_ptr<SavedTable>> saved
+        = SavedTable::open(folder.filePath(fileName(kind)), access, fields(kind));
     if (!saved)
         return saved.error();
     return std::unique_ptr<MixtureTable>(new MixtureTable(std::move(saved.value()), kind));
@@ -34,8 +35,7 @@ StoreResult<std::unique_ptr<MixtureTable>> MixtureTable::open(const QDir& folder
 
 MixtureTable::MixtureTable(std::unique_ptr<SavedTable> saved, Kind kind)
     : m_saved(std::move(saved)), m_kind(kind), m_components(figuresOf(kind))
-{
-}
+{ }
 
 StoreResult<bool> MixtureTable::isTotals(const DbfRecord& record) const
 {
@@ -45,20 +45,17 @@ StoreResult<bool> MixtureTable::isTotals(const DbfRecord& record) const
     return cc.value() == Figure(1);
 }
 
-StoreResult<bool> MixtureTable::exists(const QString& name) const
-{
-    return m_saved->exists(name);
-}
+StoreResult<bool> MixtureTable::exists(const QString& name) const { return m_saved->exists(name); }
 
-StoreStatus MixtureTable::replace(const QString& name, const std::vector<ComponentRow>& rows, const MixtureTotals& totals)
+StoreStatus MixtureTable::replace(const QString& name, const std::vector<ComponentRow>& rows,
+                                  const MixtureTotals& totals)
 {
     const DbfLayout& layout = m_saved->layout();
     std::vector<QByteArray> records;
     records.reserve(rows.size() + 1);
     for (const ComponentRow& row : rows) {
-        if (StoreStatus failed = m_saved->appendRow(records, name, [&](DbfRecordBuilder& out) {
-                return m_components.write(layout, row, out);
-            }))
+        if (StoreStatus failed = m_saved->appendRow(
+                records, name, [&](DbfRecordBuilder& out) { return m_components.write(layout, row, out); }))
             return failed;
     }
     if (!rows.empty()) {
@@ -84,28 +81,23 @@ StoreStatus MixtureTable::replace(const QString& name, const std::vector<Compone
 
 StoreResult<std::vector<ComponentRow>> MixtureTable::load(const QString& name) const
 {
-    return m_saved->collect<ComponentRow>(name, [&](const DbfRecord& record) -> StoreResult<std::optional<ComponentRow>> {
-        StoreResult<bool> totalsRow = isTotals(record);
-        if (!totalsRow)
-            return totalsRow.error();
-        if (totalsRow.value())
-            return std::optional<ComponentRow>();
-        StoreResult<ComponentRow> row = m_components.read(m_saved->layout(), record);
-        if (!row)
-            return row.error();
-        return std::optional(std::move(row.value()));
-    });
+    return m_saved->collect<ComponentRow>(
+        name, [&](const DbfRecord& record) -> StoreResult<std::optional<ComponentRow>> {
+            StoreResult<bool> totalsRow = isTotals(record);
+            if (!totalsRow)
+                return totalsRow.error();
+            if (totalsRow.value())
+                return std::optional<ComponentRow>();
+            StoreResult<ComponentRow> row = m_components.read(m_saved->layout(), record);
+            if (!row)
+                return row.error();
+            return std::optional(std::move(row.value()));
+        });
 }
 
-StoreStatus MixtureTable::remove(const QString& name)
-{
-    return m_saved->replace(name, {});
-}
+StoreStatus MixtureTable::remove(const QString& name) { return m_saved->replace(name, {}); }
 
-StoreResult<QStringList> MixtureTable::names() const
-{
-    return m_saved->names();
-}
+StoreResult<QStringList> MixtureTable::names() const { return m_saved->names(); }
 
 StoreResult<QStringList> MixtureTable::pickerList(const QString& search) const
 {
@@ -123,8 +115,7 @@ StoreResult<QStringList> MixtureTable::pickerList(const QString& search) const
 StoreResult<std::optional<MixtureTotals>> MixtureTable::totals(const QString& name) const
 {
     return m_saved->first<MixtureTotals>(
-        name,
-        [&](const DbfRecord& record) -> StoreResult<std::optional<MixtureTotals>> {
+        name, [&](const DbfRecord& record) -> StoreResult<std::optional<MixtureTotals>> {
             StoreResult<bool> totalsRow = isTotals(record);
             if (!totalsRow)
                 return totalsRow.error();
@@ -137,7 +128,4 @@ StoreResult<std::optional<MixtureTotals>> MixtureTable::totals(const QString& na
         });
 }
 
-StoreStatus MixtureTable::compact()
-{
-    return m_saved->table().compact();
-}
+StoreStatus MixtureTable::compact() { return m_saved->table().compact(); }

@@ -3,8 +3,8 @@
 #include "store/SaveName.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,8 +75,7 @@ std::vector<std::string_view> sortedDistinct(const std::string& arena,
 
 SavedTable::SavedTable(std::unique_ptr<DbfTable> table)
     : m_table(std::move(table)), m_savename(m_table->layout().find("SAVENAME"))
-{
-}
+{ }
 
 StoreResult<std::unique_ptr<SavedTable>> SavedTable::open(const QString& path, DbfTable::Access access,
                                                           const std::vector<DbfField>& fields)
@@ -147,8 +146,7 @@ StoreStatus SavedTable::scanName(const QString& name, const DbfTable::Visitor& v
     });
 }
 
-StoreStatus SavedTable::replace(const QString& name, const std::vector<QByteArray>& rows,
-                                const DbfTable::Visitor& also)
+StoreStatus SavedTable::replace(const QString& name, const std::vector<QByteArray>& rows, const DbfTable::Visitor& also)
 {
     const std::optional<QByteArray> key = keyOf(name);
     return m_table->update(

@@ -40,8 +40,7 @@ public:
     // The name's rows in file order, passed on to `visit`.
     StoreStatus scanName(const QString& name, const DbfTable::Visitor& visit) const;
     // Flags the name's rows for which `also` holds (every row without it) and appends `rows`.
-    StoreStatus replace(const QString& name, const std::vector<QByteArray>& rows,
-                        const DbfTable::Visitor& also = {});
+    StoreStatus replace(const QString& name, const std::vector<QByteArray>& rows, const DbfTable::Visitor& also = {});
     // The distinct names of the rows that `keep` takes (every row without it), in name order.
     StoreResult<QStringList> names(const DbfTable::Visitor& keep = {}) const;
     // A new row carrying the name.

@@ -32,7 +32,8 @@ std::vector<DbfField> SolidContentTable::fields(Kind kind)
 StoreResult<std::unique_ptr<SolidContentTable>> SolidContentTable::open(const QDir& folder, Kind kind,
                                                                         DbfTable::Access access)
 {
-    StoreResult<std::unique_ptr<SavedTable>> saved = SavedTable::open(folder.filePath(fileName(kind)), access, fields(kind));
+    StoreResult<std::unique_ptr<SavedTable>> saved
+        = SavedTable::open(folder.filePath(fileName(kind)), access, fields(kind));
     if (!saved)
         return saved.error();
     return std::unique_ptr<SolidContentTable>(new SolidContentTable(std::move(saved.value()), kind));
@@ -40,8 +41,7 @@ StoreResult<std::unique_ptr<SolidContentTable>> SolidContentTable::open(const QD
 
 SolidContentTable::SolidContentTable(std::unique_ptr<SavedTable> saved, Kind kind)
     : m_saved(std::move(saved)), m_kind(kind), m_figures(figureFields(kind))
-{
-}
+{ }
 
 StoreResult<SolidContentRow> SolidContentTable::rowOf(const DbfRecord& record) const
 {
@@ -77,10 +77,7 @@ StoreResult<bool> SolidContentTable::scAt(const DbfRecord& record, const Figure&
     return stored.value() == sc;
 }
 
-StoreResult<bool> SolidContentTable::exists(const QString& name) const
-{
-    return m_saved->exists(name);
-}
+StoreResult<bool> SolidContentTable::exists(const QString& name) const { return m_saved->exists(name); }
 
 StoreStatus SolidContentTable::replace(const QString& name, const std::vector<SolidContentRow>& rows)
 {
@@ -108,28 +105,23 @@ StoreStatus SolidContentTable::replace(const QString& name, const std::vector<So
 
 StoreResult<std::vector<SolidContentRow>> SolidContentTable::load(const QString& name) const
 {
-    return m_saved->collect<SolidContentRow>(name, [&](const DbfRecord& record) -> StoreResult<std::optional<SolidContentRow>> {
-        StoreResult<SolidContentRow> row = rowOf(record);
-        if (!row)
-            return row.error();
-        return std::optional(std::move(row.value()));
-    });
+    return m_saved->collect<SolidContentRow>(
+        name, [&](const DbfRecord& record) -> StoreResult<std::optional<SolidContentRow>> {
+            StoreResult<SolidContentRow> row = rowOf(record);
+            if (!row)
+                return row.error();
+            return std::optional(std::move(row.value()));
+        });
 }
 
-StoreStatus SolidContentTable::remove(const QString& name)
-{
-    return m_saved->replace(name, {});
-}
+StoreStatus SolidContentTable::remove(const QString& name) { return m_saved->replace(name, {}); }
 
 StoreStatus SolidContentTable::removeSolidContent(const QString& name, const Figure& sc)
 {
     return m_saved->replace(name, {}, [&](const DbfRecord& record) { return scAt(record, sc); });
 }
 
-StoreResult<QStringList> SolidContentTable::names() const
-{
-    return m_saved->names();
-}
+StoreResult<QStringList> SolidContentTable::names() const { return m_saved->names(); }
 
 StoreResult<std::vector<SavedSolidContent>> SolidContentTable::pickerList(const QString& search) const
 {
@@ -173,22 +165,18 @@ StoreResult<bool> SolidContentTable::anyPercentAbove100(const QString& name) con
 
 StoreResult<std::optional<SolidContentRow>> SolidContentTable::rowAt(const QString& name, const Figure& sc) const
 {
-    return m_saved->first<SolidContentRow>(
-        name,
-        [&](const DbfRecord& record) -> StoreResult<std::optional<SolidContentRow>> {
-            StoreResult<bool> hit = scAt(record, sc);
-            if (!hit)
-                return hit.error();
-            if (!hit.value())
-                return std::optional<SolidContentRow>();
-            StoreResult<SolidContentRow> row = rowOf(record);
-            if (!row)
-                return row.error();
-            return std::optional(std::move(row.value()));
-        });
+    return m_saved->first<SolidContentRow>(name,
+                                           [&](const DbfRecord& record) -> StoreResult<std::optional<SolidContentRow>> {
+                                               StoreResult<bool> hit = scAt(record, sc);
+                                               if (!hit)
+                                                   return hit.error();
+                                               if (!hit.value())
+                                                   return std::optional<SolidContentRow>();
+                                               StoreResult<SolidContentRow> row = rowOf(record);
+                                               if (!row)
+                                                   return row.error();
+                                               return std::optional(std::move(row.value()));
+                                           });
 }
 
-StoreStatus SolidContentTable::compact()
-{
-    return m_saved->table().compact();
-}
+StoreStatus SolidContentTable::compact() { return m_saved->table().compact(); }

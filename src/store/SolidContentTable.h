@@ -20,8 +20,7 @@ public:
     enum class Kind { Oh, Nco };
 
     // Opens t01.dbf (Oh) or t02.dbf (Nco) in the folder, creating it empty when missing.
-    static StoreResult<std::unique_ptr<SolidContentTable>> open(const QDir& folder, Kind kind,
-                                                                DbfTable::Access access);
+    static StoreResult<std::unique_ptr<SolidContentTable>> open(const QDir& folder, Kind kind, DbfTable::Access access);
     static QString fileName(Kind kind);
     static std::vector<DbfField> fields(Kind kind);
 

@@ -6,18 +6,12 @@ QString StoreError::describe() const
 {
     const auto tr = [](const char* text) { return QCoreApplication::translate("StoreError", text); };
     switch (kind) {
-    case Kind::Missing:
-        return tr("The table %1 does not exist.").arg(file);
-    case Kind::InUse:
-        return tr("The table %1 is in use by another copy of the program.").arg(file);
-    case Kind::NotDbase:
-        return tr("The file %1 is not a dBASE table.").arg(file);
-    case Kind::BadFields:
-        return tr("The table %1 is damaged: its field list is broken.").arg(file);
-    case Kind::Truncated:
-        return tr("The table %1 is damaged: the file is shorter than its header says.").arg(file);
-    case Kind::MissingField:
-        return tr("The table %1 has no field %2.").arg(file, field);
+    case Kind::Missing: return tr("The table %1 does not exist.").arg(file);
+    case Kind::InUse: return tr("The table %1 is in use by another copy of the program.").arg(file);
+    case Kind::NotDbase: return tr("The file %1 is not a dBASE table.").arg(file);
+    case Kind::BadFields: return tr("The table %1 is damaged: its field list is broken.").arg(file);
+    case Kind::Truncated: return tr("The table %1 is damaged: the file is shorter than its header says.").arg(file);
+    case Kind::MissingField: return tr("The table %1 has no field %2.").arg(file, field);
     case Kind::BadNumber:
         return tr("Row %1 of the table %2 holds \"%3\" in the field %4, which is not a number.")
             .arg(QString::number(record), file, value, field);
@@ -31,10 +25,8 @@ QString StoreError::describe() const
         return tr("The text \"%1\" is too long for the field %2 of the table %3.").arg(value, field, file);
     case Kind::Unencodable:
         return tr("The text \"%1\" holds a character that the table %2 cannot store.").arg(value, file);
-    case Kind::IoFailed:
-        return tr("The table %1 could not be read or written: %2.").arg(file, value);
-    case Kind::TooFewLines:
-        return tr("The table %1 holds fewer than two server lines.").arg(file);
+    case Kind::IoFailed: return tr("The table %1 could not be read or written: %2.").arg(file, value);
+    case Kind::TooFewLines: return tr("The table %1 holds fewer than two server lines.").arg(file);
     case Kind::BadServerKind:
         return tr("Line %1 of the table %2 names an unknown kind of server \"%3\".")
             .arg(QString::number(record), file, value);

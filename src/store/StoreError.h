@@ -9,20 +9,20 @@
 struct StoreError
 {
     enum class Kind {
-        Missing,          // the file does not exist
-        InUse,            // another copy of the program holds the file
-        NotDbase,         // the header is not that of a dBASE table
-        BadFields,        // the field descriptors are broken
-        Truncated,        // the file is shorter than its header says
-        MissingField,     // the table lacks a field the program needs
-        BadNumber,        // a stored number does not parse
-        BadLogical,       // a stored logical is not T/F/Y/N/blank
-        ValueTooWide,     // a number is wider than its field
-        TextTooLong,      // a text has more bytes than its field
-        Unencodable,      // a text holds a character that code page 936 lacks
-        IoFailed,         // the system refused a read or write
-        TooFewLines,      // the ip table holds fewer than two lines
-        BadServerKind,    // the ip table names an unknown kind of server
+        Missing,       // the file does not exist
+        InUse,         // another copy of the program holds the file
+        NotDbase,      // the header is not that of a dBASE table
+        BadFields,     // the field descriptors are broken
+        Truncated,     // the file is shorter than its header says
+        MissingField,  // the table lacks a field the program needs
+        BadNumber,     // a stored number does not parse
+        BadLogical,    // a stored logical is not T/F/Y/N/blank
+        ValueTooWide,  // a number is wider than its field
+        TextTooLong,   // a text has more bytes than its field
+        Unencodable,   // a text holds a character that code page 936 lacks
+        IoFailed,      // the system refused a read or write
+        TooFewLines,   // the ip table holds fewer than two lines
+        BadServerKind, // the ip table names an unknown kind of server
     };
 
     Kind kind = Kind::IoFailed;

@@ -10,8 +10,8 @@ template <class T>
 class StoreResult
 {
 public:
-    StoreResult(T value) : m_value(std::move(value)) {}         // NOLINT: implicit by design
-    StoreResult(StoreError error) : m_value(std::move(error)) {} // NOLINT: implicit by design
+    StoreResult(T value) : m_value(std::move(value)) { }          // NOLINT: implicit by design
+    StoreResult(StoreError error) : m_value(std::move(error)) { } // NOLINT: implicit by design
 
     bool ok() const { return std::holds_alternative<T>(m_value); }
     explicit operator bool() const { return ok(); }

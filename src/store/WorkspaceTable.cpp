@@ -19,13 +19,9 @@ StoreResult<std::unique_ptr<WorkspaceTable>> WorkspaceTable::open(const QDir& fo
 
 WorkspaceTable::WorkspaceTable(std::unique_ptr<SavedTable> saved)
     : m_saved(std::move(saved)), m_components(ComponentFields::Figures::Both)
-{
-}
+{ }
 
-StoreResult<bool> WorkspaceTable::exists(const QString& name) const
-{
-    return m_saved->exists(name);
-}
+StoreResult<bool> WorkspaceTable::exists(const QString& name) const { return m_saved->exists(name); }
 
 StoreStatus WorkspaceTable::replace(const QString& name, const SavedWorkspace& workspace)
 {
@@ -91,17 +87,8 @@ StoreResult<SavedWorkspace> WorkspaceTable::load(const QString& name) const
     return workspace;
 }
 
-StoreStatus WorkspaceTable::remove(const QString& name)
-{
-    return m_saved->replace(name, {});
-}
+StoreStatus WorkspaceTable::remove(const QString& name) { return m_saved->replace(name, {}); }
 
-StoreResult<QStringList> WorkspaceTable::names() const
-{
-    return m_saved->names();
-}
+StoreResult<QStringList> WorkspaceTable::names() const { return m_saved->names(); }
 
-StoreStatus WorkspaceTable::compact()
-{
-    return m_saved->table().compact();
-}
+StoreStatus WorkspaceTable::compact() { return m_saved->table().compact(); }

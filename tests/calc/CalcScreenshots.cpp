@@ -44,8 +44,11 @@ class CalcScreenshots
 {
 public:
     CalcScreenshots(QString prefix, QString account, QString password, QString saveName, CalculatorWalk calculator)
-        : m_prefix(std::move(prefix)), m_account(std::move(account)), m_password(std::move(password)),
-          m_saveName(std::move(saveName)), m_calculator(std::move(calculator))
+        : m_prefix(std::move(prefix)),
+          m_account(std::move(account)),
+          m_password(std::move(password)),
+          m_saveName(std::move(saveName)),
+          m_calculator(std::move(calculator))
     {
         build();
         QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
@@ -124,10 +127,11 @@ private:
     void add(const QString& percent)
     {
         when<QPushButton>([] { return find<QPushButton>("add"); }, [](QPushButton* b) { click(b); });
-        when<QLineEdit>([] { return inDialog<QLineEdit>("add_per", "per"); }, [percent](QLineEdit* per) {
-            type(per, percent);
-            click(per->window()->findChild<QPushButton*>(QStringLiteral("Command1")));
-        });
+        when<QLineEdit>([] { return inDialog<QLineEdit>("add_per", "per"); },
+                        [percent](QLineEdit* per) {
+                            type(per, percent);
+                            click(per->window()->findChild<QPushButton*>(QStringLiteral("Command1")));
+                        });
     }
     void clickIn(const char* dialog, const char* button)
     {
@@ -137,11 +141,12 @@ private:
 
     void build()
     {
-        when<QLineEdit>([] { return find<QLineEdit>("uid"); }, [this](QLineEdit* uid) {
-            type(uid, m_account);
-            type(uid->window()->findChild<QLineEdit*>(QStringLiteral("pwd")), m_password);
-            click(uid->window()->findChild<QPushButton*>(QStringLiteral("Command2")));
-        });
+        when<QLineEdit>([] { return find<QLineEdit>("uid"); },
+                        [this](QLineEdit* uid) {
+                            type(uid, m_account);
+                            type(uid->window()->findChild<QLineEdit*>(QStringLiteral("pwd")), m_password);
+                            click(uid->window()->findChild<QPushButton*>(QStringLiteral("Command2")));
+                        });
         const char* screen = m_calculator.screen.constData();
         const char* box = m_calculator.box.constData();
         when<QWidget>([this] { return find(m_calculator.menuItem.constData()); }, [](QWidget* item) { click(item); });
@@ -149,30 +154,35 @@ private:
         add(QStringLiteral("50"));
         add(QStringLiteral("25"));
         // From 25.00% up to 50.00% with the keyboard.
-        when<QComboBox>([] { return find<QComboBox>("sc"); }, [](QComboBox* sc) {
-            sc->setFocus(Qt::MouseFocusReason);
-            QTest::keyClick(sc, Qt::Key_Up);
-        });
-        when<QLineEdit>([box] { return find<QLineEdit>(box); }, [this](QLineEdit* entry) {
-            click(entry);
-            QTest::keyClicks(entry, m_calculator.value);
-            QTest::keyClick(entry, Qt::Key_Return);
-        });
-        when<QLineEdit>([] { return find<QLineEdit>("proname"); }, [this](QLineEdit* name) {
-            click(name);
-            type(name, m_saveName);
-            click(name->window()->findChild<QPushButton*>(QStringLiteral("Command2")));
-        });
+        when<QComboBox>([] { return find<QComboBox>("sc"); },
+                        [](QComboBox* sc) {
+                            sc->setFocus(Qt::MouseFocusReason);
+                            QTest::keyClick(sc, Qt::Key_Up);
+                        });
+        when<QLineEdit>([box] { return find<QLineEdit>(box); },
+                        [this](QLineEdit* entry) {
+                            click(entry);
+                            QTest::keyClicks(entry, m_calculator.value);
+                            QTest::keyClick(entry, Qt::Key_Return);
+                        });
+        when<QLineEdit>([] { return find<QLineEdit>("proname"); },
+                        [this](QLineEdit* name) {
+                            click(name);
+                            type(name, m_saveName);
+                            click(name->window()->findChild<QPushButton*>(QStringLiteral("Command2")));
+                        });
         clickIn("messagebox_1line_exit", "Command1"); // saved
         when<QPushButton>([] { return find<QPushButton>("Command5"); }, [](QPushButton* b) { click(b); });
         when<QPushButton>([] { return find<QPushButton>("Command4"); }, [](QPushButton* b) { click(b); });
         clickIn(m_calculator.manager.constData(), "load");
-        when<QWidget>([screen] { return find(screen); }, [this](QWidget*) { shoot(m_prefix + QStringLiteral(".png")); });
+        when<QWidget>([screen] { return find(screen); },
+                      [this](QWidget*) { shoot(m_prefix + QStringLiteral(".png")); });
         when<QPushButton>([] { return find<QPushButton>("Report"); }, [](QPushButton* b) { click(b); });
-        when<QWidget>([] { return find("reportPreview"); }, [this](QWidget* preview) {
-            shoot(m_prefix + QStringLiteral("-report.png"));
-            preview->close();
-        });
+        when<QWidget>([] { return find("reportPreview"); },
+                      [this](QWidget* preview) {
+                          shoot(m_prefix + QStringLiteral("-report.png"));
+                          preview->close();
+                      });
         when<QPushButton>([] { return find("reportPreview") ? nullptr : find<QPushButton>("exit"); },
                           [](QPushButton* b) { click(b); });
         when<QPushButton>([] { return find<QPushButton>("CmdExit"); }, [](QPushButton* b) { click(b); });
@@ -209,7 +219,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     if (argc < 10) {
-        std::fprintf(stderr, "usage: %s OUT_PREFIX ACCOUNT PASSWORD SAVE_NAME MENU_ITEM SCREEN BOX VALUE MANAGER\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT_PREFIX ACCOUNT PASSWORD SAVE_NAME MENU_ITEM SCREEN BOX VALUE MANAGER\n",
+                     argv[0]);
         return 2;
     }
     ProgramFont::apply();

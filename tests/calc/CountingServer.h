@@ -10,7 +10,7 @@
 class CountingServer : public CalcServer
 {
 public:
-    explicit CountingServer(std::unique_ptr<CalcServer> server) : m_server(std::move(server)) {}
+    explicit CountingServer(std::unique_ptr<CalcServer> server) : m_server(std::move(server)) { }
 
     int conversions() const { return m_conversions; }
     std::function<void(int)> beforeConversion;

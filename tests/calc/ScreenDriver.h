@@ -16,7 +16,7 @@
 class ScreenDriver
 {
 public:
-    ScreenDriver(QDialog& screen, ScriptedPrompter& prompter) : m_screen(screen), m_prompter(prompter) {}
+    ScreenDriver(QDialog& screen, ScriptedPrompter& prompter) : m_screen(screen), m_prompter(prompter) { }
 
     template <class T = QWidget>
     T* find(const char* name) const

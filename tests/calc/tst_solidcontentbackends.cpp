@@ -78,7 +78,7 @@ void TestSolidContentBackends::calculateSaveLoad_data()
 {
     QTest::addColumn<int>("backend");
     QTest::addColumn<bool>("resin");
-    QTest::addColumn<QString>("box");   // the figure entered at 50 %
+    QTest::addColumn<QString>("box"); // the figure entered at 50 %
     QTest::addColumn<QString>("value");
     QTest::addColumn<QList<QStringList>>("grid"); // 100 %, 50 %, 25 %
 
@@ -88,12 +88,13 @@ void TestSolidContentBackends::calculateSaveLoad_data()
     const QList<QStringList> nco{{"100.00%", "40.0000%", "105.0000", ""},
                                  {"50.00%", "20.0000%", "210.0000", "Delete"},
                                  {"25.00%", "10.0000%", "420.0000", "Delete"}};
-    for (auto [kind, name] : {std::pair{TestBackend::Kind::Embedded, "embedded"},
-                              std::pair{TestBackend::Kind::Postgres, "PostgreSQL"}}) {
+    for (auto [kind, name] :
+         {std::pair{TestBackend::Kind::Embedded, "embedded"}, std::pair{TestBackend::Kind::Postgres, "PostgreSQL"}}) {
         QTest::newRow(qPrintable(QStringLiteral("%1, OH value 100 at 50 %").arg(name)))
-            << int(kind) << true << "ohvalue" << "100" << oh;
-        QTest::newRow(qPrintable(QStringLiteral("%1, NCO % 20 at 50 %").arg(name)))
-            << int(kind) << false << "nco_per" << "20" << nco;
+            << int(kind) << true << "ohvalue"
+            << "100" << oh;
+        QTest::newRow(qPrintable(QStringLiteral("%1, NCO % 20 at 50 %").arg(name))) << int(kind) << false << "nco_per"
+                                                                                    << "20" << nco;
     }
 }
 
@@ -142,9 +143,8 @@ void TestSolidContentBackends::calculateSaveLoad()
         s.click("Command2");
         QApplication::setActiveWindow(screen.get());
     };
-    const auto rowsShown = [&] {
-        return qobject_cast<SolidContentScreen*>(screen.get())->calculation().table().rows();
-    };
+    const auto rowsShown
+        = [&] { return qobject_cast<SolidContentScreen*>(screen.get())->calculation().table().rows(); };
     const std::vector<SolidContentRow> calculated = rowsShown();
     saveAs("calculated");
 
@@ -234,7 +234,8 @@ void TestSolidContentBackends::serverLostInTheMiddleOfASeries()
     QCOMPARE(QFileInfo(t01).size(), sizeBefore); // not compacted
     // Nor did the client open a new session behind the program's back.
     QSqlQuery sessions(run.backend->adminDatabase());
-    QVERIFY(sessions.exec(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE usename = '%1'").arg(run.account)));
+    QVERIFY(
+        sessions.exec(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE usename = '%1'").arg(run.account)));
     QVERIFY(sessions.next());
     QCOMPARE(sessions.value(0).toInt(), 0);
 }

@@ -14,7 +14,7 @@ SolidContentKind kindFor(bool resin) { return resin ? SolidContentKind::resin() 
 // A calculator with its converter over a fake server that counts the lost calls.
 struct Bench
 {
-    explicit Bench(bool resin) : table(kindFor(resin)), calc(table), converter(server, [this] { ++lost; }) {}
+    explicit Bench(bool resin) : table(kindFor(resin)), calc(table), converter(server, [this] { ++lost; }) { }
 
     void addAll(std::initializer_list<const char*> scs)
     {
@@ -99,12 +99,12 @@ void TestSolidContentCalculation::scalesFromTheRoundedBase_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QStringList>("expected"); // the mode's figure at 100 %, 50 %, 30 %, 25 %
 
-    QTest::newRow("OH value 100 at 50 %") << true << "50" << 1 << "100"
-                                          << QStringList{"200.0000", "100.0000", "60.0000", "50.0000"};
+    QTest::newRow("OH value 100 at 50 %")
+        << true << "50" << 1 << "100" << QStringList{"200.0000", "100.0000", "60.0000", "50.0000"};
     QTest::newRow("OH(EW) 300 at 50 %") << true << "50" << 3 << "300"
                                         << QStringList{"150.0000", "300.0000", "500.0000", "600.0000"};
-    QTest::newRow("OH value 10 at 30 % stands as typed") << true << "30" << 1 << "10"
-                                                         << QStringList{"33.3333", "16.6667", "10.0000", "8.3333"};
+    QTest::newRow("OH value 10 at 30 % stands as typed")
+        << true << "30" << 1 << "10" << QStringList{"33.3333", "16.6667", "10.0000", "8.3333"};
     QTest::newRow("OH % 5 at 25 %") << true << "25" << 2 << "5"
                                     << QStringList{"20.0000", "10.0000", "6.0000", "5.0000"};
     QTest::newRow("NCO % 20 at 50 %") << false << "50" << 1 << "20"

@@ -3,8 +3,8 @@
 #include "TestMain.h"
 
 #include "calc/ui/SolidContentScreens.h"
-#include "store/SolidContentTable.h"
 #include "shell/RunState.h"
+#include "store/SolidContentTable.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -33,7 +33,8 @@ QString readTable(const QString& path)
                  {QStringLiteral("-c"),
                   QStringLiteral("import sys, dbfread\n"
                                  "for r in dbfread.DBF(sys.argv[1]):\n"
-                                 "    print('|'.join(str(r[k]).rstrip() for k in ('SAVENAME','MODE','SC','OHVALUE','OH','OHEW','INFSW','INITSW')))"),
+                                 "    print('|'.join(str(r[k]).rstrip() for k in "
+                                 "('SAVENAME','MODE','SC','OHVALUE','OH','OHEW','INFSW','INITSW')))"),
                   path});
     python.waitForFinished();
     return QString::fromUtf8(python.readAllStandardOutput()) + QString::fromUtf8(python.readAllStandardError());
@@ -119,7 +120,8 @@ void TestSolidContentFile::saveNamesAgainstTheField()
     QApplication::sendEvent(proname, &typed);
     QCOMPARE(proname->text(), name); // the box takes the whole name
     if (saved)
-        prompter.onNextDialog([](QDialog& d) { QTest::mouseClick(d.findChild<QPushButton*>("Command1"), Qt::LeftButton); });
+        prompter.onNextDialog(
+            [](QDialog& d) { QTest::mouseClick(d.findChild<QPushButton*>("Command1"), Qt::LeftButton); });
     else
         prompter.answerNext(Prompter::Answer::Ok);
     QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);

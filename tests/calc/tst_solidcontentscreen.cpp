@@ -21,8 +21,7 @@ namespace {
 // One screen over a fake server and a table in memory.
 struct Screen
 {
-    explicit Screen(bool resin, int language = 0)
-        : state(prompter, QDir(dir.path()))
+    explicit Screen(bool resin, int language = 0) : state(prompter, QDir(dir.path()))
     {
         state.setLanguage(language);
         auto fake = std::make_unique<FakeCalcServer>();
@@ -154,17 +153,36 @@ void TestSolidContentScreen::rangeBounds_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("message"); // empty: accepted
 
-    QTest::newRow("OH value 3300") << true << "ohvalue" << "3300" << "";
-    QTest::newRow("OH value 3300.0001") << true << "ohvalue" << "3300.0001"
+    QTest::newRow("OH value 3300") << true << "ohvalue"
+                                   << "3300"
+                                   << "";
+    QTest::newRow("OH value 3300.0001") << true << "ohvalue"
+                                        << "3300.0001"
                                         << "Input mistake ! Only valid from 0-3300";
-    QTest::newRow("OH % 100") << true << "oh_per" << "100" << "";
-    QTest::newRow("OH % 100.0001") << true << "oh_per" << "100.0001" << "Input mistake ! Only valid from 0% -100%";
-    QTest::newRow("OH(EW) 17") << true << "ohew" << "17" << "";
-    QTest::newRow("OH(EW) 16.9999") << true << "ohew" << "16.9999" << "Input mistake ! Must be greater than 17";
-    QTest::newRow("NCO % 100") << false << "nco_per" << "100" << "";
-    QTest::newRow("NCO % 100.0001") << false << "nco_per" << "100.0001" << "Input mistake ! Only valid from 0%-100%";
-    QTest::newRow("NCO(EW) 42") << false << "ncoew" << "42" << "";
-    QTest::newRow("NCO(EW) 41.9999") << false << "ncoew" << "41.9999" << "Input mistake ! Must be greater than 42";
+    QTest::newRow("OH % 100") << true << "oh_per"
+                              << "100"
+                              << "";
+    QTest::newRow("OH % 100.0001") << true << "oh_per"
+                                   << "100.0001"
+                                   << "Input mistake ! Only valid from 0% -100%";
+    QTest::newRow("OH(EW) 17") << true << "ohew"
+                               << "17"
+                               << "";
+    QTest::newRow("OH(EW) 16.9999") << true << "ohew"
+                                    << "16.9999"
+                                    << "Input mistake ! Must be greater than 17";
+    QTest::newRow("NCO % 100") << false << "nco_per"
+                               << "100"
+                               << "";
+    QTest::newRow("NCO % 100.0001") << false << "nco_per"
+                                    << "100.0001"
+                                    << "Input mistake ! Only valid from 0%-100%";
+    QTest::newRow("NCO(EW) 42") << false << "ncoew"
+                                << "42"
+                                << "";
+    QTest::newRow("NCO(EW) 41.9999") << false << "ncoew"
+                                     << "41.9999"
+                                     << "Input mistake ! Must be greater than 42";
 }
 
 void TestSolidContentScreen::rangeBounds()
@@ -246,12 +264,10 @@ void TestSolidContentScreen::lostServerInTheMiddle()
 void TestSolidContentScreen::saveReplaceLoadClearDelete()
 {
     Screen s(true);
-    auto clickOk = [](QDialog& d) {
-        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-    };
-    auto clickCancel = [](QDialog& d) {
-        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
-    };
+    auto clickOk
+        = [](QDialog& d) { QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton); };
+    auto clickCancel
+        = [](QDialog& d) { QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton); };
     auto* proname = s.find<QLineEdit>("proname");
     // A blank name is refused.
     s.prompter.onNextDialog(clickOk);
@@ -299,7 +315,8 @@ void TestSolidContentScreen::saveReplaceLoadClearDelete()
 
     // Delete asks; No keeps the row.
     auto* grid = s.find<QTableView>("Grid1");
-    auto deleteButton = [&](int row) { return qobject_cast<QPushButton*>(grid->indexWidget(grid->model()->index(row, 4))); };
+    auto deleteButton
+        = [&](int row) { return qobject_cast<QPushButton*>(grid->indexWidget(grid->model()->index(row, 4))); };
     s.prompter.answerNext(Prompter::Answer::No);
     QTest::mouseClick(deleteButton(1), Qt::LeftButton);
     QCOMPARE(sc->count(), 3);
@@ -339,14 +356,20 @@ void TestSolidContentScreen::chineseScreen_data()
     QTest::addColumn<QStringList>("captions"); // objectName=text
     QTest::addColumn<QStringList>("headers");
 
-    const QStringList common{"Label1=原料品名", "Label2=固成份(RESC%)为", "Label7=情况下之以下数据或",
-                             "add=新增", "dataerr=数据输入错误,请重新确认", "Command4=载入配方",
-                             "Command5=清除数据", "Command2=存档", "Report=報表", "exit=离开"};
+    const QStringList common{"Label1=原料品名",
+                             "Label2=固成份(RESC%)为",
+                             "Label7=情况下之以下数据或",
+                             "add=新增",
+                             "dataerr=数据输入错误,请重新确认",
+                             "Command4=载入配方",
+                             "Command5=清除数据",
+                             "Command2=存档",
+                             "Report=報表",
+                             "exit=离开"};
     QTest::newRow("pu_oh") << true << "PU树脂OH之计算"
                            << common + QStringList{"Label3=OH Value (mg/g)", "Label4=OH%", "Label5=OH(EW)"}
                            << QStringList{"固成份(RESC%)", "OH Value (mg/g)", "OH %", "OH(EW)", ""};
-    QTest::newRow("pu_nco") << false << "PU固化剂NCO之计算"
-                            << common + QStringList{"Label4=NCO%", "Label5=NCO(EW)"}
+    QTest::newRow("pu_nco") << false << "PU固化剂NCO之计算" << common + QStringList{"Label4=NCO%", "Label5=NCO(EW)"}
                             << QStringList{"固成份(RESC%)", "NCO %", "NCO(EW)", ""};
 }
 
@@ -363,8 +386,8 @@ void TestSolidContentScreen::chineseScreen()
         const QString name = caption.section('=', 0, 0);
         QWidget* w = s.find(qPrintable(name));
         QVERIFY2(w, qPrintable(name));
-        const QString text = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
-                                                       : qobject_cast<QPushButton*>(w)->text();
+        const QString text
+            = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text() : qobject_cast<QPushButton*>(w)->text();
         QCOMPARE(text, caption.section('=', 1));
     }
     const auto* model = s.find<QTableView>("Grid1")->model();
@@ -391,15 +414,25 @@ void TestSolidContentScreen::rightStopsBeforeTheMasksEnd_data()
 {
     QTest::addColumn<bool>("resin");
     QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("other");  // a box to visit in between
-    QTest::addColumn<QString>("typed");  // after the first digit; empty: the row's value is shown
+    QTest::addColumn<QString>("other"); // a box to visit in between
+    QTest::addColumn<QString>("typed"); // after the first digit; empty: the row's value is shown
     QTest::addColumn<int>("last");
 
-    QTest::newRow("OH value shown") << true << "ohvalue" << "oh_per" << "" << 10;
-    QTest::newRow("OH % shown") << true << "oh_per" << "ohvalue" << "" << 10;
-    QTest::newRow("OH(EW) typed wide") << true << "ohew" << "" << "2,345,678.1234" << 14;
-    QTest::newRow("NCO % shown") << false << "nco_per" << "ncoew" << "" << 10;
-    QTest::newRow("NCO(EW) typed wide") << false << "ncoew" << "" << "2,345,678.1234" << 14;
+    QTest::newRow("OH value shown") << true << "ohvalue"
+                                    << "oh_per"
+                                    << "" << 10;
+    QTest::newRow("OH % shown") << true << "oh_per"
+                                << "ohvalue"
+                                << "" << 10;
+    QTest::newRow("OH(EW) typed wide") << true << "ohew"
+                                       << ""
+                                       << "2,345,678.1234" << 14;
+    QTest::newRow("NCO % shown") << false << "nco_per"
+                                 << "ncoew"
+                                 << "" << 10;
+    QTest::newRow("NCO(EW) typed wide") << false << "ncoew"
+                                        << ""
+                                        << "2,345,678.1234" << 14;
 }
 
 void TestSolidContentScreen::rightStopsBeforeTheMasksEnd()

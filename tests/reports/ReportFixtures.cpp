@@ -52,8 +52,8 @@ ComponentRow hardener(const char* desc, const char* quantity, const char* nco, c
     return r;
 }
 
-PrintRow paintRow(const QString& proname, const char* desc, const char* quantity, const char* ohvalue,
-                  const char* oh, const char* ohew)
+PrintRow paintRow(const QString& proname, const char* desc, const char* quantity, const char* ohvalue, const char* oh,
+                  const char* ohew)
 {
     PrintRow r;
     r.savename = QStringLiteral("Job 17");
@@ -83,9 +83,8 @@ PrintRow agentRow(const QString& proname, const char* desc, const char* quantity
 }
 
 // Writes the sides' totals, the formula texts and x on every row, as the ratio screens do.
-void finish(std::vector<PrintRow>& rows, const char* tq1, const char* tohvalue, const char* toh,
-            const char* tohew, const char* tq2, const char* tnco, const char* tncoew, const QString& p1,
-            const QString& p2, const char* x)
+void finish(std::vector<PrintRow>& rows, const char* tq1, const char* tohvalue, const char* toh, const char* tohew,
+            const char* tq2, const char* tnco, const char* tncoew, const QString& p1, const QString& p2, const char* x)
 {
     for (PrintRow& r : rows) {
         if (r.mode == 1) {
@@ -138,8 +137,8 @@ ReportInput ReportFixtures::solidContentOh()
     ReportInput in;
     in.proname = QStringLiteral("Acrylic polyol AP-45          ");
     in.date = QDate(2024, 5, 3);
-    in.solidRows = {ohRow("100", "100", "3.0303", "561"), ohRow("50", "50", "1.5152", "1122"),
-                    ohRow("0", "0", "0", "0")};
+    in.solidRows
+        = {ohRow("100", "100", "3.0303", "561"), ohRow("50", "50", "1.5152", "1122"), ohRow("0", "0", "0", "0")};
     return in;
 }
 
@@ -157,9 +156,9 @@ ReportInput ReportFixtures::mixtureOh()
     ReportInput in;
     in.proname = QStringLiteral("Base coat BC-2");
     in.date = QDate(2024, 5, 3);
-    in.componentRows = {resin("Polyol A", "10", "100", "3.0303", "561"),
-                        resin("Polyol B", "30", "200", "6.0606", "280.5"),
-                        resin("Butyl acetate", "12.5", "0", "0", "0")};
+    in.componentRows
+        = {resin("Polyol A", "10", "100", "3.0303", "561"), resin("Polyol B", "30", "200", "6.0606", "280.5"),
+           resin("Butyl acetate", "12.5", "0", "0", "0")};
     in.totals.tquantity = TotalCell::number(fig("52.5"));
     in.totals.tohvalue = TotalCell::number(fig("133.3333"));
     in.totals.toh = TotalCell::number(fig("4.0404"));

@@ -28,11 +28,11 @@ bool render(ReportLayout layout, const QString& png, const QTemporaryDir& work)
     QString prefix = png;
     prefix.chop(4); // pdftoppm adds ".png"
     QProcess pdftoppm;
-    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
-                                                 QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                 QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, prefix});
-    return pdftoppm.waitForFinished(60000) && pdftoppm.exitStatus() == QProcess::NormalExit
-        && pdftoppm.exitCode() == 0;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"),
+                    QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                    prefix});
+    return pdftoppm.waitForFinished(60000) && pdftoppm.exitStatus() == QProcess::NormalExit && pdftoppm.exitCode() == 0;
 }
 
 } // namespace

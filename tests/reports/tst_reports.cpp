@@ -111,67 +111,86 @@ void TestReports::everyLayout_data()
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("absent");
 
-    const QStringList solidOh{"100.00%", "50.00%", "0.00%", "100.0000", "3.0303%", "561.0000",
-                              "1,122.0000", "1.5152%", "INF", "Acrylic polyol AP-45", "OH Value (mg/g)", "OH(EW)"};
+    const QStringList solidOh{"100.00%",         "50.00%",     "0.00%",   "100.0000", "3.0303%",
+                              "561.0000",        "1,122.0000", "1.5152%", "INF",      "Acrylic polyol AP-45",
+                              "OH Value (mg/g)", "OH(EW)"};
     QTest::newRow("pu_oh_en") << "pu_oh_en"
-        << (QStringList{"PU Equivalent Balancing Calculation", "PU Resin - OH calculation", "Description:",
-                        "Solid Content(RESC%)", "2024-05-03"} + solidOh)
-        << QStringList{"PU树脂", "NCO"};
-    QTest::newRow("pu_oh_ch") << "pu_oh_ch"
+                              << (QStringList{"PU Equivalent Balancing Calculation", "PU Resin - OH calculation",
+                                              "Description:", "Solid Content(RESC%)", "2024-05-03"}
+                                  + solidOh)
+                              << QStringList{"PU树脂", "NCO"};
+    QTest::newRow("pu_oh_ch")
+        << "pu_oh_ch"
         << (QStringList{"PU当量平衡计算", "PU树脂OH之计算", "原料品名", "固成份(RESC%)", "2024年05月03日"} + solidOh)
         << QStringList{"PU Resin", "Description:"};
 
-    const QStringList solidNco{"HDI trimer HT-100", "100.00%", "75.00%", "21.8000%", "192.6606", "16.3500%",
-                               "256.8807", "NCO %", "NCO(EW)"};
+    const QStringList solidNco{"HDI trimer HT-100", "100.00%",  "75.00%", "21.8000%", "192.6606",
+                               "16.3500%",          "256.8807", "NCO %",  "NCO(EW)"};
     QTest::newRow("pu_nco_en") << "pu_nco_en"
-        << (QStringList{"PU Curing Agent - NCO calculation", "Solid Content(RESC%)"} + solidNco)
-        << QStringList{"OH Value", "INF"};
-    QTest::newRow("pu_nco_ch") << "pu_nco_ch"
-        << (QStringList{"PU固化剂NCO之计算", "固成份(RESC%)"} + solidNco) << QStringList{"PU Curing Agent"};
+                               << (QStringList{"PU Curing Agent - NCO calculation", "Solid Content(RESC%)"} + solidNco)
+                               << QStringList{"OH Value", "INF"};
+    QTest::newRow("pu_nco_ch") << "pu_nco_ch" << (QStringList{"PU固化剂NCO之计算", "固成份(RESC%)"} + solidNco)
+                               << QStringList{"PU Curing Agent"};
 
     const QStringList mixOh{"Base coat BC-2", "Polyol A", "Polyol B", "Butyl acetate", "12.5000", "280.5000",
-                            "52.5000", "133.3333", "4.0404%", "420.7501", "INF"};
+                            "52.5000",        "133.3333", "4.0404%",  "420.7501",      "INF"};
     QTest::newRow("oh_en") << "oh_en"
-        << (QStringList{"Resin (Raw material) mixture - OH calculation", "Product name:", "Description",
-                        "Quantity", "Total Mixing:"} + mixOh)
-        << QStringList{"混合"};
+                           << (QStringList{"Resin (Raw material) mixture - OH calculation",
+                                           "Product name:", "Description", "Quantity", "Total Mixing:"}
+                               + mixOh)
+                           << QStringList{"混合"};
     QTest::newRow("oh_ch") << "oh_ch"
-        << (QStringList{"混合原料OH之计算", "产品品名", "原料品名", "数量", "混合"} + mixOh)
-        << QStringList{"Total Mixing:", "Quantity"};
+                           << (QStringList{"混合原料OH之计算", "产品品名", "原料品名", "数量", "混合"} + mixOh)
+                           << QStringList{"Total Mixing:", "Quantity"};
 
-    const QStringList mixNco{"Hardener blend HB-3", "HDI trimer", "IPDI adduct", "40.0000", "17.5000%", "240.0000",
-                             "420.0000", "210.0000"};
+    const QStringList mixNco{
+        "Hardener blend HB-3", "HDI trimer", "IPDI adduct", "40.0000", "17.5000%", "240.0000", "420.0000", "210.0000"};
     QTest::newRow("nco_en") << "nco_en"
-        << (QStringList{"PU Curing Agent mixture - NCO calculation", "Total Mixing:"} + mixNco)
-        << QStringList{"OH Value", "INF"};
+                            << (QStringList{"PU Curing Agent mixture - NCO calculation", "Total Mixing:"} + mixNco)
+                            << QStringList{"OH Value", "INF"};
     QTest::newRow("nco_ch") << "nco_ch" << (QStringList{"混合PU固化剂NCO之计算", "混合"} + mixNco)
                             << QStringList{"Total Mixing:"};
 
-    const QStringList ratio{"Job 17", "Polyol A", "HDI trimer", "149.7454", "49.7454", "66.7800", "840.0719",
-                            "1.0000 * [(4200/56100)*66.7800]=10.0000 * X"};
+    const QStringList ratio{"Job 17",  "Polyol A", "HDI trimer", "149.7454",
+                            "49.7454", "66.7800",  "840.0719",   "1.0000 * [(4200/56100)*66.7800]=10.0000 * X"};
     QTest::newRow("mix_en") << "mix_en"
-        << (QStringList{"Ratio of PU paint to PU curing agent", "Weight Ratio - New ratio", "Suggested thinner",
-                        "PU paint: Clear coat CC-1", "PU curing agent: Hardener H-7",
-                        "Clear coat CC-1 : Hardener H-7 = 1 : 0.5000",
-                        "Clear coat CC-1 : Hardener H-7 = 2.0000 : 1", "Verdict:", "Equivalent balance"} + ratio)
-        << QStringList{"Original ratio", "当量"};
+                            << (QStringList{
+                                    "Ratio of PU paint to PU curing agent", "Weight Ratio - New ratio",
+                                    "Suggested thinner", "PU paint: Clear coat CC-1", "PU curing agent: Hardener H-7",
+                                    "Clear coat CC-1 : Hardener H-7 = 1 : 0.5000",
+                                    "Clear coat CC-1 : Hardener H-7 = 2.0000 : 1", "Verdict:", "Equivalent balance"}
+                                + ratio)
+                            << QStringList{"Original ratio", "当量"};
     QTest::newRow("mix_ch") << "mix_ch"
-        << (QStringList{"PU涂料与PU固化剂之比例计算", "重量比 - 新比值", "建议增加稀释剂", "PU涂料：清漆 CC-1",
-                        "PU固化剂：固化剂 H-7", "清漆 CC-1 : 固化剂 H-7 = 1 : 0.5000", "验算结果",
-                        "当量验算合格", "存档名称"} + ratio)
-        << QStringList{"Verdict:", "Equivalent balance"};
+                            << (QStringList{"PU涂料与PU固化剂之比例计算", "重量比 - 新比值", "建议增加稀释剂",
+                                            "PU涂料：清漆 CC-1", "PU固化剂：固化剂 H-7",
+                                            "清漆 CC-1 : 固化剂 H-7 = 1 : 0.5000", "验算结果", "当量验算合格",
+                                            "存档名称"}
+                                + ratio)
+                            << QStringList{"Verdict:", "Equivalent balance"};
 
-    const QStringList volume{"1*[(4200/56100)*79.3159]=10 * X", "26.0782", "126.0782", "707.2983", "=1 : 0.5938", "=1.6841 :  1",
-                             "=[(100 / 1.2)+(26.0782/0.9)]:{[(100+26.0782)/1.6841]/1}", "=112.3091 : 74.8652",
-                             "=1.5002 : 1", "Polyol A", "561.0000", "420.0000"};
+    const QStringList volume{"1*[(4200/56100)*79.3159]=10 * X",
+                             "26.0782",
+                             "126.0782",
+                             "707.2983",
+                             "=1 : 0.5938",
+                             "=1.6841 :  1",
+                             "=[(100 / 1.2)+(26.0782/0.9)]:{[(100+26.0782)/1.6841]/1}",
+                             "=112.3091 : 74.8652",
+                             "=1.5002 : 1",
+                             "Polyol A",
+                             "561.0000",
+                             "420.0000"};
     QTest::newRow("mix_en_vm") << "mix_en_vm"
-        << (QStringList{"New Volume Ratio", "Weight Ratio", "Volume Ratio", "Clear coat CC-1 : Hardener H-7",
-                        "Accuracy verified."} + volume)
-        << QStringList{"Original Volume Ratio", "验算"};
+                               << (QStringList{"New Volume Ratio", "Weight Ratio", "Volume Ratio",
+                                               "Clear coat CC-1 : Hardener H-7", "Accuracy verified."}
+                                   + volume)
+                               << QStringList{"Original Volume Ratio", "验算"};
     QTest::newRow("mix_ch_vm") << "mix_ch_vm"
-        << (QStringList{"新体积比", "清漆 CC-1 : 固化剂 H-7之重量比", "清漆 CC-1 : 固化剂 H-7之体积比", "验算合格"}
-            + volume)
-        << QStringList{"Accuracy verified.", "Volume Ratio"};
+                               << (QStringList{"新体积比", "清漆 CC-1 : 固化剂 H-7之重量比",
+                                               "清漆 CC-1 : 固化剂 H-7之体积比", "验算合格"}
+                                   + volume)
+                               << QStringList{"Accuracy verified.", "Volume Ratio"};
 }
 
 void TestReports::everyLayout()
@@ -196,8 +215,8 @@ void TestReports::solidContentCells_data()
     SolidContentRow fresh;
     fresh.sc = fig("100");
     fresh.initsw = true;
-    QTest::newRow("untouched OH row shows blanks and a lone %") << "pu_oh_en" << fresh
-                                                                 << QStringList{"100.00%", "", "%", ""};
+    QTest::newRow("untouched OH row shows blanks and a lone %")
+        << "pu_oh_en" << fresh << QStringList{"100.00%", "", "%", ""};
     QTest::newRow("untouched NCO row shows a lone %") << "pu_nco_en" << fresh << QStringList{"100.00%", "%", ""};
 
     SolidContentRow zeroPercent;
@@ -236,7 +255,8 @@ void TestReports::solidContentCells()
     input.solidRows = {row};
     const ReportLayout chosen = *reportLayoutFromName(layout);
     const auto document = ReportWriter::build(chosen, input);
-    const QString header = isChineseLayout(chosen) ? QStringLiteral("固成份(RESC%)") : QStringLiteral("Solid Content(RESC%)");
+    const QString header
+        = isChineseLayout(chosen) ? QStringLiteral("固成份(RESC%)") : QStringLiteral("Solid Content(RESC%)");
     const QList<QStringList> table = tableCells(*document, header);
     QCOMPARE(table.size(), 2);
     QCOMPARE(table[1], cells);
@@ -265,8 +285,8 @@ void TestReports::mixtureEquivalentWeightFollowsCcc()
     ReportInput input = ReportFixtures::forLayout(chosen);
     input.values.ccc = ccc;
     const auto document = ReportWriter::build(chosen, input);
-    const QList<QStringList> table =
-        tableCells(*document, isChineseLayout(chosen) ? QStringLiteral("原料品名") : QStringLiteral("Description"));
+    const QList<QStringList> table
+        = tableCells(*document, isChineseLayout(chosen) ? QStringLiteral("原料品名") : QStringLiteral("Description"));
     QVERIFY(!table.isEmpty());
     QCOMPARE(table.size(), static_cast<int>(input.componentRows.size()) + 2);
     QCOMPARE(table.last().first(), isChineseLayout(chosen) ? QStringLiteral("混合") : QStringLiteral("Total Mixing:"));
@@ -281,9 +301,9 @@ void TestReports::ratioSideTotals_data()
     QTest::addColumn<QStringList>("paintTotal");
     QTest::addColumn<QStringList>("agentTotal");
 
-    QTest::newRow("both totals numbers")
-        << 1 << 1 << false << QStringList{"Total Mixing:", "100.0000", "100.0000", "3.0303%", "561.0000"}
-        << QStringList{"Total Mixing:", "50.0000", "10.0000%", "420.0000"};
+    QTest::newRow("both totals numbers") << 1 << 1 << false
+                                         << QStringList{"Total Mixing:", "100.0000", "100.0000", "3.0303%", "561.0000"}
+                                         << QStringList{"Total Mixing:", "50.0000", "10.0000%", "420.0000"};
     QTest::newRow("missing resin totals are blank, quantity stays")
         << 2 << 1 << false << QStringList{"Total Mixing:", "100.0000", "", "", ""}
         << QStringList{"Total Mixing:", "50.0000", "10.0000%", "420.0000"};
@@ -350,14 +370,16 @@ void TestReports::pdfKeepsTheText_data()
 {
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("English weight ratio")
-        << "mix_en"
-        << QStringList{"PU Equivalent Balancing Calculation", "Weight Ratio - New ratio", "Suggested thinner",
-                       "49.7454", "Equivalent balance", "2024-05-03"};
+    QTest::newRow("English weight ratio") << "mix_en"
+                                          << QStringList{"PU Equivalent Balancing Calculation",
+                                                         "Weight Ratio - New ratio",
+                                                         "Suggested thinner",
+                                                         "49.7454",
+                                                         "Equivalent balance",
+                                                         "2024-05-03"};
     QTest::newRow("Chinese volume ratio")
-        << "mix_ch_vm"
-        << QStringList{"PU当量平衡计算", "PU涂料与PU固化剂之比例计算", "新体积比", "清漆 CC-1", "固化剂 H-7之体积比",
-                       "=112.3091 : 74.8652", "验算合格", "2024年05月03日"};
+        << "mix_ch_vm" << QStringList{"PU当量平衡计算",     "PU涂料与PU固化剂之比例计算", "新体积比", "清漆 CC-1",
+                                      "固化剂 H-7之体积比", "=112.3091 : 74.8652",        "验算合格", "2024年05月03日"};
 }
 
 void TestReports::pdfKeepsTheText()

@@ -108,8 +108,8 @@ private slots:
         addRows("PU_OH OH value given", QString("PU_OH"), 1, QStringList{"12.5", "0", "0"},
                 QStringList{"12.5", "0.3788", "4488"});
         addRows("PU_OH OH value 0", QString("PU_OH"), 1, zeros3, zeros3);
-        addRows("PU_OH others ignored when OH value given", QString("PU_OH"), 1,
-                QStringList{"56.1", "99", "99"}, QStringList{"56.1", "1.7", "1000"});
+        addRows("PU_OH others ignored when OH value given", QString("PU_OH"), 1, QStringList{"56.1", "99", "99"},
+                QStringList{"56.1", "1.7", "1000"});
         addRows("PU_OH OH % given", QString("PU_OH"), 2, QStringList{"0", "3.4", "0"},
                 QStringList{"112.2", "3.4", "500"});
         addRows("PU_OH OH % 0", QString("PU_OH"), 2, zeros3, zeros3);
@@ -128,8 +128,8 @@ private slots:
         addRows("PU_NCO NCO % 0", QString("PU_NCO"), 1, QStringList{"0", "0"}, QStringList{"0", "0"});
         addRows("PU_NCO NCO(EW) 0", QString("PU_NCO"), 2, QStringList{"0", "0"}, QStringList{"0", "0"});
         // 1.0001 / 2 is 0.50005 exactly; in binary floating point it falls just below the half.
-        addRows("mixcc half that binary floating point rounds down", QString("mixcc"), 0,
-                QStringList{"1.0001", "2"}, QStringList{"0.5001"});
+        addRows("mixcc half that binary floating point rounds down", QString("mixcc"), 0, QStringList{"1.0001", "2"},
+                QStringList{"0.5001"});
         addRows("mixcc negative half", QString("mixcc"), 0, QStringList{"-1.0001", "2"}, QStringList{"-0.5001"});
         addRows("mixcc original 0", QString("mixcc"), 0, QStringList{"1.5", "0"}, QStringList{"0"});
         addRows("pper ordinary", QString("pper"), 0, QStringList{"100", "1.2", "0.5", "1.1"},
@@ -217,14 +217,13 @@ private slots:
         if (!server)
             return;
 
-        const Figure big = fig("100000");          // 11 characters with 4 decimals
-        const Figure huge = fig("100000000");      // 14 characters
+        const Figure big = fig("100000");         // 11 characters with 4 decimals
+        const Figure huge = fig("100000000");     // 14 characters
         const Figure percentBig = fig("1000000"); // 12 characters
         const auto widest = server->puOh(1, {fig("99999.9999"), fig("999999.9999"), fig("99999999.9999")},
                                          CalcServer::Widths::Calculation);
         QVERIFY2(widest.ok(), qPrintable(widest.error));
-        const auto recalculation =
-            server->puNco(1, {percentBig, 0}, CalcServer::Widths::Recalculation);
+        const auto recalculation = server->puNco(1, {percentBig, 0}, CalcServer::Widths::Recalculation);
         QVERIFY2(recalculation.ok(), qPrintable(recalculation.error));
 
         backend->terminateSessions(peer.account);

@@ -19,7 +19,8 @@ class tst_OdbcCall : public QObject
     std::unique_ptr<OdbcCall> prepared(const QString& statement, bool hasMode, int arguments, int columns)
     {
         QString error;
-        std::unique_ptr<OdbcCall> call = OdbcCall::prepare(connection(), statement, hasMode, arguments, columns, &error);
+        std::unique_ptr<OdbcCall> call
+            = OdbcCall::prepare(connection(), statement, hasMode, arguments, columns, &error);
         if (!call)
             qWarning("not prepared: %s", qPrintable(error));
         return call;

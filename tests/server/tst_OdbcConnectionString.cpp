@@ -19,27 +19,39 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("postgres with port")
-            << ServerLine::Kind::PostgreSql << " db.local,5433 " << " ALICE " << "secret "
+            << ServerLine::Kind::PostgreSql << " db.local,5433 "
+            << " ALICE "
+            << "secret "
             << "DRIVER={PostgreSQL Unicode};PWD={secret};"
                "pqopt={host='db.local' port='5433' dbname='pu' user='ALICE' connect_timeout='10'};CommLog=0;Debug=0;";
         QTest::newRow("sql server without port")
-            << ServerLine::Kind::SqlServer << "db.local" << "ALICE" << "secret"
+            << ServerLine::Kind::SqlServer << "db.local"
+            << "ALICE"
+            << "secret"
             << "DRIVER={FreeTDS};SERVER={db.local};DATABASE={pu};UID={ALICE};PWD={secret};"
                "TDS_Version=7.4;ClientCharset=UTF-8;";
         QTest::newRow("sql server port")
-            << ServerLine::Kind::SqlServer << "10.0.0.5, 1433" << "ALICE" << "secret"
+            << ServerLine::Kind::SqlServer << "10.0.0.5, 1433"
+            << "ALICE"
+            << "secret"
             << "DRIVER={FreeTDS};SERVER={10.0.0.5};Port={1433};DATABASE={pu};UID={ALICE};PWD={secret};"
                "TDS_Version=7.4;ClientCharset=UTF-8;";
         QTest::newRow("semicolons and braces stay one value")
-            << ServerLine::Kind::SqlServer << "h" << "A;B{C}" << "p;w}d{=x"
+            << ServerLine::Kind::SqlServer << "h"
+            << "A;B{C}"
+            << "p;w}d{=x"
             << "DRIVER={FreeTDS};SERVER={h};DATABASE={pu};UID={A;B{C}}};PWD={p;w}}d{=x};"
                "TDS_Version=7.4;ClientCharset=UTF-8;";
         QTest::newRow("libpq quotes, backslashes and braces stay one value")
-            << ServerLine::Kind::PostgreSql << "h" << "O'B\\{C}" << "p;w}d"
+            << ServerLine::Kind::PostgreSql << "h"
+            << "O'B\\{C}"
+            << "p;w}d"
             << "DRIVER={PostgreSQL Unicode};PWD={p;w}}d};"
                "pqopt={host='h' dbname='pu' user='O\\'B\\\\{C}}' connect_timeout='10'};CommLog=0;Debug=0;";
         QTest::newRow("an option look-alike stays inside the user")
-            << ServerLine::Kind::PostgreSql << "h" << "A' host='evil" << "p"
+            << ServerLine::Kind::PostgreSql << "h"
+            << "A' host='evil"
+            << "p"
             << "DRIVER={PostgreSQL Unicode};PWD={p};"
                "pqopt={host='h' dbname='pu' user='A\\' host=\\'evil' connect_timeout='10'};CommLog=0;Debug=0;";
     }
@@ -61,14 +73,18 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("echoed braced attribute")
-            << "bad string DRIVER={X};PWD={p;w}}d};UID={A}" << "p;w}d" << "bad string DRIVER={X};PWD=****;UID={A}";
-        QTest::newRow("echoed plain attribute")
-            << "pwd=hunter2;UID=A" << "other" << "PWD=****;UID=A";
-        QTest::newRow("password quoted in a message")
-            << "password \"s3cret\" refused" << "s3cret" << "password \"****\" refused";
-        QTest::newRow("one-letter password leaves the message readable")
-            << "Login failed" << "e" << "Login failed";
+        QTest::newRow("echoed braced attribute") << "bad string DRIVER={X};PWD={p;w}}d};UID={A}"
+                                                 << "p;w}d"
+                                                 << "bad string DRIVER={X};PWD=****;UID={A}";
+        QTest::newRow("echoed plain attribute") << "pwd=hunter2;UID=A"
+                                                << "other"
+                                                << "PWD=****;UID=A";
+        QTest::newRow("password quoted in a message") << "password \"s3cret\" refused"
+                                                      << "s3cret"
+                                                      << "password \"****\" refused";
+        QTest::newRow("one-letter password leaves the message readable") << "Login failed"
+                                                                         << "e"
+                                                                         << "Login failed";
     }
 
     void scrubbed()

@@ -60,14 +60,12 @@ private slots:
     void refused_data()
     {
         QTest::addColumn<QString>("statement");
-        QTest::newRow("another account's row, by the table")
-            << "SELECT * FROM sys_account WHERE code = '{other}'";
+        QTest::newRow("another account's row, by the table") << "SELECT * FROM sys_account WHERE code = '{other}'";
         QTest::newRow("a record in another's name")
             << "INSERT INTO sys_record (code, login) VALUES ('{other}', LOCALTIMESTAMP)";
         QTest::newRow("its own faillock, through the view")
             << "UPDATE sys_project SET faillock = 0 WHERE code = '{self}'";
-        QTest::newRow("its own faillock, in the table")
-            << "UPDATE sys_account SET faillock = 0 WHERE code = '{self}'";
+        QTest::newRow("its own faillock, in the table") << "UPDATE sys_account SET faillock = 0 WHERE code = '{self}'";
         QTest::newRow("its own language") << "UPDATE sys_project SET l = 0";
         QTest::newRow("reading the journal") << "SELECT * FROM sys_record";
         QTest::newRow("removing its records") << "DELETE FROM sys_record";

@@ -65,15 +65,25 @@ void TestDialogs::addPer_data()
 
     const QString range = QStringLiteral("Input mistake ! Only valid from 0%-100%");
     const QString twice = QStringLiteral("The value already exists");
-    QTest::newRow("0 is accepted") << "0" << "" << "0";
-    QTest::newRow("100 is accepted") << "100" << "" << "100";
-    QTest::newRow("75.25 is accepted") << "75.25" << "" << "75.25";
+    QTest::newRow("0 is accepted") << "0"
+                                   << ""
+                                   << "0";
+    QTest::newRow("100 is accepted") << "100"
+                                     << ""
+                                     << "100";
+    QTest::newRow("75.25 is accepted") << "75.25"
+                                       << ""
+                                       << "75.25";
     QTest::newRow("100.01 is out of range") << "100.01" << range << "exit";
     QTest::newRow("a negative value is out of range") << "-0.01" << range << "exit";
     QTest::newRow("a lone sign is no number") << "-" << range << "exit";
     QTest::newRow("50.00 duplicates 50") << "50.00" << twice << "exit";
-    QTest::newRow("50.5 does not duplicate 50") << "50.5" << "" << "50.5";
-    QTest::newRow("more than two decimals cannot be typed") << "12.345" << "" << "12.34";
+    QTest::newRow("50.5 does not duplicate 50") << "50.5"
+                                                << ""
+                                                << "50.5";
+    QTest::newRow("more than two decimals cannot be typed") << "12.345"
+                                                            << ""
+                                                            << "12.34";
 }
 
 void TestDialogs::addPer()
@@ -99,8 +109,9 @@ void TestDialogs::addPer()
     } else {
         QCOMPARE(prompter.shown().size(), size_t(2));
         QCOMPARE(prompter.shown()[1].text, refusal);
-        QCOMPARE(prompter.shown()[1].title, refusal == QStringLiteral("The value already exists")
-                                                ? QStringLiteral("NOTE") : QStringLiteral("Note"));
+        QCOMPARE(prompter.shown()[1].title,
+                 refusal == QStringLiteral("The value already exists") ? QStringLiteral("NOTE")
+                                                                       : QStringLiteral("Note"));
     }
     if (result == QStringLiteral("exit"))
         QVERIFY(!per.has_value());
@@ -116,14 +127,27 @@ void TestDialogs::addDesc_data()
 
     const QString zero = QStringLiteral("Input mistake ! Must be greater than 0");
     const QString twice = QStringLiteral("The description already exists");
-    QTest::newRow("a quantity of 0 is refused") << "Resin B" << "0" << zero;
-    QTest::newRow("a negative quantity is refused") << "Resin B" << "-1" << zero;
-    QTest::newRow("0.0001 is accepted") << "Resin B" << "0.0001" << "";
-    QTest::newRow("grouped thousands are read") << "Resin B" << "12,345.5" << "";
-    QTest::newRow("an existing description is refused") << "Resin A" << "10" << twice;
-    QTest::newRow("an existing one shortened by a letter is new") << "Resin" << "10" << "";
-    QTest::newRow("letter case makes it new") << "RESIN A" << "10" << "";
-    QTest::newRow("a blank description is accepted") << "" << "10" << "";
+    QTest::newRow("a quantity of 0 is refused") << "Resin B"
+                                                << "0" << zero;
+    QTest::newRow("a negative quantity is refused") << "Resin B"
+                                                    << "-1" << zero;
+    QTest::newRow("0.0001 is accepted") << "Resin B"
+                                        << "0.0001"
+                                        << "";
+    QTest::newRow("grouped thousands are read") << "Resin B"
+                                                << "12,345.5"
+                                                << "";
+    QTest::newRow("an existing description is refused") << "Resin A"
+                                                        << "10" << twice;
+    QTest::newRow("an existing one shortened by a letter is new") << "Resin"
+                                                                  << "10"
+                                                                  << "";
+    QTest::newRow("letter case makes it new") << "RESIN A"
+                                              << "10"
+                                              << "";
+    QTest::newRow("a blank description is accepted") << ""
+                                                     << "10"
+                                                     << "";
 }
 
 void TestDialogs::addDesc()

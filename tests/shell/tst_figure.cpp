@@ -83,20 +83,48 @@ void TestFigure::lowestTerms_data()
     QTest::addColumn<QString>("denominator");
 
     // Values near the 64-bit limits, on either side of it.
-    QTest::newRow("18 digits") << "123456789012345678" << "123456789012345678" << "1";
-    QTest::newRow("18 digits, 8 decimals") << "1234567890.12345678" << "61728394506172839" << "50000000";
-    QTest::newRow("19 digits") << "9999999999999999999" << "9999999999999999999" << "1";
-    QTest::newRow("20 digits") << "99999999999999999999" << "99999999999999999999" << "1";
-    QTest::newRow("10^18") << "1000000000000000000" << "1000000000000000000" << "1";
-    QTest::newRow("10^18 with a decimal") << "1000000000000000000.0" << "1000000000000000000" << "1";
-    QTest::newRow("2^64") << "18446744073709551616" << "18446744073709551616" << "1";
-    QTest::newRow("negative, 2^64 tenths") << "-1844674407370955161.5" << "-3689348814741910323" << "2";
-    QTest::newRow("19 decimals") << "0.0000000000000000001" << "1" << "10000000000000000000";
-    QTest::newRow("20 decimals") << "0.00000000000000000001" << "1" << "100000000000000000000";
-    QTest::newRow("negative zero") << "-0.000" << "0" << "1";
-    QTest::newRow("twos cancel") << "0.0625" << "1" << "16";
-    QTest::newRow("fives cancel") << "-12.50" << "-25" << "2";
-    QTest::newRow("many leading zeros") << "000000000000000000000012.5" << "25" << "2";
+    QTest::newRow("18 digits") << "123456789012345678"
+                               << "123456789012345678"
+                               << "1";
+    QTest::newRow("18 digits, 8 decimals") << "1234567890.12345678"
+                                           << "61728394506172839"
+                                           << "50000000";
+    QTest::newRow("19 digits") << "9999999999999999999"
+                               << "9999999999999999999"
+                               << "1";
+    QTest::newRow("20 digits") << "99999999999999999999"
+                               << "99999999999999999999"
+                               << "1";
+    QTest::newRow("10^18") << "1000000000000000000"
+                           << "1000000000000000000"
+                           << "1";
+    QTest::newRow("10^18 with a decimal") << "1000000000000000000.0"
+                                          << "1000000000000000000"
+                                          << "1";
+    QTest::newRow("2^64") << "18446744073709551616"
+                          << "18446744073709551616"
+                          << "1";
+    QTest::newRow("negative, 2^64 tenths") << "-1844674407370955161.5"
+                                           << "-3689348814741910323"
+                                           << "2";
+    QTest::newRow("19 decimals") << "0.0000000000000000001"
+                                 << "1"
+                                 << "10000000000000000000";
+    QTest::newRow("20 decimals") << "0.00000000000000000001"
+                                 << "1"
+                                 << "100000000000000000000";
+    QTest::newRow("negative zero") << "-0.000"
+                                   << "0"
+                                   << "1";
+    QTest::newRow("twos cancel") << "0.0625"
+                                 << "1"
+                                 << "16";
+    QTest::newRow("fives cancel") << "-12.50"
+                                  << "-25"
+                                  << "2";
+    QTest::newRow("many leading zeros") << "000000000000000000000012.5"
+                                        << "25"
+                                        << "2";
 }
 
 void TestFigure::lowestTerms()
@@ -148,13 +176,18 @@ void TestFigure::quotientText_data()
     QTest::addColumn<int>("decimals");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("two thirds") << "2" << "3" << 19 << "0.6666666666666666667";
-    QTest::newRow("negative seventh") << "-1" << "7" << 19 << "-0.1428571428571428571";
-    QTest::newRow("10^18 sevenths") << "1000000000000000000" << "7" << 4 << "142857142857142857.1429";
-    QTest::newRow("2^64 - 1 thirds") << "-18446744073709551615" << "3" << 19 << "-6148914691236517205.0000000000000000000";
-    QTest::newRow("denominator past 64 bits") << "1" << "12345678901234567890123" << 19 << "0.0000000000000000000";
-    QTest::newRow("both past 64 bits") << "7000000000000000000000000000000000" << "18446744073709551617" << 4
-                                       << "379470760369926.5519";
+    QTest::newRow("two thirds") << "2"
+                                << "3" << 19 << "0.6666666666666666667";
+    QTest::newRow("negative seventh") << "-1"
+                                      << "7" << 19 << "-0.1428571428571428571";
+    QTest::newRow("10^18 sevenths") << "1000000000000000000"
+                                    << "7" << 4 << "142857142857142857.1429";
+    QTest::newRow("2^64 - 1 thirds") << "-18446744073709551615"
+                                     << "3" << 19 << "-6148914691236517205.0000000000000000000";
+    QTest::newRow("denominator past 64 bits") << "1"
+                                              << "12345678901234567890123" << 19 << "0.0000000000000000000";
+    QTest::newRow("both past 64 bits") << "7000000000000000000000000000000000"
+                                       << "18446744073709551617" << 4 << "379470760369926.5519";
 }
 
 void TestFigure::quotientText()
@@ -190,14 +223,33 @@ void TestFigure::products_data()
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("quotient");
 
-    QTest::newRow("negative divisor") << "3" << "-4" << "-12" << "-0.75";
-    QTest::newRow("both negative") << "-2.5" << "-0.5" << "1.25" << "5";
-    QTest::newRow("zero") << "0" << "-3" << "0" << "0";
-    QTest::newRow("factors cancel across") << "0.6" << "0.25" << "0.15" << "2.4";
-    QTest::newRow("product past 64 bits") << "4294967296" << "4294967296" << "18446744073709551616" << "1";
-    QTest::newRow("negative past 64 bits") << "-9999999999999999999" << "3" << "-29999999999999999997"
+    QTest::newRow("negative divisor") << "3"
+                                      << "-4"
+                                      << "-12"
+                                      << "-0.75";
+    QTest::newRow("both negative") << "-2.5"
+                                   << "-0.5"
+                                   << "1.25"
+                                   << "5";
+    QTest::newRow("zero") << "0"
+                          << "-3"
+                          << "0"
+                          << "0";
+    QTest::newRow("factors cancel across") << "0.6"
+                                           << "0.25"
+                                           << "0.15"
+                                           << "2.4";
+    QTest::newRow("product past 64 bits") << "4294967296"
+                                          << "4294967296"
+                                          << "18446744073709551616"
+                                          << "1";
+    QTest::newRow("negative past 64 bits") << "-9999999999999999999"
+                                           << "3"
+                                           << "-29999999999999999997"
                                            << "-3333333333333333333";
-    QTest::newRow("operand past 64 bits") << "18446744073709551616" << "-0.5" << "-9223372036854775808"
+    QTest::newRow("operand past 64 bits") << "18446744073709551616"
+                                          << "-0.5"
+                                          << "-9223372036854775808"
                                           << "-36893488147419103232";
 }
 
@@ -231,7 +283,8 @@ void TestFigure::fixedWidth_data()
     QTest::newRow("solid content") << "50" << 6 << 2 << " 50.00";
     QTest::newRow("mode") << "3" << 1 << 0 << "3";
     QTest::newRow("negative rounds to zero") << "-0.00004" << 7 << 4 << " 0.0000";
-    QTest::newRow("exactly as wide, past 64 bits") << "-12345678901234567890.5" << 26 << 4 << "-12345678901234567890.5000";
+    QTest::newRow("exactly as wide, past 64 bits")
+        << "-12345678901234567890.5" << 26 << 4 << "-12345678901234567890.5000";
     QTest::newRow("one too wide, past 64 bits") << "-12345678901234567890.5" << 25 << 4 << "";
 }
 
@@ -252,20 +305,48 @@ void TestFigure::mask_data()
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("grouped") << "12345.6789" << "99,999.9999" << "12,345.6789";
-    QTest::newRow("small") << "100" << "99,999.9999" << "   100.0000";
-    QTest::newRow("zero") << "0" << "99,999.9999" << "     0.0000";
-    QTest::newRow("millions") << "1234567.5" << "99,999,999.9999" << " 1,234,567.5000";
-    QTest::newRow("solid content") << "50" << "999.99" << " 50.00";
-    QTest::newRow("leading literal") << "100" << " 999.99" << " 100.00";
-    QTest::newRow("negative") << "-12.5" << "99,999.9999" << "   -12.5000";
-    QTest::newRow("negative grouped") << "-1234" << "99,999.9999" << "-1,234.0000";
-    QTest::newRow("rounded to the mask") << "0.123456" << "999.9999" << "  0.1235";
-    QTest::newRow("too wide") << "100000" << "99,999.9999" << "**,***.****";
-    QTest::newRow("no room for the sign") << "-99999" << "99,999.9999" << "**,***.****";
-    QTest::newRow("percent literal") << "12.5" << "999.99%" << " 12.50%";
-    QTest::newRow("tiny negative shows no sign") << "-0.00001" << "99,999.9999" << "     0.0000";
-    QTest::newRow("no decimals") << "-7.5" << "9,999" << "   -8";
+    QTest::newRow("grouped") << "12345.6789"
+                             << "99,999.9999"
+                             << "12,345.6789";
+    QTest::newRow("small") << "100"
+                           << "99,999.9999"
+                           << "   100.0000";
+    QTest::newRow("zero") << "0"
+                          << "99,999.9999"
+                          << "     0.0000";
+    QTest::newRow("millions") << "1234567.5"
+                              << "99,999,999.9999"
+                              << " 1,234,567.5000";
+    QTest::newRow("solid content") << "50"
+                                   << "999.99"
+                                   << " 50.00";
+    QTest::newRow("leading literal") << "100"
+                                     << " 999.99"
+                                     << " 100.00";
+    QTest::newRow("negative") << "-12.5"
+                              << "99,999.9999"
+                              << "   -12.5000";
+    QTest::newRow("negative grouped") << "-1234"
+                                      << "99,999.9999"
+                                      << "-1,234.0000";
+    QTest::newRow("rounded to the mask") << "0.123456"
+                                         << "999.9999"
+                                         << "  0.1235";
+    QTest::newRow("too wide") << "100000"
+                              << "99,999.9999"
+                              << "**,***.****";
+    QTest::newRow("no room for the sign") << "-99999"
+                                          << "99,999.9999"
+                                          << "**,***.****";
+    QTest::newRow("percent literal") << "12.5"
+                                     << "999.99%"
+                                     << " 12.50%";
+    QTest::newRow("tiny negative shows no sign") << "-0.00001"
+                                                 << "99,999.9999"
+                                                 << "     0.0000";
+    QTest::newRow("no decimals") << "-7.5"
+                                 << "9,999"
+                                 << "   -8";
 }
 
 void TestFigure::mask()
@@ -282,20 +363,34 @@ void TestFigure::deletezero_data()
     QTest::addColumn<QString>("value"); // empty: no value
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("12.5") << "12.5" << "12.5";
-    QTest::newRow("100") << "100" << "100";
-    QTest::newRow("10") << "10" << "10";
-    QTest::newRow("0") << "0" << "0";
-    QTest::newRow("0.05") << "0.05" << "0.05";
-    QTest::newRow("rounded first") << "2.00004" << "2";
-    QTest::newRow("rounded up") << "1.23456" << "1.2346";
-    QTest::newRow("negative") << "-3.1" << "-3.1";
-    QTest::newRow("integer zeros stay") << "1000000" << "1000000";
-    QTest::newRow("widest") << "999999999.9999" << "999999999.9999";
-    QTest::newRow("widest negative") << "-99999999" << "-99999999";
-    QTest::newRow("too wide") << "1000000000" << "**********";
-    QTest::newRow("too wide negative") << "-100000000" << "**********";
-    QTest::newRow("no value") << "" << "INF";
+    QTest::newRow("12.5") << "12.5"
+                          << "12.5";
+    QTest::newRow("100") << "100"
+                         << "100";
+    QTest::newRow("10") << "10"
+                        << "10";
+    QTest::newRow("0") << "0"
+                       << "0";
+    QTest::newRow("0.05") << "0.05"
+                          << "0.05";
+    QTest::newRow("rounded first") << "2.00004"
+                                   << "2";
+    QTest::newRow("rounded up") << "1.23456"
+                                << "1.2346";
+    QTest::newRow("negative") << "-3.1"
+                              << "-3.1";
+    QTest::newRow("integer zeros stay") << "1000000"
+                                        << "1000000";
+    QTest::newRow("widest") << "999999999.9999"
+                            << "999999999.9999";
+    QTest::newRow("widest negative") << "-99999999"
+                                     << "-99999999";
+    QTest::newRow("too wide") << "1000000000"
+                              << "**********";
+    QTest::newRow("too wide negative") << "-100000000"
+                                       << "**********";
+    QTest::newRow("no value") << ""
+                              << "INF";
 }
 
 void TestFigure::deletezero()

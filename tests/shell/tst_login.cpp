@@ -24,7 +24,7 @@ namespace {
 struct LoggedServer : FakeCalcServer
 {
     QStringList* log;
-    explicit LoggedServer(QStringList* l) : log(l) {}
+    explicit LoggedServer(QStringList* l) : log(l) { }
     ~LoggedServer() override { *log = calls(); }
 };
 
@@ -41,7 +41,7 @@ struct Connector
     QString refusal; // non-empty: the connection is refused with this text
     std::optional<AccountRow> account = AccountRow{};
     int sessions = 1;
-    int failFrom = 0; // the server's calls fail from this one on (0: never)
+    int failFrom = 0;        // the server's calls fail from this one on (0: never)
     QStringList serverCalls; // the calls of the last connection, once it is closed
 
     LoginScreen::Connect function()
@@ -136,7 +136,7 @@ void TestLogin::refusedConnectionKeepsTheScreen()
     struct Earlier : FakeCalcServer
     {
         bool* closed;
-        explicit Earlier(bool* c) : closed(c) {}
+        explicit Earlier(bool* c) : closed(c) { }
         ~Earlier() override { *closed = true; }
     };
     state.xConn = std::make_unique<Earlier>(&earlierClosed);
@@ -189,8 +189,8 @@ void TestLogin::accountRules_data()
     QTest::newRow("Chinese account logs in") << true << 1 << 0 << 1 << 0 << "" << all;
     QTest::newRow("locked") << true << 0 << 1 << 1 << 0 << "This account is temporarily locked." << upToLock;
     QTest::newRow("locked, Chinese") << true << 1 << 1 << 1 << 0 << QString::fromUtf8("此帐号已被锁定") << upToLock;
-    QTest::newRow("in use elsewhere")
-        << true << 0 << 0 << 2 << 0 << "This account is logged in from another location" << upToCount;
+    QTest::newRow("in use elsewhere") << true << 0 << 0 << 2 << 0 << "This account is logged in from another location"
+                                      << upToCount;
     QTest::newRow("in use elsewhere, Chinese")
         << true << 1 << 0 << 3 << 0 << QString::fromUtf8("另一个使用者已登入此帐号") << upToCount;
     QTest::newRow("no account row")

@@ -40,12 +40,10 @@ void TestLoginServers::login_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("which");
 
-    const std::pair<TestBackend::Kind, const char*> kinds[] = {{TestBackend::Kind::Embedded, "embedded"},
-                                                               {TestBackend::Kind::Postgres, "postgres"}};
+    const std::pair<TestBackend::Kind, const char*> kinds[]
+        = {{TestBackend::Kind::Embedded, "embedded"}, {TestBackend::Kind::Postgres, "postgres"}};
     for (const auto& [kind, name] : kinds) {
-        auto row = [&](Case c, const char* what) {
-            QTest::addRow("%s: %s", name, what) << int(kind) << int(c);
-        };
+        auto row = [&](Case c, const char* what) { QTest::addRow("%s: %s", name, what) << int(kind) << int(c); };
         row(Case::LogsInAndOut, "logs in, then out from the menu");
         row(Case::WrongPassword, "a wrong password shows the driver's text");
         row(Case::Locked, "a locked account is refused");
@@ -129,8 +127,8 @@ void TestLoginServers::login()
     case Case::InUse:
     case Case::NoAccountRow: {
         const char* expected = c == Case::Locked ? "此帐号已被锁定"
-            : c == Case::InUse                  ? "另一个使用者已登入此帐号"
-                                                : nullptr;
+            : c == Case::InUse                   ? "另一个使用者已登入此帐号"
+                                                 : nullptr;
         QCOMPARE(screen.outcome(), LoginScreen::Outcome::Refused);
         QCOMPARE(prompter.shown().back().title, QStringLiteral("note"));
         if (expected) // the account's language holds from its row on

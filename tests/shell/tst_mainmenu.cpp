@@ -38,10 +38,7 @@ struct Fixture
     }
 };
 
-MenuItem* itemOf(MainMenu& menu, int number)
-{
-    return menu.findChild<MenuItem*>(QStringLiteral("C%1").arg(number));
-}
+MenuItem* itemOf(MainMenu& menu, int number) { return menu.findChild<MenuItem*>(QStringLiteral("C%1").arg(number)); }
 
 // Every item shows the current look exactly when it is the current one.
 void verifyLooks(MainMenu& menu, int current)

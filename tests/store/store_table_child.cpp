@@ -44,7 +44,8 @@ int churn(const QString& folder, quint32 seed)
         if (choice < 70) {
             std::printf("B save %d %d\n", name, version);
             std::fflush(stdout);
-            failed = table.value()->replace(CrashModel::name(name), CrashModel::rows(version), CrashModel::totals(version));
+            failed = table.value()->replace(CrashModel::name(name), CrashModel::rows(version),
+                                            CrashModel::totals(version));
         } else if (choice < 90) {
             std::printf("B delete %d 0\n", name);
             std::fflush(stdout);

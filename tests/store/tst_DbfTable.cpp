@@ -12,8 +12,7 @@
 
 namespace {
 
-const std::vector<DbfField> kFields = {
-    {"NAME", 'C', 80, 0, 0}, {"VALUE", 'N', 10, 4, 0}, {"OK", 'L', 1, 0, 0}};
+const std::vector<DbfField> kFields = {{"NAME", 'C', 80, 0, 0}, {"VALUE", 'N', 10, 4, 0}, {"OK", 'L', 1, 0, 0}};
 
 QByteArray bytesOf(const QString& path)
 {
@@ -106,17 +105,18 @@ std::unique_ptr<DbfTable> TestDbfTable::sample(const QString& file)
     if (!table)
         return nullptr;
     std::vector<QByteArray> rows;
-    for (auto [name, value, ok] : {std::tuple{"聚氨酯 甲", "12.5", true}, {"deleted", "1", false}, {"b", "-0.25", false}}) {
+    for (auto [name, value, ok] :
+         {std::tuple{"聚氨酯 甲", "12.5", true}, {"deleted", "1", false}, {"b", "-0.25", false}}) {
         DbfRecordBuilder row = table.value()->newRecord();
-        if (row.setText("name", QString::fromUtf8(name)) || row.setNumber("value", *Figure::parse(QString::fromLatin1(value)))
-            || row.setLogical("ok", ok))
+        if (row.setText("name", QString::fromUtf8(name))
+            || row.setNumber("value", *Figure::parse(QString::fromLatin1(value))) || row.setLogical("ok", ok))
             return nullptr;
         rows.push_back(row.bytes());
     }
     if (table.value()->update(none, rows))
         return nullptr;
-    const StoreStatus flagged = table.value()->update(
-        [](const DbfRecord& record) -> StoreResult<bool> { return record.index() == 1; }, {});
+    const StoreStatus flagged
+        = table.value()->update([](const DbfRecord& record) -> StoreResult<bool> { return record.index() == 1; }, {});
     return flagged ? nullptr : std::move(table.value());
 }
 
@@ -141,8 +141,9 @@ void TestDbfTable::independentReadersReadOurFiles()
     QCOMPARE(QJsonDocument(viaDbfread).toJson(QJsonDocument::Compact),
              QByteArray(R"([["live","聚氨酯 甲","12.50",true],["live","b","-0.25",false],["deleted","deleted"]])"));
     const QJsonArray viaDbf = python(kDbf, path("t.dbf"));
-    QCOMPARE(QJsonDocument(viaDbf).toJson(QJsonDocument::Compact),
-             QByteArray(R"([[false,"聚氨酯 甲","12.50",true],[true,"deleted","1.00",false],[false,"b","-0.25",false]])"));
+    QCOMPARE(
+        QJsonDocument(viaDbf).toJson(QJsonDocument::Compact),
+        QByteArray(R"([[false,"聚氨酯 甲","12.50",true],[true,"deleted","1.00",false],[false,"b","-0.25",false]])"));
     // And after a compaction, for good.
     QVERIFY(!table->compact());
     QCOMPARE(python(kDbf, path("t.dbf")).size(), 2);
@@ -169,7 +170,8 @@ void TestDbfTable::olderProgramsFilesAreRead()
     bytes[29] = char(codePageByte);
     writeBytes(path("t01.dbf"), bytes);
     {
-        auto t01 = SolidContentTable::open(QDir(m_dir->path()), SolidContentTable::Kind::Oh, DbfTable::Access::Exclusive);
+        auto t01
+            = SolidContentTable::open(QDir(m_dir->path()), SolidContentTable::Kind::Oh, DbfTable::Access::Exclusive);
         QVERIFY2(t01, qPrintable(t01 ? QString() : t01.error().describe()));
         QCOMPARE(t01.value()->names().value(), QStringList({"Old resin", "旧树脂"}));
         const auto rows = t01.value()->load("旧树脂").value();
@@ -195,8 +197,9 @@ t = dbf.Table(sys.argv[1], codepage='cp936')
 t.open(dbf.READ_ONLY)
 print(json.dumps([[r.savename.rstrip(), '%.2f' % r.sc, '%.4f' % r.ohvalue] for r in t]))
 )";
-    QCOMPARE(QJsonDocument(python(kCheck, path("t01.dbf"))).toJson(QJsonDocument::Compact),
-             QByteArray(R"([["旧树脂","100.00","120.5000"],["旧树脂","50.00","60.2500"],["Old resin","100.00","7.0000"]])"));
+    QCOMPARE(
+        QJsonDocument(python(kCheck, path("t01.dbf"))).toJson(QJsonDocument::Compact),
+        QByteArray(R"([["旧树脂","100.00","120.5000"],["旧树脂","50.00","60.2500"],["Old resin","100.00","7.0000"]])"));
 }
 
 void TestDbfTable::brokenFilesAreClearErrors_data()
@@ -215,10 +218,14 @@ void TestDbfTable::brokenFilesAreClearErrors_data()
     QTest::newRow("unknown version") << patched(0, QByteArray(1, char(0x02))) << int(StoreError::Kind::NotDbase);
     QTest::newRow("header cut off") << good.left(60) << int(StoreError::Kind::Truncated);
     QTest::newRow("last record cut off") << good.left(good.size() - 10) << int(StoreError::Kind::Truncated);
-    QTest::newRow("more records counted") << patched(4, QByteArray("\x09\x00\x00\x00", 4)) << int(StoreError::Kind::Truncated);
-    QTest::newRow("huge record count") << patched(4, QByteArray("\xff\xff\xff\xff", 4)) << int(StoreError::Kind::Truncated);
-    QTest::newRow("record length disagrees") << patched(10, QByteArray("\x10\x00", 2)) << int(StoreError::Kind::BadFields);
-    QTest::newRow("field terminator lost") << patched(32 + 3 * 32, QByteArray(1, 'X')) << int(StoreError::Kind::BadFields);
+    QTest::newRow("more records counted")
+        << patched(4, QByteArray("\x09\x00\x00\x00", 4)) << int(StoreError::Kind::Truncated);
+    QTest::newRow("huge record count") << patched(4, QByteArray("\xff\xff\xff\xff", 4))
+                                       << int(StoreError::Kind::Truncated);
+    QTest::newRow("record length disagrees")
+        << patched(10, QByteArray("\x10\x00", 2)) << int(StoreError::Kind::BadFields);
+    QTest::newRow("field terminator lost")
+        << patched(32 + 3 * 32, QByteArray(1, 'X')) << int(StoreError::Kind::BadFields);
     QTest::newRow("field of width 0") << patched(32 + 16, QByteArray(2, '\0')) << int(StoreError::Kind::BadFields);
 }
 
@@ -246,10 +253,13 @@ void TestDbfTable::storedValuesThatDoNotParse_data()
     QTest::addColumn<QByteArray>("field");
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<int>("kind");
-    QTest::newRow("letters in a number") << QByteArray("VALUE") << QByteArray("      abc ") << int(StoreError::Kind::BadNumber);
-    QTest::newRow("grouped digits") << QByteArray("VALUE") << QByteArray("  1,234.50") << int(StoreError::Kind::BadNumber);
+    QTest::newRow("letters in a number") << QByteArray("VALUE") << QByteArray("      abc ")
+                                         << int(StoreError::Kind::BadNumber);
+    QTest::newRow("grouped digits") << QByteArray("VALUE") << QByteArray("  1,234.50")
+                                    << int(StoreError::Kind::BadNumber);
     QTest::newRow("exponent") << QByteArray("VALUE") << QByteArray("       1e3") << int(StoreError::Kind::BadNumber);
-    QTest::newRow("overflow stars") << QByteArray("VALUE") << QByteArray("**********") << int(StoreError::Kind::BadNumber);
+    QTest::newRow("overflow stars") << QByteArray("VALUE") << QByteArray("**********")
+                                    << int(StoreError::Kind::BadNumber);
     QTest::newRow("sign alone") << QByteArray("VALUE") << QByteArray("         -") << int(StoreError::Kind::BadNumber);
     QTest::newRow("logical X") << QByteArray("OK") << QByteArray("X") << int(StoreError::Kind::BadLogical);
 }

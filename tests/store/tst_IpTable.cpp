@@ -17,8 +17,7 @@ private slots:
 
 private:
     // An ip.dbf with the given fields and rows of (server, database, default[, kind]).
-    static void writeIp(const QString& path, const std::vector<DbfField>& fields,
-                        const std::vector<QStringList>& rows);
+    static void writeIp(const QString& path, const std::vector<DbfField>& fields, const std::vector<QStringList>& rows);
 };
 
 void TestIpTable::writeIp(const QString& path, const std::vector<DbfField>& fields,
@@ -66,22 +65,22 @@ void TestIpTable::setDefaultWritesEveryRecordAndLasts()
     QCOMPARE(IpTable{QDir(dir.path())}.read()->defaultLine, 2);
 
     {
-    auto table = DbfTable::open(ip.path(), DbfTable::Access::Shared);
-    QVERIFY(table);
-    const DbfField* field = table.value()->layout().find("default");
-    QStringList defaults;
-    QStringList servers;
-    QVERIFY(!table.value()->scan([&](const DbfRecord& record) -> StoreResult<bool> {
-        defaults << record.number(*field).value().toText(0);
-        servers << record.text(*table.value()->layout().find("server"));
-        return true;
-    }));
-    // Every record, in the order of the lines, and no flagged copies left behind.
-    QCOMPARE(defaults, QStringList({"2", "2"}));
-    QCOMPARE(servers, QStringList({"", "sqlserver.example.local"}));
-    QCOMPARE(QFileInfo(ip.path()).size(), 32 + 4 * 32 + 1 + 2 * (1 + 100 + 80 + 1 + 10) + 1);
-    // While this copy reads it, the table cannot be rewritten.
-    QCOMPARE(ip.setDefault(1)->kind, StoreError::Kind::InUse);
+        auto table = DbfTable::open(ip.path(), DbfTable::Access::Shared);
+        QVERIFY(table);
+        const DbfField* field = table.value()->layout().find("default");
+        QStringList defaults;
+        QStringList servers;
+        QVERIFY(!table.value()->scan([&](const DbfRecord& record) -> StoreResult<bool> {
+            defaults << record.number(*field).value().toText(0);
+            servers << record.text(*table.value()->layout().find("server"));
+            return true;
+        }));
+        // Every record, in the order of the lines, and no flagged copies left behind.
+        QCOMPARE(defaults, QStringList({"2", "2"}));
+        QCOMPARE(servers, QStringList({"", "sqlserver.example.local"}));
+        QCOMPARE(QFileInfo(ip.path()).size(), 32 + 4 * 32 + 1 + 2 * (1 + 100 + 80 + 1 + 10) + 1);
+        // While this copy reads it, the table cannot be rewritten.
+        QCOMPARE(ip.setDefault(1)->kind, StoreError::Kind::InUse);
     }
 
     QVERIFY(!ip.setDefault(1));

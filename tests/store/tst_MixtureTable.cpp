@@ -82,7 +82,8 @@ void TestMixtureTable::replaceKeepsComponentsAndTotalsApart()
     thinner.infsw = true;
     ComponentRow fresh = component(k, QStringLiteral("新加的原料"), "1", "0", "0", 0);
     fresh.initsw = true;
-    const std::vector<ComponentRow> first = {component(k, QStringLiteral("丙烯酸树脂 A"), "60", "120.5", "3.6524"), thinner};
+    const std::vector<ComponentRow> first
+        = {component(k, QStringLiteral("丙烯酸树脂 A"), "60", "120.5", "3.6524"), thinner};
     const std::vector<ComponentRow> second = {fresh, component(k, "B", "40", "80", "2.4242", 2)};
 
     QVERIFY(!table->replace("Mix", first, totalsOf(k, "99.1")));

@@ -62,10 +62,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestSolidContentTable::init()
-{
-    m_dir = std::make_unique<QTemporaryDir>();
-}
+void TestSolidContentTable::init() { m_dir = std::make_unique<QTemporaryDir>(); }
 
 std::unique_ptr<SolidContentTable> TestSolidContentTable::openTable(Kind kind, DbfTable::Access access)
 {
@@ -147,8 +144,10 @@ void TestSolidContentTable::valueTooWideIsRefusedBeforeWriting_data()
     QTest::addColumn<SolidContentRow>("bad");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("field");
-    QTest::newRow("ohew 14 characters") << row("100", "1", "1", "123456789.12345") << int(StoreError::Kind::ValueTooWide) << "OHEW";
-    QTest::newRow("ohvalue negative overflow") << row("100", "-99999.9999", "1") << int(StoreError::Kind::ValueTooWide) << "OHVALUE";
+    QTest::newRow("ohew 14 characters") << row("100", "1", "1", "123456789.12345")
+                                        << int(StoreError::Kind::ValueTooWide) << "OHEW";
+    QTest::newRow("ohvalue negative overflow")
+        << row("100", "-99999.9999", "1") << int(StoreError::Kind::ValueTooWide) << "OHVALUE";
     QTest::newRow("sc 1000") << row("1000", "1", "1") << int(StoreError::Kind::ValueTooWide) << "SC";
     QTest::newRow("mode 10") << row("100", "1", "1", "0", 10) << int(StoreError::Kind::ValueTooWide) << "MODE";
 }
@@ -178,8 +177,9 @@ void TestSolidContentTable::nameListIsInCodePageOrder()
 {
     // Capitals before small letters, a name before its longer forms, names that agree in many
     // leading bytes, and Chinese after ASCII in pinyin order (code page 936 bytes).
-    const QStringList ordered = {"Zeta", "x-aaaaaaaa", "x-aaaaaaaa1", "x-aaaaaaaa2", "x-aaaaaaab", "x-b",
-                                 QStringLiteral("啊"), QStringLiteral("白色"), QStringLiteral("中")};
+    const QStringList ordered
+        = {"Zeta", "x-aaaaaaaa",         "x-aaaaaaaa1",          "x-aaaaaaaa2",       "x-aaaaaaab",
+           "x-b",  QStringLiteral("啊"), QStringLiteral("白色"), QStringLiteral("中")};
     auto table = openTable(Kind::Oh);
     QVERIFY(table);
     for (int i : {4, 7, 2, 0, 8, 1, 6, 3, 5})
@@ -211,9 +211,13 @@ void TestSolidContentTable::pickerListOrderAndSearch()
     QVERIFY(!table->replace("树脂", {row("70", "1", "1")}));
     using List = std::vector<SavedSolidContent>;
     QCOMPARE(table->pickerList("  ").value(),
-             (List{{"Resin A", fig("100")}, {"Resin A", fig("40")}, {"resin b", fig("80")}, {"resin b", fig("60")},
+             (List{{"Resin A", fig("100")},
+                   {"Resin A", fig("40")},
+                   {"resin b", fig("80")},
+                   {"resin b", fig("60")},
                    {"树脂", fig("70")}}));
-    QCOMPARE(table->pickerList(" esin ").value(), (List{{"Resin A", fig("100")}, {"Resin A", fig("40")}, {"resin b", fig("80")}, {"resin b", fig("60")}}));
+    QCOMPARE(table->pickerList(" esin ").value(),
+             (List{{"Resin A", fig("100")}, {"Resin A", fig("40")}, {"resin b", fig("80")}, {"resin b", fig("60")}}));
     QCOMPARE(table->pickerList("Resin").value(), (List{{"Resin A", fig("100")}, {"Resin A", fig("40")}}));
     QCOMPARE(table->pickerList("树").value(), (List{{"树脂", fig("70")}}));
 }

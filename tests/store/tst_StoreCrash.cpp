@@ -43,7 +43,8 @@ int TestStoreCrash::stateOf(const MixtureTable& table, int name)
 void TestStoreCrash::killedChangesAreAllOrNothing()
 {
     const int rounds = qEnvironmentVariableIsSet("PU_STORE_CRASH_ROUNDS")
-        ? qEnvironmentVariableIntValue("PU_STORE_CRASH_ROUNDS") : 300;
+        ? qEnvironmentVariableIntValue("PU_STORE_CRASH_ROUNDS")
+        : 300;
     QTemporaryDir dir;
     std::vector<int> expected(CrashModel::kNames);
     {
@@ -90,13 +91,21 @@ void TestStoreCrash::killedChangesAreAllOrNothing()
             const int state = stateOf(*table.value(), name);
             if (name == inFlightName) {
                 QVERIFY2(state == expected[name] || state == inFlightVersion,
-                         qPrintable(QStringLiteral("round %1: %2 is %3, neither %4 nor %5").arg(round).arg(name)
-                                        .arg(state).arg(expected[name]).arg(inFlightVersion)));
+                         qPrintable(QStringLiteral("round %1: %2 is %3, neither %4 nor %5")
+                                        .arg(round)
+                                        .arg(name)
+                                        .arg(state)
+                                        .arg(expected[name])
+                                        .arg(inFlightVersion)));
                 cutOff += state != inFlightVersion;
                 expected[name] = state;
             } else {
-                QVERIFY2(state == expected[name], qPrintable(QStringLiteral("round %1: %2 is %3, expected %4")
-                                                                 .arg(round).arg(name).arg(state).arg(expected[name])));
+                QVERIFY2(state == expected[name],
+                         qPrintable(QStringLiteral("round %1: %2 is %3, expected %4")
+                                        .arg(round)
+                                        .arg(name)
+                                        .arg(state)
+                                        .arg(expected[name])));
             }
         }
     }

@@ -77,8 +77,7 @@ ServerReply<Figure> FakeCalcServer::mixcc(const Figure& newRatio, const Figure& 
     return ServerReply<Figure>::answered(r4(newRatio.dividedBy(originalRatio)));
 }
 
-ServerReply<PperFigures> FakeCalcServer::pper(const Figure& q, const Figure& pg, const Figure& ratio,
-                                              const Figure& cg)
+ServerReply<PperFigures> FakeCalcServer::pper(const Figure& q, const Figure& pg, const Figure& ratio, const Figure& cg)
 {
     if (failing(QStringLiteral("pper")))
         return ServerReply<PperFigures>::failed(QStringLiteral("lost"));

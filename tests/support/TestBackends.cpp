@@ -4,7 +4,6 @@
 #include "server/odbc/OdbcConnectionString.h"
 #include "server/odbc/ServerDialect.h"
 
-
 #include "server/embedded/EmbeddedAccounts.h"
 #include "server/embedded/EmbeddedStore.h"
 
@@ -26,7 +25,7 @@ QString uniqueConnectionName(const char* what)
 
 } // namespace
 
-TestBackend::TestBackend(Kind kind) : m_kind(kind) {}
+TestBackend::TestBackend(Kind kind) : m_kind(kind) { }
 
 TestBackend::~TestBackend()
 {
@@ -72,8 +71,7 @@ std::unique_ptr<TestBackend> TestBackend::postgres(QString* error)
     backend->m_adminConnection = uniqueConnectionName("admin");
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), backend->m_adminConnection);
     db.setDatabaseName(OdbcConnectionString::build(ServerDialect::forKind(ServerLine::Kind::PostgreSql),
-                                                   backend->m_line, backend->m_adminUser,
-                                                   backend->m_adminPassword));
+                                                   backend->m_line, backend->m_adminUser, backend->m_adminPassword));
     if (!db.open()) {
         if (error)
             *error = OdbcConnectionString::scrubbed(db.lastError().text(), backend->m_adminPassword);
@@ -103,8 +101,8 @@ QSqlDatabase TestBackend::accountDatabase(const QString& account, const QString&
     const QString name = uniqueConnectionName("account");
     m_extraConnections.append(name);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
-    db.setDatabaseName(OdbcConnectionString::build(ServerDialect::forKind(ServerLine::Kind::PostgreSql), m_line,
-                                                   account, password));
+    db.setDatabaseName(
+        OdbcConnectionString::build(ServerDialect::forKind(ServerLine::Kind::PostgreSql), m_line, account, password));
     if (!db.open() && error)
         *error = db.lastError().text();
     return db;
@@ -132,8 +130,8 @@ bool TestBackend::createAccount(const QString& account, const QString& password,
         return adminExec(QStringLiteral("SELECT pu_create_account(?, ?, ?)"), {account, password, language});
     // The cheapest hashes libsodium allows: logins in tests need not be slow.
     const PasswordHasher quick(PasswordHasher::Limits{1, 8192});
-    return EmbeddedAccounts::create(workFolder(), account, password, language, quick) ==
-           EmbeddedAccounts::Status::Created;
+    return EmbeddedAccounts::create(workFolder(), account, password, language, quick)
+        == EmbeddedAccounts::Status::Created;
 }
 
 bool TestBackend::setLocked(const QString& account, bool locked)
@@ -147,8 +145,8 @@ int TestBackend::recordCount(const QString& account, const QString& kind)
 {
     if (kind != QLatin1String("login") && kind != QLatin1String("logout"))
         return -1;
-    const QString statement =
-        QStringLiteral("SELECT count(*) FROM sys_record WHERE code = ? AND %1 IS NOT NULL").arg(kind);
+    const QString statement
+        = QStringLiteral("SELECT count(*) FROM sys_record WHERE code = ? AND %1 IS NOT NULL").arg(kind);
     if (m_kind == Kind::Postgres) {
         QSqlQuery query(adminDatabase());
         query.prepare(statement);
@@ -173,8 +171,7 @@ int TestBackend::recordCount(const QString& account, const QString& kind)
     return count;
 }
 
-std::unique_ptr<CalcServer> TestBackend::connect(const QString& account, const QString& password,
-                                                 QString* error) const
+std::unique_ptr<CalcServer> TestBackend::connect(const QString& account, const QString& password, QString* error) const
 {
     ServerConnector::Result result = ServerConnector::connect(m_line, account, password, workFolder());
     if (error)

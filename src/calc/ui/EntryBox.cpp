@@ -10,8 +10,7 @@ namespace {
 // (they are dropped when read), then the decimals.
 QValidator* digitsValidator(int integerDigits, int decimals, QObject* parent)
 {
-    const QString pattern =
-        QStringLiteral(" *(,*[0-9]){0,%1},*(\\.[0-9]{0,%2})?").arg(integerDigits).arg(decimals);
+    const QString pattern = QStringLiteral(" *(,*[0-9]){0,%1},*(\\.[0-9]{0,%2})?").arg(integerDigits).arg(decimals);
     return new QRegularExpressionValidator(QRegularExpression(pattern), parent);
 }
 } // namespace
@@ -103,16 +102,12 @@ bool EntryBox::ignored(const QKeyEvent& key) const
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Up:
-    case Qt::Key_Down:
-        return true;
+    case Qt::Key_Down: return true;
     case Qt::Key_Backspace:
     case Qt::Key_Left:
-    case Qt::Key_Home:
-        return position == 0;
-    case Qt::Key_Right:
-        return position >= (m_equivalentWeight ? 14 : 10);
-    default:
-        return false;
+    case Qt::Key_Home: return position == 0;
+    case Qt::Key_Right: return position >= (m_equivalentWeight ? 14 : 10);
+    default: return false;
     }
 }
 

@@ -10,7 +10,7 @@
 class SolidContentFile : public SolidContentStorage, public SavedNames
 {
 public:
-    explicit SolidContentFile(std::unique_ptr<SolidContentTable> table) : m_table(std::move(table)) {}
+    explicit SolidContentFile(std::unique_ptr<SolidContentTable> table) : m_table(std::move(table)) { }
 
     StoreResult<bool> exists(const QString& name) override { return m_table->exists(name); }
     StoreStatus replace(const QString& name, const std::vector<SolidContentRow>& rows) override

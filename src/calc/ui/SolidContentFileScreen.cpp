@@ -3,5 +3,4 @@
 SolidContentFileScreen::SolidContentFileScreen(RunState& state, SolidContentKind kind,
                                                std::unique_ptr<SolidContentFile> file, QWidget* parent)
     : SolidContentScreen(state, kind, *file, *file, parent), m_file(std::move(file))
-{
-}
+{ }

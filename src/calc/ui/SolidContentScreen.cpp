@@ -42,8 +42,8 @@ QPushButton* makeButton(const char* name, QWidget* parent)
 }
 } // namespace
 
-SolidContentScreen::SolidContentScreen(RunState& state, SolidContentKind kind,
-                                       SolidContentStorage& storage, SavedNames& names, QWidget* parent)
+SolidContentScreen::SolidContentScreen(RunState& state, SolidContentKind kind, SolidContentStorage& storage,
+                                       SavedNames& names, QWidget* parent)
     : QDialog(parent),
       m_state(state),
       m_table(kind),
@@ -177,9 +177,9 @@ void SolidContentScreen::retranslate()
     m_label7->setText(m_state.language() == 1 ? tr("in which case the figures below, or") : QString());
     m_add->setText(tr("ALT%"));
     // The figures' labels are English in both languages.
-    const QStringList labels = oh ? QStringList{QStringLiteral("OH Value (mg/g)"), QStringLiteral("OH%"),
-                                                QStringLiteral("OH(EW)")}
-                                  : QStringList{QStringLiteral("NCO%"), QStringLiteral("NCO(EW)")};
+    const QStringList labels = oh
+        ? QStringList{QStringLiteral("OH Value (mg/g)"), QStringLiteral("OH%"), QStringLiteral("OH(EW)")}
+        : QStringList{QStringLiteral("NCO%"), QStringLiteral("NCO(EW)")};
     for (int mode = 1; mode <= kind().modeCount(); ++mode)
         m_boxLabels[static_cast<size_t>(mode - 1)]->setText(labels.at(mode - 1));
     m_dataerr->setText(tr("Input mistake ! Please try again."));
@@ -326,17 +326,13 @@ bool SolidContentScreen::handle(SolidContentCalculation::Outcome outcome, int mo
 {
     using Outcome = SolidContentCalculation::Outcome;
     switch (outcome) {
-    case Outcome::Done:
-        showDataError();
-        return true;
-    case Outcome::Lost:
-        return false;
+    case Outcome::Done: showDataError(); return true;
+    case Outcome::Lost: return false;
     case Outcome::TooLarge:
         m_state.prompter().message(QStringLiteral("NOTE"),
                                    tr("Input mistake ! The figures at some solid content would be too large."));
         return true;
-    case Outcome::OutOfRange:
-        break;
+    case Outcome::OutOfRange: break;
     }
     QString text;
     switch (kind().field(mode)) {
@@ -467,8 +463,8 @@ void SolidContentScreen::addSolidContent()
 
 void SolidContentScreen::deleteRow(const Figure& sc)
 {
-    if (m_state.prompter().message(QStringLiteral("Note"), tr("Are you sure ?"), Prompter::Buttons::YesNo) !=
-        Prompter::Answer::Yes)
+    if (m_state.prompter().message(QStringLiteral("Note"), tr("Are you sure ?"), Prompter::Buttons::YesNo)
+        != Prompter::Answer::Yes)
         return;
     m_calculation.removeRow(m_table.indexOf(sc));
     refreshList();
@@ -553,9 +549,9 @@ void SolidContentScreen::save()
         m_state.prompter().message(QStringLiteral("NOTE"), exists.error().describe());
         return;
     }
-    if (exists.value() &&
-        !MessageDialog::confirm2(m_state, name.trimmed(), tr("is already exists. Do you want to replace it ?"),
-                                 tr("note"), this))
+    if (exists.value()
+        && !MessageDialog::confirm2(m_state, name.trimmed(), tr("is already exists. Do you want to replace it ?"),
+                                    tr("note"), this))
         return;
     if (const StoreStatus failure = m_storage.replace(name, m_table.rows())) {
         m_state.prompter().message(QStringLiteral("NOTE"), failure->describe());

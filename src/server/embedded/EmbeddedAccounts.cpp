@@ -17,8 +17,7 @@ QString EmbeddedAccounts::storedName(const QString& account)
 }
 
 EmbeddedAccounts::Status EmbeddedAccounts::create(const QDir& workFolder, const QString& account,
-                                                  const QString& password, int language,
-                                                  const PasswordHasher& hasher)
+                                                  const QString& password, int language, const PasswordHasher& hasher)
 {
     const QString code = storedName(account);
     if (code.isEmpty() || password.isEmpty() || (language != 0 && language != 1))

@@ -41,9 +41,10 @@ ServerConnector::Result EmbeddedCalcServer::connect(const QDir& workFolder, cons
         query.prepare(QStringLiteral("SELECT pwhash FROM sys_project WHERE code = ?"));
         query.addBindValue(code);
         if (!query.exec())
-            return {nullptr, QCoreApplication::translate("EmbeddedCalcServer",
-                                                         "The calculation server's store %1 cannot be read: %2")
-                                 .arg(QDir::toNativeSeparators(opened.store->path()), query.lastError().text())};
+            return {nullptr,
+                    QCoreApplication::translate("EmbeddedCalcServer",
+                                                "The calculation server's store %1 cannot be read: %2")
+                        .arg(QDir::toNativeSeparators(opened.store->path()), query.lastError().text())};
         if (query.next())
             hash = query.value(0).toString();
     }
@@ -52,20 +53,18 @@ ServerConnector::Result EmbeddedCalcServer::connect(const QDir& workFolder, cons
 
     std::unique_ptr<SessionSlot> slot = SessionSlot::take(workFolder, code);
     if (!slot)
-        return {nullptr, QCoreApplication::translate("EmbeddedCalcServer",
-                                                     "The session folder %1 cannot be used.")
-                             .arg(QDir::toNativeSeparators(workFolder.absoluteFilePath(SessionSlot::folderName())))};
-    return {std::unique_ptr<CalcServer>(
-                new EmbeddedCalcServer(workFolder, code, std::move(opened.store), std::move(slot))),
-            {}};
+        return {nullptr,
+                QCoreApplication::translate("EmbeddedCalcServer", "The session folder %1 cannot be used.")
+                    .arg(QDir::toNativeSeparators(workFolder.absoluteFilePath(SessionSlot::folderName())))};
+    return {
+        std::unique_ptr<CalcServer>(new EmbeddedCalcServer(workFolder, code, std::move(opened.store), std::move(slot))),
+        {}};
 }
 
 EmbeddedCalcServer::EmbeddedCalcServer(QDir workFolder, QString login, std::unique_ptr<EmbeddedStore> store,
                                        std::unique_ptr<SessionSlot> slot)
-    : m_workFolder(std::move(workFolder)), m_login(std::move(login)), m_store(std::move(store)),
-      m_slot(std::move(slot))
-{
-}
+    : m_workFolder(std::move(workFolder)), m_login(std::move(login)), m_store(std::move(store)), m_slot(std::move(slot))
+{ }
 
 EmbeddedCalcServer::~EmbeddedCalcServer() = default;
 

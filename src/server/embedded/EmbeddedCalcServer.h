@@ -20,8 +20,7 @@ class EmbeddedCalcServer : public CalcServer
 {
 public:
     // Refused: a null server and a text naming the account or the store, never the password.
-    static ServerConnector::Result connect(const QDir& workFolder, const QString& account,
-                                           const QString& password);
+    static ServerConnector::Result connect(const QDir& workFolder, const QString& account, const QString& password);
     ~EmbeddedCalcServer() override;
     EmbeddedCalcServer(const EmbeddedCalcServer&) = delete;
     EmbeddedCalcServer& operator=(const EmbeddedCalcServer&) = delete;
@@ -33,8 +32,8 @@ public:
     ServerReply<OhFigures> puOh(int mode, const OhFigures& given, Widths widths) override;
     ServerReply<NcoFigures> puNco(int mode, const NcoFigures& given, Widths widths) override;
     ServerReply<Figure> mixcc(const Figure& newRatio, const Figure& originalRatio) override;
-    ServerReply<PperFigures> pper(const Figure& quantity, const Figure& paintGravity,
-                                  const Figure& ratio, const Figure& curingGravity) override;
+    ServerReply<PperFigures> pper(const Figure& quantity, const Figure& paintGravity, const Figure& ratio,
+                                  const Figure& curingGravity) override;
 
 private:
     EmbeddedCalcServer(QDir workFolder, QString login, std::unique_ptr<EmbeddedStore> store,

@@ -24,8 +24,7 @@ std::optional<OhFigures> EmbeddedProcedures::puOh(int mode, const OhFigures& giv
         out.ohvalue = answer(Equivalents::ohValueFromOhEw(given.ohew));
         out.oh = answer(Equivalents::ohPercentFromOhEw(given.ohew));
         return out;
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
@@ -33,14 +32,9 @@ std::optional<NcoFigures> EmbeddedProcedures::puNco(int mode, const NcoFigures& 
 {
     NcoFigures out = given;
     switch (mode) {
-    case 1:
-        out.ncoew = answer(Equivalents::ncoEwFromNcoPercent(given.nco));
-        return out;
-    case 2:
-        out.nco = answer(Equivalents::ncoPercentFromNcoEw(given.ncoew));
-        return out;
-    default:
-        return std::nullopt;
+    case 1: out.ncoew = answer(Equivalents::ncoEwFromNcoPercent(given.nco)); return out;
+    case 2: out.nco = answer(Equivalents::ncoPercentFromNcoEw(given.ncoew)); return out;
+    default: return std::nullopt;
     }
 }
 

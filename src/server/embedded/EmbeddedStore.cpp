@@ -21,10 +21,7 @@ const char* const kCheck[] = {
     "SELECT id, code, login, logout FROM sys_record LIMIT 0",
 };
 
-bool statOf(const QString& path, struct stat* out)
-{
-    return ::stat(QFile::encodeName(path).constData(), out) == 0;
-}
+bool statOf(const QString& path, struct stat* out) { return ::stat(QFile::encodeName(path).constData(), out) == 0; }
 
 QString unreadable(const QString& path, const QString& why)
 {
@@ -39,21 +36,23 @@ QString EmbeddedStore::path(const QDir& workFolder) { return workFolder.absolute
 
 EmbeddedStore::EmbeddedStore(QString connectionName, QString path)
     : m_connectionName(std::move(connectionName)), m_path(std::move(path))
-{
-}
+{ }
 
 EmbeddedStore::Opened EmbeddedStore::open(const QDir& workFolder, Opening how)
 {
     const QString file = path(workFolder);
     const bool existed = QFileInfo::exists(file);
     if (how == Opening::Existing && !QFileInfo(file).isFile())
-        return {nullptr, QCoreApplication::translate("EmbeddedStore",
-                                                     "There is no calculation server store %1; "
-                                                     "create its first account with: pu-admin create-account")
-                             .arg(QDir::toNativeSeparators(file))};
+        return {nullptr,
+                QCoreApplication::translate("EmbeddedStore",
+                                            "There is no calculation server store %1; "
+                                            "create its first account with: pu-admin create-account")
+                    .arg(QDir::toNativeSeparators(file))};
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-        return {nullptr, unreadable(file, QCoreApplication::translate(
-                                              "EmbeddedStore", "Qt's SQLite driver (QSQLITE) is not installed"))};
+        return {
+            nullptr,
+            unreadable(file,
+                       QCoreApplication::translate("EmbeddedStore", "Qt's SQLite driver (QSQLITE) is not installed"))};
 
     std::unique_ptr<EmbeddedStore> store(
         new EmbeddedStore(QStringLiteral("pu-embedded-") + QUuid::createUuid().toString(QUuid::WithoutBraces), file));
@@ -77,7 +76,8 @@ EmbeddedStore::Opened EmbeddedStore::open(const QDir& workFolder, Opening how)
         if (!query.exec(QString::fromLatin1(statement)))
             return {nullptr, unreadable(file, query.lastError().text())};
 
-    struct stat info {};
+    struct stat info
+    { };
     if (!statOf(file, &info))
         return {nullptr, unreadable(file, QCoreApplication::translate("EmbeddedStore", "the file went away"))};
     store->m_device = info.st_dev;
@@ -87,7 +87,8 @@ EmbeddedStore::Opened EmbeddedStore::open(const QDir& workFolder, Opening how)
 
 bool EmbeddedStore::stillThere() const
 {
-    struct stat info {};
+    struct stat info
+    { };
     return m_db.isOpen() && statOf(m_path, &info) && info.st_dev == m_device && info.st_ino == m_inode;
 }
 

@@ -9,7 +9,7 @@ namespace {
 class SecretBytes
 {
 public:
-    explicit SecretBytes(const QString& text) : m_bytes(text.toUtf8()) {}
+    explicit SecretBytes(const QString& text) : m_bytes(text.toUtf8()) { }
     ~SecretBytes() { sodium_memzero(m_bytes.data(), static_cast<size_t>(m_bytes.size())); }
     SecretBytes(const SecretBytes&) = delete;
     SecretBytes& operator=(const SecretBytes&) = delete;
@@ -26,7 +26,7 @@ PasswordHasher::Limits PasswordHasher::interactive()
     return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
 }
 
-PasswordHasher::PasswordHasher(Limits limits) : m_limits(limits) {}
+PasswordHasher::PasswordHasher(Limits limits) : m_limits(limits) { }
 
 std::optional<QString> PasswordHasher::hash(const QString& password) const
 {

@@ -12,10 +12,7 @@ constexpr int kMaxSlots = 1000;
 
 // Slot files are named by the account's UTF-8 bytes in hex, so no account name can reach
 // outside the session folder or clash with another after case folding by the file system.
-QString prefix(const QString& account)
-{
-    return QString::fromLatin1(account.toUtf8().toHex()) + u'.';
-}
+QString prefix(const QString& account) { return QString::fromLatin1(account.toUtf8().toHex()) + u'.'; }
 
 QString slotPath(const QDir& folder, const QString& account, int slot)
 {
@@ -63,8 +60,7 @@ std::unique_ptr<SessionSlot> SessionSlot::take(const QDir& workFolder, const QSt
 int SessionSlot::held(const QDir& workFolder, const QString& account)
 {
     const QDir folder(workFolder.filePath(folderName()));
-    const QStringList files =
-        folder.entryList({prefix(account) + QStringLiteral("*.lock")}, QDir::Files);
+    const QStringList files = folder.entryList({prefix(account) + QStringLiteral("*.lock")}, QDir::Files);
     int count = 0;
     for (const QString& name : files) {
         const int fd = openSlot(folder.filePath(name), O_RDONLY);

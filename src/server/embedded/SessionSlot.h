@@ -25,6 +25,6 @@ public:
     SessionSlot& operator=(const SessionSlot&) = delete;
 
 private:
-    explicit SessionSlot(int fd) : m_fd(fd) {}
+    explicit SessionSlot(int fd) : m_fd(fd) { }
     int m_fd;
 };

@@ -21,8 +21,7 @@ Reply unanswered(const ServerReply<QList<Figure>>& reply)
 
 } // namespace
 
-ServerConnector::Result OdbcCalcServer::connect(const ServerLine& line, const QString& account,
-                                                const QString& password)
+ServerConnector::Result OdbcCalcServer::connect(const ServerLine& line, const QString& account, const QString& password)
 {
     const ServerDialect dialect = ServerDialect::forKind(line.kind);
     const QString name = QStringLiteral("pu_odbc_%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
@@ -43,8 +42,7 @@ ServerConnector::Result OdbcCalcServer::connect(const ServerLine& line, const QS
 
 OdbcCalcServer::OdbcCalcServer(QString connectionName, ServerDialect dialect)
     : m_connectionName(std::move(connectionName)), m_dialect(std::move(dialect))
-{
-}
+{ }
 
 OdbcCalcServer::~OdbcCalcServer()
 {
@@ -62,8 +60,8 @@ QString OdbcCalcServer::failure(const QSqlQuery& query) const
 }
 
 ServerReply<QList<Figure>> OdbcCalcServer::convert(std::unique_ptr<OdbcCall>& slot, const QString& statement,
-                                                   std::optional<int> mode,
-                                                   const ArgumentWidths::Texts& arguments, int columns)
+                                                   std::optional<int> mode, const ArgumentWidths::Texts& arguments,
+                                                   int columns)
 {
     using Reply = ServerReply<QList<Figure>>;
     if (!arguments.fits())
@@ -72,11 +70,11 @@ ServerReply<QList<Figure>> OdbcCalcServer::convert(std::unique_ptr<OdbcCall>& sl
         // QODBC's handle of the connection is its SQLHDBC; the call only borrows it.
         const QVariant handle = QSqlDatabase::database(m_connectionName, false).driver()->handle();
         void* const connection = handle.metaType() == QMetaType::fromType<void*>()
-                                     ? *static_cast<void* const*>(handle.constData())
-                                     : nullptr;
+            ? *static_cast<void* const*>(handle.constData())
+            : nullptr;
         QString error;
-        slot = OdbcCall::prepare(connection, statement, mode.has_value(), int(arguments.values.size()), columns,
-                                 &error);
+        slot
+            = OdbcCall::prepare(connection, statement, mode.has_value(), int(arguments.values.size()), columns, &error);
         if (!slot)
             return Reply::failed(OdbcConnectionString::scrubbed(error, QString()));
     }
@@ -94,8 +92,7 @@ ServerReply<std::optional<AccountRow>> OdbcCalcServer::accountRow()
         return ServerReply<std::optional<AccountRow>>::failed(failure(query));
     if (!query.next())
         return ServerReply<std::optional<AccountRow>>::answered(std::nullopt);
-    return ServerReply<std::optional<AccountRow>>::answered(
-        AccountRow{query.value(0).toInt(), query.value(1).toInt()});
+    return ServerReply<std::optional<AccountRow>>::answered(AccountRow{query.value(0).toInt(), query.value(1).toInt()});
 }
 
 ServerReply<int> OdbcCalcServer::loginCount()
@@ -116,21 +113,14 @@ ServerReply<bool> OdbcCalcServer::record(const char* column)
     return ServerReply<bool>::answered(true);
 }
 
-ServerReply<bool> OdbcCalcServer::recordLogin()
-{
-    return record("login");
-}
+ServerReply<bool> OdbcCalcServer::recordLogin() { return record("login"); }
 
-ServerReply<bool> OdbcCalcServer::recordLogout()
-{
-    return record("logout");
-}
+ServerReply<bool> OdbcCalcServer::recordLogout() { return record("logout"); }
 
 ServerReply<OhFigures> OdbcCalcServer::puOh(int mode, const OhFigures& given, Widths widths)
 {
     using Reply = ServerReply<OhFigures>;
-    auto reply = convert(m_puOh, QStringLiteral("{call PU_OH(?,?,?,?)}"), mode,
-                               ArgumentWidths::puOh(given, widths), 3);
+    auto reply = convert(m_puOh, QStringLiteral("{call PU_OH(?,?,?,?)}"), mode, ArgumentWidths::puOh(given, widths), 3);
     if (!reply.ok())
         return unanswered<Reply>(reply);
     return Reply::answered({std::move(reply.row[0]), std::move(reply.row[1]), std::move(reply.row[2])});
@@ -139,8 +129,8 @@ ServerReply<OhFigures> OdbcCalcServer::puOh(int mode, const OhFigures& given, Wi
 ServerReply<NcoFigures> OdbcCalcServer::puNco(int mode, const NcoFigures& given, Widths widths)
 {
     using Reply = ServerReply<NcoFigures>;
-    auto reply = convert(m_puNco, QStringLiteral("{call PU_NCO(?,?,?)}"), mode,
-                               ArgumentWidths::puNco(given, widths), 2);
+    auto reply
+        = convert(m_puNco, QStringLiteral("{call PU_NCO(?,?,?)}"), mode, ArgumentWidths::puNco(given, widths), 2);
     if (!reply.ok())
         return unanswered<Reply>(reply);
     return Reply::answered({std::move(reply.row[0]), std::move(reply.row[1])});
@@ -150,18 +140,18 @@ ServerReply<Figure> OdbcCalcServer::mixcc(const Figure& newRatio, const Figure& 
 {
     using Reply = ServerReply<Figure>;
     auto reply = convert(m_mixcc, QStringLiteral("{call mixcc(?,?)}"), std::nullopt,
-                               ArgumentWidths::mixcc(newRatio, originalRatio), 1);
+                         ArgumentWidths::mixcc(newRatio, originalRatio), 1);
     if (!reply.ok())
         return unanswered<Reply>(reply);
     return Reply::answered(std::move(reply.row[0]));
 }
 
-ServerReply<PperFigures> OdbcCalcServer::pper(const Figure& quantity, const Figure& paintGravity,
-                                              const Figure& ratio, const Figure& curingGravity)
+ServerReply<PperFigures> OdbcCalcServer::pper(const Figure& quantity, const Figure& paintGravity, const Figure& ratio,
+                                              const Figure& curingGravity)
 {
     using Reply = ServerReply<PperFigures>;
     auto reply = convert(m_pper, QStringLiteral("{call pper(?,?,?,?)}"), std::nullopt,
-                               ArgumentWidths::pper(quantity, paintGravity, ratio, curingGravity), 3);
+                         ArgumentWidths::pper(quantity, paintGravity, ratio, curingGravity), 3);
     if (!reply.ok())
         return unanswered<Reply>(reply);
     return Reply::answered({std::move(reply.row[0]), std::move(reply.row[1]), std::move(reply.row[2])});

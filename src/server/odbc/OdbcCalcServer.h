@@ -25,8 +25,7 @@ public:
     static constexpr int loginTimeoutSeconds = 10;
 
     // Refused: a null server and the driver's text, with the password scrubbed out of it.
-    static ServerConnector::Result connect(const ServerLine& line, const QString& account,
-                                           const QString& password);
+    static ServerConnector::Result connect(const ServerLine& line, const QString& account, const QString& password);
     ~OdbcCalcServer() override;
     OdbcCalcServer(const OdbcCalcServer&) = delete;
     OdbcCalcServer& operator=(const OdbcCalcServer&) = delete;
@@ -38,8 +37,8 @@ public:
     ServerReply<OhFigures> puOh(int mode, const OhFigures& given, Widths widths) override;
     ServerReply<NcoFigures> puNco(int mode, const NcoFigures& given, Widths widths) override;
     ServerReply<Figure> mixcc(const Figure& newRatio, const Figure& originalRatio) override;
-    ServerReply<PperFigures> pper(const Figure& quantity, const Figure& paintGravity,
-                                  const Figure& ratio, const Figure& curingGravity) override;
+    ServerReply<PperFigures> pper(const Figure& quantity, const Figure& paintGravity, const Figure& ratio,
+                                  const Figure& curingGravity) override;
 
 private:
     OdbcCalcServer(QString connectionName, ServerDialect dialect);
@@ -48,8 +47,7 @@ private:
     // prepares the statement on first use, binds the mode (when given) and the figures as
     // their fixed-width text, and answers the first row's `columns` columns as exact figures.
     ServerReply<QList<Figure>> convert(std::unique_ptr<OdbcCall>& slot, const QString& statement,
-                                       std::optional<int> mode, const ArgumentWidths::Texts& arguments,
-                                       int columns);
+                                       std::optional<int> mode, const ArgumentWidths::Texts& arguments, int columns);
     ServerReply<bool> record(const char* column);
     QString failure(const QSqlQuery& query) const;
 

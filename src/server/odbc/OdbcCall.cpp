@@ -9,8 +9,8 @@
 static_assert(std::is_same_v<SQLLEN, std::intptr_t>, "the header declares the length buffers as std::intptr_t");
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "wide ODBC text is UTF-16 here");
 
-std::unique_ptr<OdbcCall> OdbcCall::prepare(void* connection, const QString& statement, bool hasMode,
-                                            int arguments, int columns, QString* error)
+std::unique_ptr<OdbcCall> OdbcCall::prepare(void* connection, const QString& statement, bool hasMode, int arguments,
+                                            int columns, QString* error)
 {
     if (!connection) {
         *error = QStringLiteral("no open ODBC connection for the call");
@@ -26,8 +26,9 @@ std::unique_ptr<OdbcCall> OdbcCall::prepare(void* connection, const QString& sta
         return nullptr;
     }
     std::unique_ptr<OdbcCall> call(new OdbcCall(handle));
-    const SQLRETURN prepared = SQLPrepareW(handle, const_cast<SQLWCHAR*>(reinterpret_cast<const SQLWCHAR*>(statement.utf16())),
-                                           static_cast<SQLINTEGER>(statement.size()));
+    const SQLRETURN prepared
+        = SQLPrepareW(handle, const_cast<SQLWCHAR*>(reinterpret_cast<const SQLWCHAR*>(statement.utf16())),
+                      static_cast<SQLINTEGER>(statement.size()));
     if (!SQL_SUCCEEDED(prepared) || !call->bind(hasMode, arguments, columns)) {
         *error = call->diagnostics();
         return nullptr;
@@ -35,14 +36,9 @@ std::unique_ptr<OdbcCall> OdbcCall::prepare(void* connection, const QString& sta
     return call;
 }
 
-OdbcCall::OdbcCall(void* statement) : m_statement(statement)
-{
-}
+OdbcCall::OdbcCall(void* statement) : m_statement(statement) { }
 
-OdbcCall::~OdbcCall()
-{
-    SQLFreeHandle(SQL_HANDLE_STMT, m_statement);
-}
+OdbcCall::~OdbcCall() { SQLFreeHandle(SQL_HANDLE_STMT, m_statement); }
 
 bool OdbcCall::bind(bool hasMode, int arguments, int columns)
 {
@@ -136,9 +132,8 @@ QString OdbcCall::diagnostics() const
         if (!SQL_SUCCEEDED(got))
             break;
         const qsizetype shown = std::min<qsizetype>(length, qsizetype(std::size(message)) - 1);
-        messages << QStringLiteral("%1 (%2)").arg(
-            QString::fromUtf16(reinterpret_cast<const char16_t*>(message), shown),
-            QString::fromUtf16(reinterpret_cast<const char16_t*>(state), 5));
+        messages << QStringLiteral("%1 (%2)").arg(QString::fromUtf16(reinterpret_cast<const char16_t*>(message), shown),
+                                                  QString::fromUtf16(reinterpret_cast<const char16_t*>(state), 5));
     }
     return messages.isEmpty() ? QStringLiteral("the ODBC call failed without a message") : messages.join(u"; ");
 }

@@ -28,8 +28,8 @@ public:
     // `statement` with an integer mode first when `hasMode`, then `arguments` text arguments;
     // answers `columns` columns. Null, and the driver's text in `error`, when the statement
     // cannot be allocated or prepared, or the counts are out of range.
-    static std::unique_ptr<OdbcCall> prepare(void* connection, const QString& statement, bool hasMode,
-                                             int arguments, int columns, QString* error);
+    static std::unique_ptr<OdbcCall> prepare(void* connection, const QString& statement, bool hasMode, int arguments,
+                                             int columns, QString* error);
     ~OdbcCall();
     OdbcCall(const OdbcCall&) = delete;
     OdbcCall& operator=(const OdbcCall&) = delete;

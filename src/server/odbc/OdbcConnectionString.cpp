@@ -17,8 +17,8 @@ QString OdbcConnectionString::libpqQuoted(const QString& value)
     return QLatin1Char('\'') + inner + QLatin1Char('\'');
 }
 
-QString OdbcConnectionString::build(const ServerDialect& dialect, const ServerLine& line,
-                                    const QString& account, const QString& password)
+QString OdbcConnectionString::build(const ServerDialect& dialect, const ServerLine& line, const QString& account,
+                                    const QString& password)
 {
     const QString server = line.server.trimmed();
     const qsizetype comma = server.indexOf(QLatin1Char(','));
@@ -38,21 +38,18 @@ QString OdbcConnectionString::build(const ServerDialect& dialect, const ServerLi
             .arg(braced(dialect.driver()), braced(password.trimmed()), braced(options.trimmed()));
     }
 
-    QString text = QStringLiteral("DRIVER=%1;SERVER=%2;")
-                       .arg(braced(dialect.driver()), braced(host));
+    QString text = QStringLiteral("DRIVER=%1;SERVER=%2;").arg(braced(dialect.driver()), braced(host));
     if (!port.isEmpty())
         text += QStringLiteral("%1=%2;").arg(dialect.portAttribute(), braced(port));
     text += QStringLiteral("DATABASE=%1;UID=%2;PWD=%3;")
-                .arg(braced(line.database.trimmed()), braced(account.trimmed()),
-                     braced(password.trimmed()));
+                .arg(braced(line.database.trimmed()), braced(account.trimmed()), braced(password.trimmed()));
     return text + dialect.extraAttributes();
 }
 
 QString OdbcConnectionString::scrubbed(QString text, const QString& password)
 {
-    const QRegularExpression pwdAttribute(
-        QStringLiteral(R"(PWD\s*=\s*(\{([^}]|\}\})*\}?|[^;]*))"),
-        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression pwdAttribute(QStringLiteral(R"(PWD\s*=\s*(\{([^}]|\}\})*\}?|[^;]*))"),
+                                          QRegularExpression::CaseInsensitiveOption);
     text.replace(pwdAttribute, QStringLiteral("PWD=****"));
     const QString secret = password.trimmed();
     constexpr int shortestScrubbed = 3;

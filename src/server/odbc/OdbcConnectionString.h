@@ -21,8 +21,8 @@ public:
     // The driver, the host and the port (when the line's server is "host,port"), the
     // database, the account and the password, then the dialect's own attributes, in the
     // dialect's addressing. Server, database, account and password are trimmed.
-    static QString build(const ServerDialect& dialect, const ServerLine& line,
-                         const QString& account, const QString& password);
+    static QString build(const ServerDialect& dialect, const ServerLine& line, const QString& account,
+                         const QString& password);
 
     // `text` with the password taken out, wherever a driver may echo it: a PWD attribute and
     // the password itself (once it is long enough not to be a mere letter of any message).

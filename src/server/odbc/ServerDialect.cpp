@@ -2,19 +2,21 @@
 
 ServerDialect::ServerDialect(Addressing addressing, QString driver, QString portAttribute, QString extraAttributes,
                              QString loginName, QString currentTime)
-    : m_addressing(addressing), m_driver(std::move(driver)), m_portAttribute(std::move(portAttribute)),
-      m_extraAttributes(std::move(extraAttributes)), m_loginName(std::move(loginName)),
+    : m_addressing(addressing),
+      m_driver(std::move(driver)),
+      m_portAttribute(std::move(portAttribute)),
+      m_extraAttributes(std::move(extraAttributes)),
+      m_loginName(std::move(loginName)),
       m_currentTime(std::move(currentTime))
-{
-}
+{ }
 
 ServerDialect ServerDialect::forKind(ServerLine::Kind kind)
 {
     if (kind == ServerLine::Kind::PostgreSql)
-        return {Addressing::LibpqOptions, QStringLiteral("PostgreSQL Unicode"), QStringLiteral("port"),
-                QStringLiteral("connect_timeout='10' "),
+        return {Addressing::LibpqOptions,       QStringLiteral("PostgreSQL Unicode"),
+                QStringLiteral("port"),         QStringLiteral("connect_timeout='10' "),
                 QStringLiteral("session_user"), QStringLiteral("LOCALTIMESTAMP")};
-    return {Addressing::OdbcAttributes, QStringLiteral("FreeTDS"), QStringLiteral("Port"),
-            QStringLiteral("TDS_Version=7.4;ClientCharset=UTF-8;"),
+    return {Addressing::OdbcAttributes,      QStringLiteral("FreeTDS"),
+            QStringLiteral("Port"),          QStringLiteral("TDS_Version=7.4;ClientCharset=UTF-8;"),
             QStringLiteral("SUSER_SNAME()"), QStringLiteral("GETDATE()")};
 }

@@ -20,5 +20,8 @@ std::optional<Figure> Equivalents::ohEwFromOhValue(const Figure& ohValue) { retu
 std::optional<Figure> Equivalents::ohValueFromOhEw(const Figure& ohEw) { return kOhValuePerOh.dividedBy(ohEw); }
 std::optional<Figure> Equivalents::ohEwFromOhPercent(const Figure& ohPercent) { return kOhMass.dividedBy(ohPercent); }
 std::optional<Figure> Equivalents::ohPercentFromOhEw(const Figure& ohEw) { return kOhMass.dividedBy(ohEw); }
-std::optional<Figure> Equivalents::ncoEwFromNcoPercent(const Figure& ncoPercent) { return kNcoMass.dividedBy(ncoPercent); }
+std::optional<Figure> Equivalents::ncoEwFromNcoPercent(const Figure& ncoPercent)
+{
+    return kNcoMass.dividedBy(ncoPercent);
+}
 std::optional<Figure> Equivalents::ncoPercentFromNcoEw(const Figure& ncoEw) { return kNcoMass.dividedBy(ncoEw); }

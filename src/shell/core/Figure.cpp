@@ -83,8 +83,7 @@ mpz_class scaledInteger(const mpq_class& value, int decimals)
     const mpq_class scaled = value * mpq_class(powerOfTen(decimals));
     mpz_class quotient;
     mpz_class remainder;
-    mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), scaled.get_num_mpz_t(),
-                scaled.get_den_mpz_t());
+    mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
     if (2 * abs(remainder) >= scaled.get_den())
         quotient += sgn(scaled);
     return quotient;
@@ -218,7 +217,7 @@ bool smallProduct(mpz_srcptr an, mpz_srcptr ad, mpz_srcptr bn, mpz_srcptr bd, bo
 
 } // namespace
 
-Figure::Figure(int value) : m_value(value) {}
+Figure::Figure(int value) : m_value(value) { }
 
 Figure::Figure(mpq_class value) : m_value(std::move(value)) { m_value.canonicalize(); }
 
@@ -248,8 +247,8 @@ std::optional<Figure> Figure::parse(QStringView text)
     const auto take = [&](QChar c) {
         const char digit = static_cast<char>(c.unicode());
         digits.append(digit);
-        overflow = overflow || __builtin_mul_overflow(sum, u64(10), &sum) ||
-                   __builtin_add_overflow(sum, u64(digit - '0'), &sum);
+        overflow = overflow || __builtin_mul_overflow(sum, u64(10), &sum)
+            || __builtin_add_overflow(sum, u64(digit - '0'), &sum);
     };
     // Integer digits, with separators allowed only as groups of three from the point.
     qsizetype sinceSeparator = 0;
@@ -328,8 +327,7 @@ Figure Figure::rounded(int decimals) const
 std::strong_ordering Figure::operator<=>(const Figure& other) const
 {
     const int c = cmp(m_value, other.m_value);
-    return c < 0 ? std::strong_ordering::less
-                 : (c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
+    return c < 0 ? std::strong_ordering::less : (c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
 }
 
 QString Figure::toText(int decimals) const

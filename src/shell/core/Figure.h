@@ -62,9 +62,10 @@ public:
     const mpq_class& exact() const { return m_value; }
 
 private:
-    struct Canonical {};
+    struct Canonical
+    { };
     explicit Figure(mpq_class value);
     // `value` already in lowest terms with a positive denominator (GMP's results are).
-    Figure(mpq_class&& value, Canonical) : m_value(std::move(value)) {}
+    Figure(mpq_class&& value, Canonical) : m_value(std::move(value)) { }
     mpq_class m_value;
 };

@@ -28,8 +28,7 @@ std::optional<QString> SavedCalculationManager::choose(RunState& state, int tabl
     return dialog.chosen();
 }
 
-SavedCalculationManager::SavedCalculationManager(RunState& state, int tableNumber, SavedNames& table,
-                                                 QWidget* parent)
+SavedCalculationManager::SavedCalculationManager(RunState& state, int tableNumber, SavedNames& table, QWidget* parent)
     : QDialog(parent), m_state(state), m_table(table)
 {
     DialogFrame::titled(*this, QStringLiteral("formula%1").arg(tableNumber));

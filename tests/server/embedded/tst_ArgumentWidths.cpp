@@ -18,17 +18,39 @@ private slots:
         QTest::addColumn<QString>("ohew");
         QTest::addColumn<bool>("recalculation");
         QTest::addColumn<QString>("tooWide");
-        QTest::newRow("widest OH value fits") << "99999.9999" << "0" << "0" << false << "";
-        QTest::newRow("OH value one digit too many") << "100000" << "0" << "0" << false << "ohvalue";
-        QTest::newRow("negative OH value takes the sign's place") << "-10000" << "0" << "0" << false << "ohvalue";
-        QTest::newRow("rounding carries the OH value over") << "99999.99995" << "0" << "0" << false << "ohvalue";
-        QTest::newRow("OH % 11 wide in a calculation") << "0" << "999999.9999" << "0" << false << "";
-        QTest::newRow("OH % 12 wide refused in a calculation") << "0" << "1000000" << "0" << false << "oh";
-        QTest::newRow("OH % 12 wide fits the recalculation") << "0" << "1000000" << "0" << true << "";
-        QTest::newRow("OH % 14 wide refused in the recalculation") << "0" << "100000000" << "0" << true << "oh";
-        QTest::newRow("OH(EW) 13 wide fits") << "0" << "0" << "12345678.9999" << false << "";
-        QTest::newRow("OH(EW) 14 wide refused") << "0" << "0" << "123456789" << false << "ohew";
-        QTest::newRow("first argument too wide is named") << "100000" << "1000000" << "0" << false << "ohvalue";
+        QTest::newRow("widest OH value fits") << "99999.9999"
+                                              << "0"
+                                              << "0" << false << "";
+        QTest::newRow("OH value one digit too many") << "100000"
+                                                     << "0"
+                                                     << "0" << false << "ohvalue";
+        QTest::newRow("negative OH value takes the sign's place") << "-10000"
+                                                                  << "0"
+                                                                  << "0" << false << "ohvalue";
+        QTest::newRow("rounding carries the OH value over") << "99999.99995"
+                                                            << "0"
+                                                            << "0" << false << "ohvalue";
+        QTest::newRow("OH % 11 wide in a calculation") << "0"
+                                                       << "999999.9999"
+                                                       << "0" << false << "";
+        QTest::newRow("OH % 12 wide refused in a calculation") << "0"
+                                                               << "1000000"
+                                                               << "0" << false << "oh";
+        QTest::newRow("OH % 12 wide fits the recalculation") << "0"
+                                                             << "1000000"
+                                                             << "0" << true << "";
+        QTest::newRow("OH % 14 wide refused in the recalculation") << "0"
+                                                                   << "100000000"
+                                                                   << "0" << true << "oh";
+        QTest::newRow("OH(EW) 13 wide fits") << "0"
+                                             << "0"
+                                             << "12345678.9999" << false << "";
+        QTest::newRow("OH(EW) 14 wide refused") << "0"
+                                                << "0"
+                                                << "123456789" << false << "ohew";
+        QTest::newRow("first argument too wide is named") << "100000"
+                                                          << "1000000"
+                                                          << "0" << false << "ohvalue";
     }
     void puOhWidths()
     {

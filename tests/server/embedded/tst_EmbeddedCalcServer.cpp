@@ -6,8 +6,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QProcess>
-#include <QSqlDatabase>
 #include <QSet>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -21,10 +21,7 @@
 
 namespace {
 // Cheap hashes, so tests that make accounts stay quick; verification reads them from the hash.
-PasswordHasher cheapHasher()
-{
-    return PasswordHasher({crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN});
-}
+PasswordHasher cheapHasher() { return PasswordHasher({crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN}); }
 
 Figure fig(const QString& text) { return *Figure::parse(text); }
 
@@ -79,7 +76,7 @@ class TestEmbeddedCalcServer : public QObject
     Q_OBJECT
 
 public:
-    explicit TestEmbeddedCalcServer(QString program) : m_program(std::move(program)) {}
+    explicit TestEmbeddedCalcServer(QString program) : m_program(std::move(program)) { }
 
 private:
     QString m_program;
@@ -99,9 +96,9 @@ private slots:
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
-        QCOMPARE(EmbeddedAccounts::create(folder(), QStringLiteral("alice"), QStringLiteral("Secret"), 1,
-                                          cheapHasher()),
-                 EmbeddedAccounts::Created);
+        QCOMPARE(
+            EmbeddedAccounts::create(folder(), QStringLiteral("alice"), QStringLiteral("Secret"), 1, cheapHasher()),
+            EmbeddedAccounts::Created);
     }
 
     void conversions_data()
@@ -110,25 +107,24 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QStringList>("answer");
-        QTest::newRow("PU_OH OH value given") << "oh" << 1 << QStringList{"56.1", "0", "0"}
-                                              << QStringList{"56.1", "1.7", "1000"};
+        QTest::newRow("PU_OH OH value given")
+            << "oh" << 1 << QStringList{"56.1", "0", "0"} << QStringList{"56.1", "1.7", "1000"};
         QTest::newRow("PU_OH OH value taken as its 4-decimal text")
             << "oh" << 1 << QStringList{"56.10004", "0", "0"} << QStringList{"56.1", "1.7", "1000"};
-        QTest::newRow("PU_OH OH % given") << "oh" << 2 << QStringList{"0", "3.4", "0"}
-                                          << QStringList{"112.2", "3.4", "500"};
+        QTest::newRow("PU_OH OH % given")
+            << "oh" << 2 << QStringList{"0", "3.4", "0"} << QStringList{"112.2", "3.4", "500"};
         QTest::newRow("PU_OH OH(EW) given, OH % straight from it")
             << "oh" << 3 << QStringList{"0", "0", "3"} << QStringList{"18700", "566.6667", "3"};
-        QTest::newRow("PU_OH zero OH value answers zeros") << "oh" << 1 << QStringList{"0", "9", "9"}
-                                                           << QStringList{"0", "0", "0"};
-        QTest::newRow("PU_OH zero OH(EW) answers zeros") << "oh" << 3 << QStringList{"9", "9", "0"}
-                                                         << QStringList{"0", "0", "0"};
+        QTest::newRow("PU_OH zero OH value answers zeros")
+            << "oh" << 1 << QStringList{"0", "9", "9"} << QStringList{"0", "0", "0"};
+        QTest::newRow("PU_OH zero OH(EW) answers zeros")
+            << "oh" << 3 << QStringList{"9", "9", "0"} << QStringList{"0", "0", "0"};
         QTest::newRow("PU_NCO NCO % given") << "nco" << 1 << QStringList{"12.5", "0"} << QStringList{"12.5", "336"};
         QTest::newRow("PU_NCO NCO(EW) given") << "nco" << 2 << QStringList{"0", "7"} << QStringList{"600", "7"};
-        QTest::newRow("PU_NCO zero NCO % answers zero") << "nco" << 1 << QStringList{"0", "5"}
-                                                        << QStringList{"0", "0"};
+        QTest::newRow("PU_NCO zero NCO % answers zero") << "nco" << 1 << QStringList{"0", "5"} << QStringList{"0", "0"};
         QTest::newRow("mixcc") << "mixcc" << 0 << QStringList{"3", "4"} << QStringList{"0.75"};
-        QTest::newRow("mixcc half rounds away from zero") << "mixcc" << 0 << QStringList{"0.0001", "2"}
-                                                          << QStringList{"0.0001"};
+        QTest::newRow("mixcc half rounds away from zero")
+            << "mixcc" << 0 << QStringList{"0.0001", "2"} << QStringList{"0.0001"};
         QTest::newRow("mixcc negative half rounds away from zero")
             << "mixcc" << 0 << QStringList{"-0.0001", "2"} << QStringList{"-0.0001"};
         QTest::newRow("mixcc original ratio zero") << "mixcc" << 0 << QStringList{"3", "0"} << QStringList{"0"};
@@ -136,10 +132,9 @@ private slots:
                               << QStringList{"80", "50", "1.6"};
         QTest::newRow("pper cc from exact aa and bb, rounded once")
             << "pper" << 0 << QStringList{"3", "1.3", "1", "1.1"} << QStringList{"2.3077", "2.7273", "0.8462"};
-        QTest::newRow("pper all zeros") << "pper" << 0 << QStringList{"0", "0", "0", "0"}
-                                        << QStringList{"0", "0", "0"};
-        QTest::newRow("pper zero curing agent gravity") << "pper" << 0 << QStringList{"100", "1.25", "0.5", "0"}
-                                                        << QStringList{"80", "0", "0"};
+        QTest::newRow("pper all zeros") << "pper" << 0 << QStringList{"0", "0", "0", "0"} << QStringList{"0", "0", "0"};
+        QTest::newRow("pper zero curing agent gravity")
+            << "pper" << 0 << QStringList{"100", "1.25", "0.5", "0"} << QStringList{"80", "0", "0"};
     }
     void conversions()
     {
@@ -205,13 +200,20 @@ private slots:
         QTest::addColumn<QString>("account");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("as the login screen sends it") << "ALICE" << "secret" << true;
-        QTest::newRow("account case ignored, blanks trimmed") << " alice " << "secret" << true;
-        QTest::newRow("password in capitals was stored lower-cased") << "ALICE" << "Secret" << false;
-        QTest::newRow("wrong password") << "ALICE" << "secrets" << false;
-        QTest::newRow("empty password") << "ALICE" << "" << false;
-        QTest::newRow("unknown account") << "BOB" << "secret" << false;
-        QTest::newRow("empty account") << "" << "secret" << false;
+        QTest::newRow("as the login screen sends it") << "ALICE"
+                                                      << "secret" << true;
+        QTest::newRow("account case ignored, blanks trimmed") << " alice "
+                                                              << "secret" << true;
+        QTest::newRow("password in capitals was stored lower-cased") << "ALICE"
+                                                                     << "Secret" << false;
+        QTest::newRow("wrong password") << "ALICE"
+                                        << "secrets" << false;
+        QTest::newRow("empty password") << "ALICE"
+                                        << "" << false;
+        QTest::newRow("unknown account") << "BOB"
+                                         << "secret" << false;
+        QTest::newRow("empty account") << ""
+                                       << "secret" << false;
     }
     void logins()
     {
@@ -235,8 +237,7 @@ private slots:
         QTest::addColumn<QByteArray>("content"); // empty: no store file
         QTest::addColumn<QString>("says");
         QTest::newRow("missing store") << QByteArray() << "There is no calculation server store";
-        QTest::newRow("not a database") << QByteArray("not a database, just text\n").repeated(100)
-                                        << "cannot be used";
+        QTest::newRow("not a database") << QByteArray("not a database, just text\n").repeated(100) << "cannot be used";
         QTest::newRow("database without the tables") << QByteArray("sqlite-without-tables") << "cannot be used";
     }
     void brokenStores()
@@ -258,7 +259,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
-        const auto result = EmbeddedCalcServer::connect(QDir(dir.path()), QStringLiteral("ALICE"), QStringLiteral("secret"));
+        const auto result
+            = EmbeddedCalcServer::connect(QDir(dir.path()), QStringLiteral("ALICE"), QStringLiteral("secret"));
         QVERIFY(!result.server);
         QVERIFY2(result.error.contains(says) && result.error.contains(path), qPrintable(result.error));
         QCOMPARE(QFileInfo::exists(path), !content.isEmpty()); // connecting never makes a store
@@ -297,14 +299,22 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("status");
-        QTest::newRow("ten characters") << "ABCDEFGHIJ" << "pw" << 0 << int(EmbeddedAccounts::Created);
-        QTest::newRow("eleven characters") << "ABCDEFGHIJK" << "pw" << 0 << int(EmbeddedAccounts::Invalid);
-        QTest::newRow("same account in another case") << "Alice" << "pw" << 0 << int(EmbeddedAccounts::Exists);
-        QTest::newRow("blank account") << "   " << "pw" << 0 << int(EmbeddedAccounts::Invalid);
-        QTest::newRow("control character") << "BO\tB" << "pw" << 0 << int(EmbeddedAccounts::Invalid);
-        QTest::newRow("empty password") << "BOB" << "" << 0 << int(EmbeddedAccounts::Invalid);
-        QTest::newRow("language 2") << "BOB" << "pw" << 2 << int(EmbeddedAccounts::Invalid);
-        QTest::newRow("name of a path") << "../x" << "pw" << 1 << int(EmbeddedAccounts::Created);
+        QTest::newRow("ten characters") << "ABCDEFGHIJ"
+                                        << "pw" << 0 << int(EmbeddedAccounts::Created);
+        QTest::newRow("eleven characters") << "ABCDEFGHIJK"
+                                           << "pw" << 0 << int(EmbeddedAccounts::Invalid);
+        QTest::newRow("same account in another case") << "Alice"
+                                                      << "pw" << 0 << int(EmbeddedAccounts::Exists);
+        QTest::newRow("blank account") << "   "
+                                       << "pw" << 0 << int(EmbeddedAccounts::Invalid);
+        QTest::newRow("control character") << "BO\tB"
+                                           << "pw" << 0 << int(EmbeddedAccounts::Invalid);
+        QTest::newRow("empty password") << "BOB"
+                                        << "" << 0 << int(EmbeddedAccounts::Invalid);
+        QTest::newRow("language 2") << "BOB"
+                                    << "pw" << 2 << int(EmbeddedAccounts::Invalid);
+        QTest::newRow("name of a path") << "../x"
+                                        << "pw" << 1 << int(EmbeddedAccounts::Created);
     }
     void creatingAccounts()
     {
@@ -378,9 +388,9 @@ private slots:
         QVERIFY(server->accountRow().ok());
         QVERIFY(QFile::remove(EmbeddedStore::path(folder())));
         if (replaced)
-            QCOMPARE(EmbeddedAccounts::create(folder(), QStringLiteral("alice"), QStringLiteral("secret"), 0,
-                                              cheapHasher()),
-                     EmbeddedAccounts::Created);
+            QCOMPARE(
+                EmbeddedAccounts::create(folder(), QStringLiteral("alice"), QStringLiteral("secret"), 0, cheapHasher()),
+                EmbeddedAccounts::Created);
         const auto row = server->accountRow();
         QCOMPARE(row.status, ServerReply<std::optional<AccountRow>>::Status::Failed);
         QVERIFY2(row.error.contains(EmbeddedStore::path(folder())), qPrintable(row.error));
@@ -425,8 +435,9 @@ private slots:
     {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(m_program, {QStringLiteral("--hold-session"), m_dir->path(), QStringLiteral("ALICE"),
-                                QStringLiteral("secret")});
+        child.start(
+            m_program,
+            {QStringLiteral("--hold-session"), m_dir->path(), QStringLiteral("ALICE"), QStringLiteral("secret")});
         QVERIFY(child.waitForStarted());
         QVERIFY(child.waitForReadyRead(10000));
         QCOMPARE(child.readLine().trimmed(), QByteArray("held"));
@@ -440,8 +451,9 @@ private slots:
         QCOMPARE(server->loginCount().row, 1);
 
         // A second copy that ends on its own releases its slot as well.
-        child.start(m_program, {QStringLiteral("--hold-session"), m_dir->path(), QStringLiteral("ALICE"),
-                                QStringLiteral("secret")});
+        child.start(
+            m_program,
+            {QStringLiteral("--hold-session"), m_dir->path(), QStringLiteral("ALICE"), QStringLiteral("secret")});
         QVERIFY(child.waitForReadyRead(10000));
         QCOMPARE(server->loginCount().row, 2);
         child.closeWriteChannel();

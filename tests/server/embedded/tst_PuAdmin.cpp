@@ -93,7 +93,8 @@ private slots:
     void lockAndUnlock()
     {
         QCOMPARE(admin({QStringLiteral("create-account")}, "BOB\npw\npw\n0\n").exitCode, 0);
-        auto server = std::move(EmbeddedCalcServer::connect(folder(), QStringLiteral("BOB"), QStringLiteral("pw")).server);
+        auto server
+            = std::move(EmbeddedCalcServer::connect(folder(), QStringLiteral("BOB"), QStringLiteral("pw")).server);
         QVERIFY(server);
         QCOMPARE(admin({QStringLiteral("lock"), QStringLiteral("bob")}).exitCode, 0);
         QCOMPARE(server->accountRow().row->faillock, 1);
