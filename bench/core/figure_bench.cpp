@@ -4,9 +4,9 @@
 //   valgrind --tool=callgrind figure_bench 1000
 // Usage: figure_bench [iterations]   (default 200000)
 
+#include "core/Equivalents.h"
+#include "core/Figure.h"
 #include "server/ArgumentWidths.h"
-#include "shell/core/Equivalents.h"
-#include "shell/core/Figure.h"
 
 #include <charconv>
 #include <chrono>

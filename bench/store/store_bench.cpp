@@ -189,7 +189,7 @@ int main(int argc, char* argv[])
     size_t loaded = 0;
     const double load = bestOf(3, [&] { loaded = t03.load(middle).value().size(); });
     int version = 0;
-    const double replace = bestOf(3, [&] { t03.replace(middle, components(++version), MixtureTotals{}); });
+    const double replace = bestOf(3, [&] { t03.replace(middle, components(++version), SavedMixtureTotals{}); });
     const double peakAfterScans = peakMegabytes();
 
     const QString copy = QDir(folder).filePath(QStringLiteral("copy.dbf"));

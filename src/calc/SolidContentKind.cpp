@@ -1,7 +1,7 @@
 #include "SolidContentKind.h"
 
+#include "core/Equivalents.h"
 #include "server/Converter.h"
-#include "shell/core/Equivalents.h"
 
 namespace {
 Figure r4(const std::optional<Figure>& v) { return v ? v->rounded(4) : Figure(); }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/SolidContentRow.h"
 #include "server/CalcServer.h"
-#include "shell/core/SolidContentRow.h"
 
 class Converter;
 

@@ -11,7 +11,7 @@ struct Column
     QString header;
     FigureCell cell;
     std::function<Figure(const ComponentRow&)> value;
-    std::function<TotalCell(const MixtureTotals&)> total;
+    std::function<TotalCell(const TotalBoxes&)> total;
     FigureCell totalCell;
 };
 
@@ -26,29 +26,29 @@ std::vector<Column> figureColumns(ComponentTable::Figures figures)
             {QStringLiteral("OH Value (mg/g)"),
              {value, Blank::WhenInitial, false, false},
              [](const ComponentRow& r) { return r.ohvalue; },
-             [](const MixtureTotals& t) { return t.tohvalue; },
+             [](const TotalBoxes& t) { return t.tohvalue; },
              {value, Blank::Never, false, false}},
             {QStringLiteral("OH %"),
              {value, Blank::WhenInitial, true, false},
              [](const ComponentRow& r) { return r.oh; },
-             [](const MixtureTotals& t) { return t.toh; },
+             [](const TotalBoxes& t) { return t.toh; },
              {value, Blank::Never, true, false}},
             {QStringLiteral("OH(EW)"),
              {weight, Blank::WhenZero, false, true},
              [](const ComponentRow& r) { return r.ohew; },
-             [](const MixtureTotals& t) { return t.tohew; },
+             [](const TotalBoxes& t) { return t.tohew; },
              {totalWeight, Blank::Never, false, false}},
         };
     return {
         {QStringLiteral("NCO %"),
          {value, Blank::WhenInitial, true, false},
          [](const ComponentRow& r) { return r.nco; },
-         [](const MixtureTotals& t) { return t.tnco; },
+         [](const TotalBoxes& t) { return t.tnco; },
          {value, Blank::Never, true, false}},
         {QStringLiteral("NCO(EW)"),
          {weight, Blank::WhenZero, false, true},
          [](const ComponentRow& r) { return r.ncoew; },
-         [](const MixtureTotals& t) { return t.tncoew; },
+         [](const TotalBoxes& t) { return t.tncoew; },
          {totalWeight, Blank::Never, false, false}},
     };
 }
@@ -56,7 +56,7 @@ std::vector<Column> figureColumns(ComponentTable::Figures figures)
 } // namespace
 
 void ComponentTable::write(ReportHtml& page, Figures figures, const ReportTexts& texts,
-                           const std::vector<ComponentRow>& rows, const MixtureTotals& totals)
+                           const std::vector<ComponentRow>& rows, const TotalBoxes& totals)
 {
     const std::vector<Column> columns = figureColumns(figures);
     const FigureCell quantity{QStringLiteral("99,999.9999"), FigureCell::Blank::Never, false, false};

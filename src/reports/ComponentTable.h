@@ -1,10 +1,10 @@
 #pragma once
 
-#include "MixtureTotals.h"
 #include "ReportHtml.h"
 #include "ReportTexts.h"
+#include "TotalBoxes.h"
 
-#include "shell/core/ComponentRow.h"
+#include "core/ComponentRow.h"
 
 #include <vector>
 
@@ -16,7 +16,7 @@ public:
     enum class Figures { Oh, Nco };
 
     static void write(ReportHtml& page, Figures figures, const ReportTexts& texts,
-                      const std::vector<ComponentRow>& rows, const MixtureTotals& totals);
+                      const std::vector<ComponentRow>& rows, const TotalBoxes& totals);
 
     // The total equivalent weight as the screen showed it: ccc 2 blank, 3 "INF", otherwise
     // the box's own content.

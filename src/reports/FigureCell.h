@@ -2,7 +2,7 @@
 
 #include "TotalCell.h"
 
-#include "shell/core/Figure.h"
+#include "core/Figure.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 QString MixtureReport::html(ComponentTable::Figures figures, const ReportTexts& texts, const ReportInput& input)
 {
     const bool oh = figures == ComponentTable::Figures::Oh;
-    MixtureTotals totals = input.totals;
+    TotalBoxes totals = input.totals;
     if (oh)
         totals.tohew = ComponentTable::equivalentWeight(totals.tohew, input.values.ccc);
     else

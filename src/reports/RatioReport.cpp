@@ -10,7 +10,7 @@ namespace {
 struct Side
 {
     std::vector<ComponentRow> rows;
-    MixtureTotals totals;
+    TotalBoxes totals;
     QString proname;
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "MixtureTotals.h"
 #include "ReportValues.h"
+#include "TotalBoxes.h"
 
-#include "shell/core/ComponentRow.h"
-#include "shell/core/PrintRow.h"
-#include "shell/core/SolidContentRow.h"
+#include "core/ComponentRow.h"
+#include "core/PrintRow.h"
+#include "core/SolidContentRow.h"
 
 #include <QDate>
 #include <QString>
@@ -22,7 +22,7 @@ struct ReportInput
     QString proname; // the screen's description / product name box; blank is allowed
     std::vector<SolidContentRow> solidRows;
     std::vector<ComponentRow> componentRows;
-    MixtureTotals totals;
+    TotalBoxes totals;
     std::vector<PrintRow> printRows;
     ReportValues values;
     QDate date; // the date printed on the report

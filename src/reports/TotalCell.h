@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/core/Figure.h"
+#include "core/Figure.h"
 
 // One total box as a screen shows it: a number, the text "INF" or nothing.
 struct TotalCell

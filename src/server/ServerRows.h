@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/core/Figure.h"
+#include "core/Figure.h"
 
 // The rows that the calculation server's statements answer, as plain values.
 

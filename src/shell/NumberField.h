@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/core/Figure.h"
+#include "core/Figure.h"
 
 #include <QLineEdit>
 

@@ -3,9 +3,9 @@
 #include "LanguageSwitch.h"
 #include "Prompter.h"
 
+#include "core/Figure.h"
 #include "server/CalcServer.h"
 #include "server/Converter.h"
-#include "shell/core/Figure.h"
 
 #include <QDir>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/core/ComponentRow.h"
+#include "core/ComponentRow.h"
 #include "store/DbfField.h"
 #include "store/DbfRecord.h"
 #include "store/DbfRecordBuilder.h"

@@ -48,7 +48,7 @@ StoreResult<bool> MixtureTable::isTotals(const DbfRecord& record) const
 StoreResult<bool> MixtureTable::exists(const QString& name) const { return m_saved->exists(name); }
 
 StoreStatus MixtureTable::replace(const QString& name, const std::vector<ComponentRow>& rows,
-                                  const MixtureTotals& totals)
+                                  const SavedMixtureTotals& totals)
 {
     const DbfLayout& layout = m_saved->layout();
     std::vector<QByteArray> records;
@@ -112,19 +112,19 @@ StoreResult<QStringList> MixtureTable::pickerList(const QString& search) const
     return result;
 }
 
-StoreResult<std::optional<MixtureTotals>> MixtureTable::totals(const QString& name) const
+StoreResult<std::optional<SavedMixtureTotals>> MixtureTable::totals(const QString& name) const
 {
-    return m_saved->first<MixtureTotals>(
-        name, [&](const DbfRecord& record) -> StoreResult<std::optional<MixtureTotals>> {
+    return m_saved->first<SavedMixtureTotals>(
+        name, [&](const DbfRecord& record) -> StoreResult<std::optional<SavedMixtureTotals>> {
             StoreResult<bool> totalsRow = isTotals(record);
             if (!totalsRow)
                 return totalsRow.error();
             if (!totalsRow.value())
-                return std::optional<MixtureTotals>();
+                return std::optional<SavedMixtureTotals>();
             StoreResult<ComponentRow> row = m_components.read(m_saved->layout(), record);
             if (!row)
                 return row.error();
-            return std::optional(MixtureTotals{row->ohvalue, row->nco, row->ncoew, row->infsw});
+            return std::optional(SavedMixtureTotals{row->ohvalue, row->nco, row->ncoew, row->infsw});
         });
 }
 

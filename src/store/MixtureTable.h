@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/core/ComponentRow.h"
+#include "core/ComponentRow.h"
 #include "store/ComponentFields.h"
-#include "store/MixtureTotals.h"
+#include "store/SavedMixtureTotals.h"
 #include "store/SavedTable.h"
 
 #include <QDir>
@@ -30,7 +30,7 @@ public:
     StoreResult<bool> exists(const QString& name) const;
     // The name's rows become the components in their order and, when there is at least one,
     // the totals row; all or nothing.
-    StoreStatus replace(const QString& name, const std::vector<ComponentRow>& rows, const MixtureTotals& totals);
+    StoreStatus replace(const QString& name, const std::vector<ComponentRow>& rows, const SavedMixtureTotals& totals);
     // The components, without the totals row.
     StoreResult<std::vector<ComponentRow>> load(const QString& name) const;
     StoreStatus remove(const QString& name);
@@ -38,7 +38,7 @@ public:
     // The names that have a totals row, ascending; only those containing the trimmed search
     // text when it is not blank.
     StoreResult<QStringList> pickerList(const QString& search) const;
-    StoreResult<std::optional<MixtureTotals>> totals(const QString& name) const;
+    StoreResult<std::optional<SavedMixtureTotals>> totals(const QString& name) const;
     StoreStatus compact();
 
 private:

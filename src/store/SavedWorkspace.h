@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/core/ComponentRow.h"
-#include "shell/core/Figure.h"
+#include "core/ComponentRow.h"
+#include "core/Figure.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/core/SolidContentRow.h"
+#include "core/SolidContentRow.h"
 #include "store/SavedSolidContent.h"
 #include "store/SavedTable.h"
 

@@ -1,6 +1,6 @@
-#include "shell/core/Equivalents.h"
-#include "shell/core/Figure.h"
-#include "shell/core/deletezero.h"
+#include "core/Equivalents.h"
+#include "core/Figure.h"
+#include "core/deletezero.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/core/ComponentRow.h"
-#include "store/MixtureTotals.h"
+#include "core/ComponentRow.h"
+#include "store/SavedMixtureTotals.h"
 
 #include <QString>
 
@@ -29,9 +29,9 @@ struct CrashModel
         return rows;
     }
 
-    static MixtureTotals totals(int version)
+    static SavedMixtureTotals totals(int version)
     {
-        MixtureTotals totals;
+        SavedMixtureTotals totals;
         totals.ohvalue = Figure(version);
         return totals;
     }

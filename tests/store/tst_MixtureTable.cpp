@@ -27,9 +27,9 @@ ComponentRow component(Kind kind, const QString& desc, const char* quantity, con
     return row;
 }
 
-MixtureTotals totalsOf(Kind kind, const char* value)
+SavedMixtureTotals totalsOf(Kind kind, const char* value)
 {
-    MixtureTotals totals;
+    SavedMixtureTotals totals;
     if (kind == Kind::Resin)
         totals.ohvalue = fig(value);
     else
@@ -142,7 +142,7 @@ void TestMixtureTable::curingAgentTotalsKeepInf()
 {
     auto table = openTable(Kind::CuringAgent);
     QVERIFY(table);
-    MixtureTotals inf;
+    SavedMixtureTotals inf;
     inf.nco = Figure();
     inf.infsw = true;
     QVERIFY(!table->replace("Thinner only", {component(Kind::CuringAgent, "Solvent", "10", "0", "0")}, inf));

@@ -1,6 +1,6 @@
 #include "FakeCalcServer.h"
 
-#include "shell/core/Equivalents.h"
+#include "core/Equivalents.h"
 
 namespace {
 Figure r4(const std::optional<Figure>& v) { return v ? v->rounded(4) : Figure(); }

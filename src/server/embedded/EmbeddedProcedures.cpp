@@ -1,6 +1,6 @@
 #include "EmbeddedProcedures.h"
 
-#include "shell/core/Equivalents.h"
+#include "core/Equivalents.h"
 
 namespace {
 // The exact quotient, or 0 where the divisor is 0.

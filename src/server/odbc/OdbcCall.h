@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/Figure.h"
 #include "server/ServerReply.h"
-#include "shell/core/Figure.h"
 
 #include <QList>
 #include <QString>

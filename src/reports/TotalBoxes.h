@@ -5,7 +5,7 @@
 // The total boxes of a mixture screen as they stand when Report is pressed. A resin
 // mixture fills tquantity, tohvalue, toh and tohew; a curing agent mixture tquantity, tnco
 // and tncoew.
-struct MixtureTotals
+struct TotalBoxes
 {
     TotalCell tquantity;
     TotalCell tohvalue;
@@ -14,5 +14,5 @@ struct MixtureTotals
     TotalCell tnco;
     TotalCell tncoew;
 
-    bool operator==(const MixtureTotals&) const = default;
+    bool operator==(const TotalBoxes&) const = default;
 };
