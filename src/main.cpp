@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QTextStream>
 
+using namespace pu::calc::ui;
+using namespace pu::shell;
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);

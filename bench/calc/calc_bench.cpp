@@ -26,6 +26,10 @@
 #include <functional>
 #include <vector>
 
+using namespace pu::calc;
+using namespace pu::core;
+using namespace pu::server;
+
 namespace {
 
 constexpr int warmUp = 10;

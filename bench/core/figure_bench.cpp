@@ -15,6 +15,9 @@
 #include <functional>
 #include <vector>
 
+using namespace pu::core;
+using namespace pu::server;
+
 namespace {
 
 volatile long long sink = 0;

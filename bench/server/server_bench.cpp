@@ -32,6 +32,9 @@
 #include <functional>
 #include <vector>
 
+using namespace pu::core;
+using namespace pu::server;
+
 namespace {
 
 constexpr int warmUp = 200;

@@ -16,6 +16,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+using namespace pu::core;
+using namespace pu::store;
+
 namespace {
 
 constexpr int kMixtures = 100000;

@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+using namespace pu::store;
+
 namespace {
 
 QString scratchPath() { return QStringLiteral("/dev/shm/pu-fuzz-%1.dbf").arg(::getpid()); }

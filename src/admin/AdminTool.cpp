@@ -5,6 +5,11 @@
 
 #include <QCoreApplication>
 
+namespace pu::admin {
+
+using server::EmbeddedAccounts;
+using server::EmbeddedStore;
+
 namespace {
 constexpr int kTries = 3;
 
@@ -161,3 +166,5 @@ std::optional<int> AdminTool::askLanguage()
     }
     return std::nullopt;
 }
+
+} // namespace pu::admin

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace pu::admin {
+
 // pu-admin: looks after the accounts of the embedded calculation server in a working folder.
 //   ensure-account         asks for the first account when the store has none; else quiet
 //   create-account         asks for a new account
@@ -38,3 +40,5 @@ private:
     QDir m_workFolder;
     Terminal& m_terminal;
 };
+
+} // namespace pu::admin

@@ -5,6 +5,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace pu::admin {
+
 namespace {
 // Switches echo off for its lifetime, and back on however the read ends.
 class EchoOff
@@ -82,3 +84,5 @@ void Terminal::warn(const QString& text)
     std::fputs((text + u'\n').toUtf8().constData(), m_err);
     std::fflush(m_err);
 }
+
+} // namespace pu::admin

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <optional>
 
+namespace pu::admin {
+
 // The tool's conversation over standard input and output. Reads lines in UTF-8; a secret is
 // read with echo switched off when the input is a terminal.
 class Terminal
@@ -25,3 +27,5 @@ private:
     std::FILE* m_out;
     std::FILE* m_err;
 };
+
+} // namespace pu::admin

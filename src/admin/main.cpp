@@ -9,7 +9,7 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    Terminal terminal(stdin, stdout, stderr);
-    AdminTool tool(QDir::current(), terminal);
+    pu::admin::Terminal terminal(stdin, stdout, stderr);
+    pu::admin::AdminTool tool(QDir::current(), terminal);
     return tool.run(app.arguments().mid(1));
 }

@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+namespace pu::calc {
+
+using core::Figure;
+using core::SolidContentRow;
+using server::CalcServer;
+using server::Converter;
+
 namespace {
 Figure hundred() { return Figure(100); }
 } // namespace
@@ -188,3 +195,5 @@ void SolidContentCalculation::setNoGroups(bool ticked)
     m_dataError = false;
     commit(std::move(rows));
 }
+
+} // namespace pu::calc

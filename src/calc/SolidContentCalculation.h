@@ -5,7 +5,11 @@
 #include <optional>
 #include <vector>
 
+namespace pu::server {
 class Converter;
+} // namespace pu::server
+
+namespace pu::calc {
 
 // The operations of a single-product calculator over its working cursor: the calculation
 // from one entered figure, adding and deleting a solid content, the INF switch, Clear and
@@ -29,7 +33,7 @@ public:
     const SolidContentKind& kind() const { return m_table.kind(); }
 
     int selected() const { return m_selected; }
-    const SolidContentRow& selectedRow() const { return m_table.row(m_selected); }
+    const core::SolidContentRow& selectedRow() const { return m_table.row(m_selected); }
     void select(int index);
     // The figure of a row that shows the data error (OH %, NCO % above 100).
     bool dataError() const { return m_dataError; }
@@ -37,15 +41,15 @@ public:
     // One row at 100 % in its initial state, selected.
     void clear();
     // The rows of a saved calculation, in their saved order; the first is selected.
-    void load(std::vector<SolidContentRow> rows);
+    void load(std::vector<core::SolidContentRow> rows);
 
     // The value `value` of figure `mode` entered at the selected solid content (not 0 %):
     // scaled to every other row from the rounded base at 100 %, then converted row by row.
-    Outcome process(int mode, const Figure& value, Converter& converter);
+    Outcome process(int mode, const core::Figure& value, server::Converter& converter);
     // Adds the solid content `sc` (0 to 100, not yet listed), recalculates from the 100 %
     // row in its mode, sorts the rows and selects the new one. Done also when nothing was
     // to be converted.
-    Outcome addSolidContent(const Figure& sc, Converter& converter);
+    Outcome addSolidContent(const core::Figure& sc, server::Converter& converter);
     // Removes a row (never the 100 % row). The selection stays on its solid content; when
     // that is the removed row, the row now in its place (or the last) is selected.
     void removeRow(int index);
@@ -55,12 +59,14 @@ public:
     void setNoGroups(bool ticked);
 
 private:
-    Outcome convertAll(std::vector<SolidContentRow>& rows, int mode, bool recalculation, bool skipZero,
-                       Converter& converter) const;
-    bool anyAboveHundred(const std::vector<SolidContentRow>& rows) const;
-    void commit(std::vector<SolidContentRow> rows);
+    Outcome convertAll(std::vector<core::SolidContentRow>& rows, int mode, bool recalculation, bool skipZero,
+                       server::Converter& converter) const;
+    bool anyAboveHundred(const std::vector<core::SolidContentRow>& rows) const;
+    void commit(std::vector<core::SolidContentRow> rows);
 
     SolidContentCursor& m_table;
     int m_selected = 0;
     bool m_dataError = false;
 };
+
+} // namespace pu::calc

@@ -1,5 +1,10 @@
 #include "SolidContentCursor.h"
 
+namespace pu::calc {
+
+using core::Figure;
+using core::SolidContentRow;
+
 SolidContentCursor::SolidContentCursor(SolidContentKind kind, QObject* parent)
     : QAbstractTableModel(parent), m_kind(kind)
 { }
@@ -110,3 +115,5 @@ Qt::ItemFlags SolidContentCursor::flags(const QModelIndex& index) const
 {
     return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
 }
+
+} // namespace pu::calc

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace pu::calc {
+
 // The working cursor `temp` of a single-product calculator: one row per solid content, shown
 // as the grid's columns (solid content, the kind's figures, the Delete column).
 // Invariants kept by the operations of SolidContentCalculation: a row at 100 % is always
@@ -18,18 +20,18 @@ public:
     explicit SolidContentCursor(SolidContentKind kind, QObject* parent = nullptr);
 
     const SolidContentKind& kind() const { return m_kind; }
-    const std::vector<SolidContentRow>& rows() const { return m_rows; }
-    const SolidContentRow& row(int index) const { return m_rows.at(static_cast<size_t>(index)); }
+    const std::vector<core::SolidContentRow>& rows() const { return m_rows; }
+    const core::SolidContentRow& row(int index) const { return m_rows.at(static_cast<size_t>(index)); }
     int size() const { return static_cast<int>(m_rows.size()); }
     // The row whose solid content equals `sc` (50 and 50.00 are the same), or -1.
-    int indexOf(const Figure& sc) const;
+    int indexOf(const core::Figure& sc) const;
 
-    void setRows(std::vector<SolidContentRow> rows);
+    void setRows(std::vector<core::SolidContentRow> rows);
     void removeRow(int index);
 
     // The solid-content list: "100.00%", "50.00%", ... in the rows' order.
     QStringList scEntries() const;
-    static QString scEntry(const Figure& sc);
+    static QString scEntry(const core::Figure& sc);
 
     // The grid's columns.
     int scColumn() const { return 0; }
@@ -46,8 +48,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    QString cellText(const SolidContentRow& row, int column) const;
+    QString cellText(const core::SolidContentRow& row, int column) const;
 
     SolidContentKind m_kind;
-    std::vector<SolidContentRow> m_rows;
+    std::vector<core::SolidContentRow> m_rows;
 };
+
+} // namespace pu::calc

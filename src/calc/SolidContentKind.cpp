@@ -3,6 +3,16 @@
 #include "core/Equivalents.h"
 #include "server/Converter.h"
 
+namespace pu::calc {
+
+using core::Equivalents;
+using core::Figure;
+using core::SolidContentRow;
+using server::CalcServer;
+using server::Converter;
+using server::NcoFigures;
+using server::OhFigures;
+
 namespace {
 Figure r4(const std::optional<Figure>& v) { return v ? v->rounded(4) : Figure(); }
 } // namespace
@@ -133,3 +143,5 @@ SolidContentKind::Conversion SolidContentKind::convert(Converter& converter, int
         row.ohew = std::move(answer->row.ohew);
     return Conversion::Ok;
 }
+
+} // namespace pu::calc

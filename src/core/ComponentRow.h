@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace pu::core {
+
 // One component of a blend: a row of the mixture calculators' working cursors and of the
 // tables t03, t04 and t05. A resin blend uses ohvalue, oh and ohew; a curing agent blend
 // nco and ncoew.
@@ -24,3 +26,5 @@ struct ComponentRow
 
     bool operator==(const ComponentRow&) const = default;
 };
+
+} // namespace pu::core

@@ -1,5 +1,7 @@
 #include "Equivalents.h"
 
+namespace pu::core {
+
 namespace {
 const Figure kOhValuePerOh = 56100; // mg KOH per equivalent
 const Figure kOhMass = 1700;        // 17 g OH per equivalent, as a percentage
@@ -25,3 +27,5 @@ std::optional<Figure> Equivalents::ncoEwFromNcoPercent(const Figure& ncoPercent)
     return kNcoMass.dividedBy(ncoPercent);
 }
 std::optional<Figure> Equivalents::ncoPercentFromNcoEw(const Figure& ncoEw) { return kNcoMass.dividedBy(ncoEw); }
+
+} // namespace pu::core

@@ -2,6 +2,8 @@
 
 #include "Figure.h"
 
+namespace pu::core {
+
 // The relations between the figures of the system, exact (not rounded):
 //   OH % = OH value x 1700 / 56100,  OH(EW) = 56100 / OH value,  NCO(EW) = 4200 / NCO %.
 // An equivalent weight whose base is 0 has no value (the screens show "INF").
@@ -17,3 +19,5 @@ public:
     static std::optional<Figure> ncoEwFromNcoPercent(const Figure& ncoPercent);
     static std::optional<Figure> ncoPercentFromNcoEw(const Figure& ncoEw);
 };
+
+} // namespace pu::core

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <numeric>
 
+namespace pu::core {
+
 // Most figures are decimals of a few digits: parsing and writing them goes through 64- and
 // 128-bit integers, and only a value that does not fit there goes through GMP's general
 // routines. Both ways give the same exact results.
@@ -397,3 +399,5 @@ QString Figure::toMask(QStringView mask) const
 }
 
 bool Figure::fitsMask(QStringView mask) const { return !toMask(mask).contains(u'*'); }
+
+} // namespace pu::core

@@ -8,6 +8,8 @@
 #include <compare>
 #include <optional>
 
+namespace pu::core {
+
 // An exact figure of the system: OH value, OH %, equivalent weight, NCO %, quantity, solid
 // content, ratio, specific gravity. Held as an exact rational, so sums, products and quotients
 // lose nothing; values are rounded only where a calculation says so, halves away from zero.
@@ -69,3 +71,5 @@ private:
     Figure(mpq_class&& value, Canonical) : m_value(std::move(value)) { }
     mpq_class m_value;
 };
+
+} // namespace pu::core

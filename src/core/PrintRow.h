@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace pu::core {
+
 // A row of the ratio reports' cursors print and newPrint: the rows of both blends with
 // their sides' totals, the formula texts and the weight-ratio factor.
 struct PrintRow
@@ -34,3 +36,5 @@ struct PrintRow
 
     bool operator==(const PrintRow&) const = default;
 };
+
+} // namespace pu::core

@@ -2,6 +2,8 @@
 
 #include "Figure.h"
 
+namespace pu::core {
+
 // One solid content of a single-product calculation: a row of the working cursor of the
 // PU resin OH and PU curing agent NCO calculators and of their tables t01 and t02.
 // An OH calculation uses ohvalue, oh and ohew; an NCO calculation nco and ncoew.
@@ -19,3 +21,5 @@ struct SolidContentRow
 
     bool operator==(const SolidContentRow&) const = default;
 };
+
+} // namespace pu::core

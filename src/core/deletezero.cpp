@@ -1,5 +1,7 @@
 #include "deletezero.h"
 
+namespace pu::core {
+
 QString deletezero(const std::optional<Figure>& value)
 {
     if (!value)
@@ -12,3 +14,5 @@ QString deletezero(const std::optional<Figure>& value)
         text.chop(1);
     return text;
 }
+
+} // namespace pu::core

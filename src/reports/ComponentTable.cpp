@@ -4,6 +4,11 @@
 
 #include <functional>
 
+namespace pu::reports {
+
+using core::ComponentRow;
+using core::Figure;
+
 namespace {
 
 struct Column
@@ -89,3 +94,5 @@ TotalCell ComponentTable::equivalentWeight(const TotalCell& box, int ccc)
         return TotalCell::inf();
     return box;
 }
+
+} // namespace pu::reports

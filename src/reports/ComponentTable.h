@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace pu::reports {
+
 // The grid of a blend on a report page: one line per component, in the mixture grid's
 // columns and masks, and the "Total Mixing" line in the total boxes' masks.
 class ComponentTable
@@ -16,9 +18,11 @@ public:
     enum class Figures { Oh, Nco };
 
     static void write(ReportHtml& page, Figures figures, const ReportTexts& texts,
-                      const std::vector<ComponentRow>& rows, const TotalBoxes& totals);
+                      const std::vector<core::ComponentRow>& rows, const TotalBoxes& totals);
 
     // The total equivalent weight as the screen showed it: ccc 2 blank, 3 "INF", otherwise
     // the box's own content.
     static TotalCell equivalentWeight(const TotalCell& box, int ccc);
 };
+
+} // namespace pu::reports

@@ -1,5 +1,9 @@
 #include "FigureCell.h"
 
+namespace pu::reports {
+
+using core::Figure;
+
 QString FigureCell::text(const Figure& value, bool initial, bool infsw) const
 {
     if (infWhenInfsw && infsw)
@@ -20,3 +24,5 @@ QString FigureCell::text(const TotalCell& total) const
     const QString shown = total.value.toMask(mask).trimmed();
     return percent ? shown + u'%' : shown;
 }
+
+} // namespace pu::reports

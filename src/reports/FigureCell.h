@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace pu::reports {
+
 // How a figure column of a screen's grid shows a value, and the same for a total box.
 struct FigureCell
 {
@@ -20,6 +22,8 @@ struct FigureCell
     bool percent = false;      // followed by "%", also when blank
     bool infWhenInfsw = false; // "INF" in place of the value on rows without OH / NCO
 
-    QString text(const Figure& value, bool initial = false, bool infsw = false) const;
+    QString text(const core::Figure& value, bool initial = false, bool infsw = false) const;
     QString text(const TotalCell& total) const;
 };
+
+} // namespace pu::reports

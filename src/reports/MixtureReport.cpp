@@ -2,6 +2,8 @@
 
 #include "ReportHtml.h"
 
+namespace pu::reports {
+
 QString MixtureReport::html(ComponentTable::Figures figures, const ReportTexts& texts, const ReportInput& input)
 {
     const bool oh = figures == ComponentTable::Figures::Oh;
@@ -18,3 +20,5 @@ QString MixtureReport::html(ComponentTable::Figures figures, const ReportTexts& 
     ComponentTable::write(page, figures, texts, input.componentRows, totals);
     return page.html();
 }
+
+} // namespace pu::reports

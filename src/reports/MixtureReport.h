@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace pu::reports {
+
 // The report of a resin mixture (OH) or a curing agent mixture (NCO): the components as
 // the mixture grid shows them and the "Total Mixing" line as the total boxes show it, the
 // total equivalent weight as ccc tells.
@@ -14,3 +16,5 @@ class MixtureReport
 public:
     static QString html(ComponentTable::Figures figures, const ReportTexts& texts, const ReportInput& input);
 };
+
+} // namespace pu::reports

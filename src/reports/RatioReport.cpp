@@ -5,6 +5,12 @@
 
 #include <algorithm>
 
+namespace pu::reports {
+
+using core::ComponentRow;
+using core::Figure;
+using core::PrintRow;
+
 namespace {
 
 struct Side
@@ -149,3 +155,5 @@ bool RatioReport::verdictPassed(const QString& chkok)
     return verdict == QStringLiteral("Equivalent balance") || verdict == QStringLiteral("当量验算合格")
         || verdict == QStringLiteral("Accuracy verified.") || verdict == QStringLiteral("验算合格");
 }
+
+} // namespace pu::reports

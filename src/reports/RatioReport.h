@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace pu::reports {
+
 // The report of the ratio of PU paint to PU curing agent over newPrint: both blends with
 // their sides' totals, then the weight-ratio working (p1, p2 and x of the rows) or the
 // volume-ratio working (pstr1 to pstr9), and the verdict chkok for a new ratio.
@@ -17,3 +19,5 @@ public:
     // Whether chkok is one of the passing verdicts.
     static bool verdictPassed(const QString& chkok);
 };
+
+} // namespace pu::reports

@@ -1,5 +1,7 @@
 #include "ReportHtml.h"
 
+namespace pu::reports {
+
 namespace {
 
 QString esc(const QString& text) { return text.toHtmlEscaped(); }
@@ -95,3 +97,5 @@ void ReportHtml::verdict(const QString& label, const QString& text, bool passed)
 }
 
 QString ReportHtml::html() const { return QStringLiteral("<html><body>%1</body></html>").arg(m_body); }
+
+} // namespace pu::reports

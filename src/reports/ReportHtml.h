@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace pu::reports {
+
 // Writes the rich text of a report page. Every text given is escaped: a product name or a
 // description is shown as typed, never read as markup.
 class ReportHtml
@@ -39,3 +41,5 @@ private:
     QString m_body;
     std::vector<bool> m_rightAligned;
 };
+
+} // namespace pu::reports

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace pu::reports {
+
 // Everything a report may read. Each layout reads its own part and ignores the rest:
 //   pu_oh_*, pu_nco_*   proname, solidRows
 //   oh_*, nco_*         proname, componentRows, totals, values.ccc
@@ -20,10 +22,12 @@
 struct ReportInput
 {
     QString proname; // the screen's description / product name box; blank is allowed
-    std::vector<SolidContentRow> solidRows;
-    std::vector<ComponentRow> componentRows;
+    std::vector<core::SolidContentRow> solidRows;
+    std::vector<core::ComponentRow> componentRows;
     TotalBoxes totals;
-    std::vector<PrintRow> printRows;
+    std::vector<core::PrintRow> printRows;
     ReportValues values;
     QDate date; // the date printed on the report
 };
+
+} // namespace pu::reports

@@ -1,5 +1,7 @@
 #include "ReportLayout.h"
 
+namespace pu::reports {
+
 QString reportLayoutName(ReportLayout layout)
 {
     switch (layout) {
@@ -71,3 +73,5 @@ ReportLayout reportLayoutFor(ReportKind kind, bool chinese)
     }
     return chinese ? ReportLayout::MixChVm : ReportLayout::MixEnVm;
 }
+
+} // namespace pu::reports

@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 
+namespace pu::reports {
+
 // The twelve report layouts. Each report has a Chinese layout (name ending "_ch") and an
 // English one ("_en"); the name is what the screens ask for.
 enum class ReportLayout {
@@ -40,3 +42,5 @@ ReportKind reportKind(ReportLayout layout);
 bool isChineseLayout(ReportLayout layout);
 // The layout a screen previews: the Chinese one when the run's language is Chinese.
 ReportLayout reportLayoutFor(ReportKind kind, bool chinese);
+
+} // namespace pu::reports

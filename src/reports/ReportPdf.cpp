@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QTextDocument>
 
+namespace pu::reports {
+
 ReportPdf::Result ReportPdf::save(const QTextDocument& document, const QString& path)
 {
     QSaveFile file(path);
@@ -22,3 +24,5 @@ ReportPdf::Result ReportPdf::save(const QTextDocument& document, const QString& 
         return Result::CannotWrite;
     return Result::Saved;
 }
+
+} // namespace pu::reports

@@ -4,6 +4,8 @@
 
 class QTextDocument;
 
+namespace pu::reports {
+
 // Writes a report document as an A4 PDF. The file is written whole or not at all: a file
 // already at the path is kept when the new one cannot be completed.
 class ReportPdf
@@ -13,3 +15,5 @@ public:
 
     static Result save(const QTextDocument& document, const QString& path);
 };
+
+} // namespace pu::reports

@@ -9,6 +9,8 @@
 #include <QTextDocument>
 #include <QToolBar>
 
+namespace pu::reports {
+
 ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, PathAsker askPath, FailureNotice notifyFailure,
                              QWidget* parent)
     : m_printer(QPrinter::HighResolution),
@@ -61,3 +63,5 @@ QString ReportPreview::failureText(ReportPdf::Result result, const QString& path
         : QCoreApplication::translate("ReportPreview", "The report could not be written to %1.");
     return text.arg(QDir::toNativeSeparators(path));
 }
+
+} // namespace pu::reports

@@ -13,6 +13,8 @@ class QPrintPreviewDialog;
 class QTextDocument;
 class QWidget;
 
+namespace pu::reports {
+
 // The preview window of one report: it shows the document page by page, prints it and
 // saves it as a PDF (toolbar action objectName "savePdf"). The caller runs dialog() modally,
 // through its prompter, and asks the PDF's path and tells a failure through it too
@@ -51,3 +53,5 @@ private:
     PathAsker m_askPath;
     FailureNotice m_notifyFailure;
 };
+
+} // namespace pu::reports

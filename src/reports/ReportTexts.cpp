@@ -1,5 +1,7 @@
 #include "ReportTexts.h"
 
+namespace pu::reports {
+
 ReportTexts ReportTexts::english()
 {
     ReportTexts t;
@@ -73,3 +75,5 @@ ReportTexts ReportTexts::chinese()
     t.verdictLabel = QStringLiteral("验算结果：");
     return t;
 }
+
+} // namespace pu::reports

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace pu::reports {
+
 // The fixed texts of the layouts of one language. A layout's language is part of its name,
 // so these are chosen by the layout, not by the running translation.
 struct ReportTexts
@@ -45,3 +47,5 @@ struct ReportTexts
     static ReportTexts english();
     static ReportTexts chinese();
 };
+
+} // namespace pu::reports

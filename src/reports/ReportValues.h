@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace pu::reports {
+
 // The named values a report reads beside its rows, copied by the screen from the run state.
 // ccc, ccc1 and ccc2 tell how a total equivalent weight is shown: 1 a number, 2 blank,
 // 3 other text ("INF"). ccc is the mixture's, ccc1 the paint side's, ccc2 the curing agent
@@ -17,3 +19,5 @@ struct ReportValues
     QString chkok;
     std::array<QString, 9> pstr;
 };
+
+} // namespace pu::reports

@@ -8,6 +8,8 @@
 
 #include <QFont>
 
+namespace pu::reports {
+
 namespace {
 
 QString subject(ReportKind kind, const ReportTexts& texts)
@@ -52,3 +54,5 @@ std::unique_ptr<QTextDocument> ReportWriter::build(ReportLayout layout, const Re
     document->setMetaInformation(QTextDocument::DocumentTitle, subject(kind, texts));
     return document;
 }
+
+} // namespace pu::reports

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace pu::reports {
+
 // Builds the document of a report layout from its rows and values: A4 portrait, the
 // program's title, the report's subject, the product names, the date, the figures in the
 // screens' masks, "INF" and blanks as the screens show them, totals and verdicts.
@@ -15,3 +17,5 @@ class ReportWriter
 public:
     static std::unique_ptr<QTextDocument> build(ReportLayout layout, const ReportInput& input);
 };
+
+} // namespace pu::reports

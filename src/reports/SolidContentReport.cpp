@@ -6,6 +6,11 @@
 #include <functional>
 #include <vector>
 
+namespace pu::reports {
+
+using core::Figure;
+using core::SolidContentRow;
+
 namespace {
 
 struct Column
@@ -71,3 +76,5 @@ QString SolidContentReport::html(Figures figures, const ReportTexts& texts, cons
     page.endTable();
     return page.html();
 }
+
+} // namespace pu::reports

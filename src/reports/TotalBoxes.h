@@ -2,6 +2,8 @@
 
 #include "TotalCell.h"
 
+namespace pu::reports {
+
 // The total boxes of a mixture screen as they stand when Report is pressed. A resin
 // mixture fills tquantity, tohvalue, toh and tohew; a curing agent mixture tquantity, tnco
 // and tncoew.
@@ -16,3 +18,5 @@ struct TotalBoxes
 
     bool operator==(const TotalBoxes&) const = default;
 };
+
+} // namespace pu::reports

@@ -2,17 +2,21 @@
 
 #include "core/Figure.h"
 
+namespace pu::reports {
+
 // One total box as a screen shows it: a number, the text "INF" or nothing.
 struct TotalCell
 {
     enum class Kind { Blank, Number, Inf };
 
     Kind kind = Kind::Blank;
-    Figure value; // meaningful for Kind::Number only
+    core::Figure value; // meaningful for Kind::Number only
 
     static TotalCell blank() { return {}; }
-    static TotalCell number(const Figure& value) { return {Kind::Number, value}; }
-    static TotalCell inf() { return {Kind::Inf, Figure()}; }
+    static TotalCell number(const core::Figure& value) { return {Kind::Number, value}; }
+    static TotalCell inf() { return {Kind::Inf, core::Figure()}; }
 
     bool operator==(const TotalCell&) const = default;
 };
+
+} // namespace pu::reports

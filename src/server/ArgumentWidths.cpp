@@ -2,6 +2,10 @@
 
 #include <initializer_list>
 
+namespace pu::server {
+
+using core::Figure;
+
 namespace {
 constexpr int kOhValueWidth = 10;
 constexpr int kPercentWidth = 11;
@@ -71,3 +75,5 @@ ArgumentWidths::Texts ArgumentWidths::pper(const Figure& quantity, const Figure&
                   {"ratio", ratio, kOtherWidth},
                   {"curinggravity", curingGravity, kOtherWidth}});
 }
+
+} // namespace pu::server

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace pu::server {
+
 // The calculation server's arguments as the fixed-width decimal texts they travel as: 4
 // decimals, right-aligned; OH value 10 wide, OH % and NCO % 11 in a calculation and 13 in the
 // recalculation, every other figure 13. Every backend checks its arguments here, so a figure
@@ -22,7 +24,7 @@ public:
 
         bool fits() const { return tooWide.isEmpty(); }
         // The figures exactly as the texts carry them (rounded to 4 decimals).
-        QList<Figure> figures() const;
+        QList<core::Figure> figures() const;
     };
 
     // Names: ohvalue, oh, ohew.
@@ -30,10 +32,12 @@ public:
     // Names: nco, ncoew.
     static Texts puNco(const NcoFigures& given, CalcServer::Widths widths);
     // Names: newratio, originalratio.
-    static Texts mixcc(const Figure& newRatio, const Figure& originalRatio);
+    static Texts mixcc(const core::Figure& newRatio, const core::Figure& originalRatio);
     // Names: quantity, paintgravity, ratio, curinggravity.
-    static Texts pper(const Figure& quantity, const Figure& paintGravity, const Figure& ratio,
-                      const Figure& curingGravity);
+    static Texts pper(const core::Figure& quantity, const core::Figure& paintGravity, const core::Figure& ratio,
+                      const core::Figure& curingGravity);
 
     static int percentWidth(CalcServer::Widths widths);
 };
+
+} // namespace pu::server

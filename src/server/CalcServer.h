@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace pu::server {
+
 // The calculation server of one logged-in connection: everything the program sends to it.
 // Each statement answers one row or fails. The server identifies the account by the
 // connection's own login name; no statement carries an account name from the client.
@@ -33,10 +35,12 @@ public:
     // PU_NCO with mode 1 or 2 and the row's two figures; answers both.
     virtual ServerReply<NcoFigures> puNco(int mode, const NcoFigures& given, Widths widths) = 0;
     // mixcc with the new and the original ratio; answers cc.
-    virtual ServerReply<Figure> mixcc(const Figure& newRatio, const Figure& originalRatio) = 0;
+    virtual ServerReply<core::Figure> mixcc(const core::Figure& newRatio, const core::Figure& originalRatio) = 0;
     // pper with the paint quantity, the paint's gravity, the weight ratio and the curing
     // agent's gravity.
-    virtual ServerReply<PperFigures> pper(const Figure& quantity, const Figure& paintGravity, const Figure& ratio,
-                                          const Figure& curingGravity)
+    virtual ServerReply<PperFigures> pper(const core::Figure& quantity, const core::Figure& paintGravity,
+                                          const core::Figure& ratio, const core::Figure& curingGravity)
         = 0;
 };
+
+} // namespace pu::server

@@ -1,5 +1,9 @@
 #include "Converter.h"
 
+namespace pu::server {
+
+using core::Figure;
+
 Converter::Converter(CalcServer& server, std::function<void()> onLost) : m_server(server), m_onLost(std::move(onLost))
 { }
 
@@ -38,3 +42,5 @@ Converter::Answer<PperFigures> Converter::pper(const Figure& quantity, const Fig
 {
     return guarded<PperFigures>([&] { return m_server.pper(quantity, paintGravity, ratio, curingGravity); });
 }
+
+} // namespace pu::server

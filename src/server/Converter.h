@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+namespace pu::server {
+
 // The way every screen calls the conversions of the calculation server, so that the
 // connection-lost rule is applied in one place: the first failed call runs `onLost` once
 // (which tells the user, marks the run to end and closes the screen), and from then on no
@@ -21,9 +23,9 @@ public:
 
     [[nodiscard]] Answer<OhFigures> puOh(int mode, const OhFigures& given, CalcServer::Widths widths);
     [[nodiscard]] Answer<NcoFigures> puNco(int mode, const NcoFigures& given, CalcServer::Widths widths);
-    [[nodiscard]] Answer<Figure> mixcc(const Figure& newRatio, const Figure& originalRatio);
-    [[nodiscard]] Answer<PperFigures> pper(const Figure& quantity, const Figure& paintGravity, const Figure& ratio,
-                                           const Figure& curingGravity);
+    [[nodiscard]] Answer<core::Figure> mixcc(const core::Figure& newRatio, const core::Figure& originalRatio);
+    [[nodiscard]] Answer<PperFigures> pper(const core::Figure& quantity, const core::Figure& paintGravity,
+                                           const core::Figure& ratio, const core::Figure& curingGravity);
 
     bool lost() const { return m_lost; }
 
@@ -35,3 +37,5 @@ private:
     std::function<void()> m_onLost;
     bool m_lost = false;
 };
+
+} // namespace pu::server

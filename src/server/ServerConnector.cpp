@@ -3,6 +3,8 @@
 #include "server/embedded/EmbeddedCalcServer.h"
 #include "server/odbc/OdbcCalcServer.h"
 
+namespace pu::server {
+
 ServerConnector::Result ServerConnector::connect(const ServerLine& line, const QString& account,
                                                  const QString& password, const QDir& workFolder)
 {
@@ -10,3 +12,5 @@ ServerConnector::Result ServerConnector::connect(const ServerLine& line, const Q
         return EmbeddedCalcServer::connect(workFolder, account, password);
     return OdbcCalcServer::connect(line, account, password);
 }
+
+} // namespace pu::server

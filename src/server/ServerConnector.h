@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace pu::server {
+
 // Opens the connection of a login on a server line.
 class ServerConnector
 {
@@ -22,3 +24,5 @@ public:
     static Result connect(const ServerLine& line, const QString& account, const QString& password,
                           const QDir& workFolder);
 };
+
+} // namespace pu::server

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace pu::server {
+
 // One line to a calculation server, as the ip table keeps it.
 struct ServerLine
 {
@@ -15,3 +17,5 @@ struct ServerLine
     QString server;   // host, optionally followed by ",port" (trimmed before use)
     QString database; // database name (trimmed before use)
 };
+
+} // namespace pu::server

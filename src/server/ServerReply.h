@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace pu::server {
+
 // What one statement to the calculation server gave.
 //   Ok       the server answered; `row` holds its answer.
 //   Failed   the call failed (the result below 1): the connection is to be taken as lost.
@@ -23,3 +25,5 @@ struct ServerReply
     static ServerReply failed(QString text) { return {Status::Failed, Row{}, std::move(text), {}}; }
     static ServerReply tooWide(QString name) { return {Status::TooWide, Row{}, {}, std::move(name)}; }
 };
+
+} // namespace pu::server

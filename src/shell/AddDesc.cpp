@@ -7,6 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace pu::shell {
+
+using core::Figure;
+
 namespace {
 QString padded(const QString& text) { return text.leftJustified(AddDesc::Width, QLatin1Char(' '), true); }
 } // namespace
@@ -76,3 +80,5 @@ std::optional<QString> AddDesc::ask(RunState& state, const QStringList& existing
         return std::nullopt;
     return dialog.entered();
 }
+
+} // namespace pu::shell

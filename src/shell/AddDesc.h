@@ -6,8 +6,11 @@
 
 #include <optional>
 
-class NumberField;
 class QLineEdit;
+
+namespace pu::shell {
+
+class NumberField;
 class RunState;
 
 // add_desc: asks for a new component's description (40 characters) and its quantity (above
@@ -38,3 +41,5 @@ private:
     NumberField* m_quantity;
     std::optional<QString> m_entered;
 };
+
+} // namespace pu::shell

@@ -8,6 +8,10 @@
 
 #include <algorithm>
 
+namespace pu::shell {
+
+using core::Figure;
+
 AddPer::AddPer(RunState& state, std::vector<Figure> existing, QWidget* parent)
     : EntryDialog(QStringLiteral("add_per"), parent), m_state(state), m_existing(std::move(existing))
 {
@@ -56,3 +60,5 @@ std::optional<Figure> AddPer::ask(RunState& state, const std::vector<Figure>& ex
         return std::nullopt;
     return dialog.entered();
 }
+
+} // namespace pu::shell

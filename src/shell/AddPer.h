@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace pu::shell {
+
 class NumberField;
 class RunState;
 
@@ -20,17 +22,20 @@ public:
     // The entered percentage, or std::nullopt when the user leaves with Exit.
     // `existing` are the solid contents the caller already lists; they are compared as
     // numbers, so 50 and 50.00 are the same.
-    static std::optional<Figure> ask(RunState& state, const std::vector<Figure>& existing, QWidget* parent = nullptr);
+    static std::optional<core::Figure> ask(RunState& state, const std::vector<core::Figure>& existing,
+                                           QWidget* parent = nullptr);
 
-    AddPer(RunState& state, std::vector<Figure> existing, QWidget* parent = nullptr);
-    std::optional<Figure> entered() const { return m_entered; }
+    AddPer(RunState& state, std::vector<core::Figure> existing, QWidget* parent = nullptr);
+    std::optional<core::Figure> entered() const { return m_entered; }
 
 protected:
     void enter() override;
 
 private:
     RunState& m_state;
-    std::vector<Figure> m_existing;
+    std::vector<core::Figure> m_existing;
     NumberField* m_per;
-    std::optional<Figure> m_entered;
+    std::optional<core::Figure> m_entered;
 };
+
+} // namespace pu::shell

@@ -1,5 +1,7 @@
 #include "CalculatorRegistry.h"
 
+namespace pu::shell {
+
 std::unique_ptr<QDialog> CalculatorRegistry::make(int item, RunState& state, QWidget* parent) const
 {
     const auto found = m_factories.find(item);
@@ -7,3 +9,5 @@ std::unique_ptr<QDialog> CalculatorRegistry::make(int item, RunState& state, QWi
         return nullptr;
     return found->second(state, parent);
 }
+
+} // namespace pu::shell

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 
+namespace pu::shell {
+
 class RunState;
 
 // The calculators that the main menu opens, by item number (101 to 105). Filled once at
@@ -23,3 +25,5 @@ public:
 private:
     std::map<int, Factory> m_factories;
 };
+
+} // namespace pu::shell

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QString>
 
+namespace pu::shell {
+
 void DialogFrame::titled(QDialog& dialog, const QString& objectName)
 {
     dialog.setObjectName(objectName);
@@ -25,3 +27,5 @@ void DialogFrame::maximise(QWidget& widget)
         widget.setGeometry(screen->availableGeometry());
     widget.setWindowState(widget.windowState() | Qt::WindowMaximized);
 }
+
+} // namespace pu::shell

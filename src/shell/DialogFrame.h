@@ -4,6 +4,8 @@ class QDialog;
 class QString;
 class QWidget;
 
+namespace pu::shell {
+
 // The window frame shared by the program's dialogs and screens: modal, without a close box,
 // so that only the dialog's own buttons close it.
 class DialogFrame
@@ -17,3 +19,5 @@ public:
     // manager that would maximise it.
     static void maximise(QWidget& widget);
 };
+
+} // namespace pu::shell

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+namespace pu::shell {
+
 EntryDialog::EntryDialog(const QString& objectName, QWidget* parent) : QDialog(parent)
 {
     DialogFrame::titled(*this, objectName);
@@ -43,3 +45,5 @@ void EntryDialog::keyPressEvent(QKeyEvent* event)
         return;
     QDialog::keyPressEvent(event);
 }
+
+} // namespace pu::shell

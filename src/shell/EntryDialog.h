@@ -4,6 +4,8 @@
 
 class QGridLayout;
 
+namespace pu::shell {
+
 // The frame of the small entry dialogs: titled, a grid of entries over a centred row of
 // Command1 "Enter" (calls enter()) and Command3 "Exit" (rejects); Escape does not close it.
 class EntryDialog : public QDialog
@@ -22,3 +24,5 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+} // namespace pu::shell

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 
+namespace pu::shell {
+
 LanguageSwitch::~LanguageSwitch() { set(0); }
 
 void LanguageSwitch::set(int language)
@@ -19,3 +21,5 @@ void LanguageSwitch::set(int language)
             m_installed.push_back(std::move(translator));
     }
 }
+
+} // namespace pu::shell

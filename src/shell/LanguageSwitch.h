@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+namespace pu::shell {
+
 // Puts the program's texts into English (0) or Simplified Chinese (1). The Chinese texts are
 // the translations compiled into the program under :/i18n; English is the source language,
 // so switching back removes them. Widgets hear of it through QEvent::LanguageChange.
@@ -21,3 +23,5 @@ public:
 private:
     std::vector<std::unique_ptr<QTranslator>> m_installed;
 };
+
+} // namespace pu::shell

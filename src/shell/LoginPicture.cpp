@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace pu::shell {
+
 QPixmap LoginPicture::make(QSize size)
 {
     QPixmap pixmap(size);
@@ -37,3 +39,5 @@ QPixmap LoginPicture::make(QSize size)
     }
     return pixmap;
 }
+
+} // namespace pu::shell

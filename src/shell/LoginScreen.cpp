@@ -17,6 +17,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace pu::shell {
+
+using server::CalcServer;
+using server::ServerConnector;
+using server::ServerLine;
+
 namespace {
 // Letters are upper-cased as they are typed; the cursor stays where it was.
 void upperCaseAsTyped(QLineEdit* edit)
@@ -219,3 +225,5 @@ void LoginScreen::closeEvent(QCloseEvent* event)
     else
         event->ignore();
 }
+
+} // namespace pu::shell

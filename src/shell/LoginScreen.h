@@ -12,6 +12,9 @@
 
 class QLineEdit;
 class QRadioButton;
+
+namespace pu::shell {
+
 class RunState;
 
 // The login screen "password": account (uid, upper-cased, at most 10 characters), password
@@ -30,13 +33,13 @@ public:
         LoggedIn, // the main menu is to open
     };
 
-    using Connect = std::function<ServerConnector::Result(const ServerLine& line, const QString& account,
-                                                          const QString& password, const QDir& workFolder)>;
+    using Connect = std::function<server::ServerConnector::Result(
+        const server::ServerLine& line, const QString& account, const QString& password, const QDir& workFolder)>;
     // Writes the chosen line (1 or 2) as the default of every ip record; the error's text, if any.
     using SaveDefault = std::function<std::optional<QString>(int line)>;
 
-    LoginScreen(RunState& state, std::array<ServerLine, 2> lines, int chosen, SaveDefault saveDefault,
-                Connect connector = &ServerConnector::connect, QWidget* parent = nullptr,
+    LoginScreen(RunState& state, std::array<server::ServerLine, 2> lines, int chosen, SaveDefault saveDefault,
+                Connect connector = &server::ServerConnector::connect, QWidget* parent = nullptr,
                 std::chrono::milliseconds settle = std::chrono::seconds(1));
 
     Outcome outcome() const { return m_outcome; }
@@ -57,7 +60,7 @@ private:
     void settle();
 
     RunState& m_state;
-    std::array<ServerLine, 2> m_lines;
+    std::array<server::ServerLine, 2> m_lines;
     int m_chosen;
     SaveDefault m_saveDefault;
     Connect m_connect;
@@ -68,3 +71,5 @@ private:
     QLineEdit* m_pwd;
     std::array<QRadioButton*, 2> m_options{};
 };
+
+} // namespace pu::shell

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace pu::shell {
+
 namespace {
 QLineEdit* field(const QString& name, int width, QWidget* parent)
 {
@@ -233,3 +235,5 @@ void MainMenu::closeEvent(QCloseEvent* event)
     else
         event->ignore();
 }
+
+} // namespace pu::shell

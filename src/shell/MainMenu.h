@@ -6,11 +6,14 @@
 #include <array>
 #include <functional>
 
-class CalculatorRegistry;
-class MenuItem;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+
+namespace pu::shell {
+
+class CalculatorRegistry;
+class MenuItem;
 class RunState;
 
 // The main menu "main": the five calculators as items C101 to C105, the title, the brand,
@@ -58,3 +61,5 @@ private:
     QLineEdit* m_week;
     QTimer* m_timer;
 };
+
+} // namespace pu::shell

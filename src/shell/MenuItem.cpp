@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+namespace pu::shell {
+
 MenuItem::MenuItem(int number, const QString& caption, QWidget* parent) : QFrame(parent), m_number(number)
 {
     setObjectName(QStringLiteral("C%1").arg(number));
@@ -68,3 +70,5 @@ void MenuItem::mouseReleaseEvent(QMouseEvent* event)
         Q_EMIT clicked(m_number);
     }
 }
+
+} // namespace pu::shell

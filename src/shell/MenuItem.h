@@ -4,6 +4,8 @@
 
 class QLabel;
 
+namespace pu::shell {
+
 // One item of the main menu: a container C<number> holding its caption label L. Tells when
 // the pointer comes over it and when it is clicked; shows the normal or the current look.
 class MenuItem : public QFrame
@@ -35,3 +37,5 @@ private:
     bool m_current = false;
     QLabel* m_caption;
 };
+
+} // namespace pu::shell

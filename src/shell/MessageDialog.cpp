@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace pu::shell {
+
 namespace {
 QLabel* line(const QString& name, const QString& text, QWidget* parent)
 {
@@ -93,3 +95,5 @@ bool MessageDialog::confirm2(RunState& state, const QString& line1, const QStrin
     MessageDialog dialog(Kind::TwoLineOk, line1, line2, title, parent);
     return state.prompter().exec(dialog) == QDialog::Accepted;
 }
+
+} // namespace pu::shell

@@ -3,6 +3,9 @@
 #include <QDialog>
 
 class QLabel;
+
+namespace pu::shell {
+
 class RunState;
 
 // The program's own message dialogs: a title and one or two lines of text, given by the
@@ -28,3 +31,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+} // namespace pu::shell

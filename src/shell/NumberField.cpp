@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+namespace pu::shell {
+
+using core::Figure;
+
 NumberField::NumberField(int integerDigits, int decimals, QWidget* parent)
     : QLineEdit(parent), m_integerDigits(integerDigits), m_decimals(decimals)
 {
@@ -44,3 +48,5 @@ void NumberField::setValue(const Figure& value)
     setText(value.toText(m_decimals));
     selectAll();
 }
+
+} // namespace pu::shell

@@ -5,6 +5,11 @@
 #include <QApplication>
 #include <QFileDialog>
 
+namespace pu::shell {
+
+using reports::ReportPdf;
+using reports::ReportPreview;
+
 ReportPreview::PathAsker PdfSavePrompts::pathAsker(Prompter& prompter)
 {
     // Over the window the save was asked from: the preview.
@@ -26,3 +31,5 @@ ReportPreview::FailureNotice PdfSavePrompts::failureNotice(Prompter& prompter)
         prompter.message(ReportPreview::saveTitle(), ReportPreview::failureText(result, path));
     };
 }
+
+} // namespace pu::shell

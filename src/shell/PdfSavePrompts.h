@@ -2,6 +2,8 @@
 
 #include "reports/ReportPreview.h"
 
+namespace pu::shell {
+
 class Prompter;
 
 // How a report preview asks for a PDF's path and tells a failed save: a save-file dialog
@@ -9,6 +11,8 @@ class Prompter;
 class PdfSavePrompts
 {
 public:
-    static ReportPreview::PathAsker pathAsker(Prompter& prompter);
-    static ReportPreview::FailureNotice failureNotice(Prompter& prompter);
+    static reports::ReportPreview::PathAsker pathAsker(Prompter& prompter);
+    static reports::ReportPreview::FailureNotice failureNotice(Prompter& prompter);
 };
+
+} // namespace pu::shell

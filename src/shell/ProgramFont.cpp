@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFont>
 
+namespace pu::shell {
+
 const char* ProgramFont::family() { return "WenQuanYi Micro Hei"; }
 
 void ProgramFont::apply()
@@ -11,3 +13,5 @@ void ProgramFont::apply()
     font.setPointSize(10);
     QApplication::setFont(font);
 }
+
+} // namespace pu::shell

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace pu::shell {
+
 // Sets the program's font to one that holds both Latin and Chinese glyphs, so that screens
 // and printed reports do not depend on which fonts happen to be installed.
 class ProgramFont
@@ -8,3 +10,5 @@ public:
     static const char* family();
     static void apply();
 };
+
+} // namespace pu::shell

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 
+namespace pu::shell {
+
 ProgramWindow::ProgramWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("screen"));
@@ -20,3 +22,5 @@ void ProgramWindow::closeEvent(QCloseEvent* event)
     else
         event->ignore();
 }
+
+} // namespace pu::shell

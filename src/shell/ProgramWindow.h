@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace pu::shell {
+
 // The program's main window: blank, with an empty title, maximised behind the screens. The
 // user cannot close it; the run closes it when it ends.
 class ProgramWindow : public QWidget
@@ -19,3 +21,5 @@ protected:
 private:
     bool m_closable = false;
 };
+
+} // namespace pu::shell

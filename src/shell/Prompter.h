@@ -4,6 +4,8 @@
 
 class QDialog;
 
+namespace pu::shell {
+
 // The one seam through which the program shows every plain message box and every one of
 // its modal dialogs. The program shows them through WidgetPrompter; tests script the answers
 // and record what was shown.
@@ -20,3 +22,5 @@ public:
     // Runs a modal dialog and returns its result code, as QDialog::exec() does.
     virtual int exec(QDialog& dialog) = 0;
 };
+
+} // namespace pu::shell

@@ -5,6 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace pu::shell {
+
+using server::Converter;
+
 RunState::RunState(Prompter& prompter, QDir workFolder) : m_prompter(prompter), m_workFolder(std::move(workFolder)) { }
 
 void RunState::setLanguage(int language)
@@ -29,3 +33,5 @@ void RunState::connectionLost(QWidget* screen)
     if (screen)
         QMetaObject::invokeMethod(screen, &QWidget::close, Qt::QueuedConnection);
 }
+
+} // namespace pu::shell

@@ -15,6 +15,8 @@
 
 class QWidget;
 
+namespace pu::shell {
+
 // The state of one run of the program: the globals that every screen shares and the values
 // that screens hand to each other. One object, made at start-up and passed to the screens.
 class RunState
@@ -35,20 +37,20 @@ public:
     // The calculation server's conversions for `screen`, under the connection-lost rule:
     // the first failed call tells the user once, sets quitsw and closes the screen; nothing
     // is sent after it.
-    Converter converterFor(QWidget& screen);
+    server::Converter converterFor(QWidget& screen);
     // The connection-lost rule itself, for a failure found outside a conversion.
     void connectionLost(QWidget* screen);
 
     // The one connection of the run; null before login.
-    std::unique_ptr<CalcServer> xConn;
+    std::unique_ptr<server::CalcServer> xConn;
     // The application must end (a calculator has lost the server).
     bool quitsw = false;
     // The quantity entered with a new description (add_desc).
-    Figure returnqty;
+    core::Figure returnqty;
 
     // A component picker's choice.
     QString return_proname;
-    Figure return_sc;
+    core::Figure return_sc;
     int return_cc = 0;
 
     // Values that reports and the ratio screens read.
@@ -57,10 +59,10 @@ public:
     int ccc2 = 1;
     QString chkok;
     std::array<QString, 9> pstr; // pstr1 .. pstr9
-    Figure x;
-    Figure aa;
-    Figure bb;
-    Figure cc;
+    core::Figure x;
+    core::Figure aa;
+    core::Figure bb;
+    core::Figure cc;
 
 private:
     Prompter& m_prompter;
@@ -68,3 +70,5 @@ private:
     int m_language = 0;
     LanguageSwitch m_languageSwitch;
 };
+
+} // namespace pu::shell

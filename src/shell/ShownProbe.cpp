@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace pu::shell {
+
 ShownProbe::ShownProbe(QWidget& watched, std::function<void()> onShown)
     : QObject(&watched), m_onShown(std::move(onShown))
 {
@@ -19,3 +21,5 @@ bool ShownProbe::eventFilter(QObject* watched, QEvent* event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace pu::shell

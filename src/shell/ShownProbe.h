@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace pu::shell {
+
 // Calls back once, after the watched widget has painted for the first time (from the event
 // loop, so the paint is complete). Used to measure how soon a screen appears.
 class ShownProbe : public QObject
@@ -19,3 +21,5 @@ protected:
 private:
     std::function<void()> m_onShown;
 };
+
+} // namespace pu::shell

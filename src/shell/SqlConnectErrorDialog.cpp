@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace pu::shell {
+
 SqlConnectErrorDialog::SqlConnectErrorDialog(const QString& error, QWidget* parent) : QDialog(parent)
 {
     DialogFrame::untitled(*this, QStringLiteral("messagebox_sqlconnect_error"));
@@ -64,3 +66,5 @@ void SqlConnectErrorDialog::keyPressEvent(QKeyEvent* event)
         return;
     QDialog::keyPressEvent(event);
 }
+
+} // namespace pu::shell

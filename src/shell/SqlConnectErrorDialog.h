@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+namespace pu::shell {
+
 // messagebox_sqlconnect_error: "Login failed" (L1) above the driver's error text (err, read
 // only), closed by its one button Command1 "Exit". No title bar.
 class SqlConnectErrorDialog : public QDialog
@@ -14,3 +16,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+} // namespace pu::shell

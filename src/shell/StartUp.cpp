@@ -10,6 +10,13 @@
 
 #include <QCoreApplication>
 
+namespace pu::shell {
+
+using store::IpLines;
+using store::IpTable;
+using store::StoreResult;
+using store::StoreStatus;
+
 StartUp::StartUp(RunState& state, const CalculatorRegistry& calculators, LoginScreen::Connect connector)
     : m_state(state), m_calculators(calculators), m_connector(std::move(connector))
 { }
@@ -51,3 +58,5 @@ int StartUp::run()
     window.release();
     return 0;
 }
+
+} // namespace pu::shell

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace pu::shell {
+
 class CalculatorRegistry;
 class RunState;
 
@@ -13,7 +15,7 @@ class StartUp
 {
 public:
     StartUp(RunState& state, const CalculatorRegistry& calculators,
-            LoginScreen::Connect connector = &ServerConnector::connect);
+            LoginScreen::Connect connector = &server::ServerConnector::connect);
 
     // Called once the login screen has been painted, with the screen (start-up timing).
     void onLoginShown(std::function<void(LoginScreen&)> hook) { m_loginShown = std::move(hook); }
@@ -28,3 +30,5 @@ private:
     LoginScreen::Connect m_connector;
     std::function<void(LoginScreen&)> m_loginShown;
 };
+
+} // namespace pu::shell

@@ -5,6 +5,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+namespace pu::shell {
+
 void TypeAheadWait::wait(std::chrono::milliseconds duration)
 {
     TypeAheadWait filter;
@@ -30,3 +32,5 @@ bool TypeAheadWait::eventFilter(QObject* watched, QEvent* event)
         return true;
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace pu::shell

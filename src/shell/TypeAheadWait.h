@@ -6,6 +6,8 @@
 
 class QEventLoop;
 
+namespace pu::shell {
+
 // A pause that first discards the keys typed ahead and then waits up to a given time; a key
 // pressed during the wait ends it early and is not passed on.
 class TypeAheadWait : public QObject
@@ -21,3 +23,5 @@ protected:
 private:
     QEventLoop* m_loop = nullptr; // null while the typed-ahead keys are discarded
 };
+
+} // namespace pu::shell

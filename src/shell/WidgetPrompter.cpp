@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QMessageBox>
 
+namespace pu::shell {
+
 Prompter::Answer WidgetPrompter::message(const QString& title, const QString& text, Buttons buttons)
 {
     QMessageBox box(QApplication::activeWindow());
@@ -23,3 +25,5 @@ Prompter::Answer WidgetPrompter::message(const QString& title, const QString& te
 }
 
 int WidgetPrompter::exec(QDialog& dialog) { return dialog.exec(); }
+
+} // namespace pu::shell

@@ -2,6 +2,8 @@
 
 #include "Prompter.h"
 
+namespace pu::shell {
+
 // Shows message boxes and dialogs on the screen, above the active window.
 class WidgetPrompter : public Prompter
 {
@@ -9,3 +11,5 @@ public:
     Answer message(const QString& title, const QString& text, Buttons buttons) override;
     int exec(QDialog& dialog) override;
 };
+
+} // namespace pu::shell

@@ -1,5 +1,10 @@
 #include "store/ComponentFields.h"
 
+namespace pu::store {
+
+using core::ComponentRow;
+using core::Figure;
+
 namespace {
 
 int smallInteger(const Figure& value) { return value.toText(0).toInt(); }
@@ -69,3 +74,5 @@ StoreStatus ComponentFields::write(const DbfLayout& layout, const ComponentRow& 
         failed = out.setNumber(*layout.find("APPMODE"), row.appmode);
     return failed;
 }
+
+} // namespace pu::store

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace pu::store {
+
 // The stored fields of a ComponentRow in t03, t04 and t05: DESC C(80), MODE N(1,0),
 // QUANTITY N(10,4), the figure fields of the blend's kind, INFSW L, INITSW L, APPMODE N(1,0).
 // `quantitysw` is never stored.
@@ -21,16 +23,18 @@ public:
     // The field descriptions, in the order the program writes them.
     std::vector<DbfField> fields() const;
     // Reads the row's fields; `layout` must have them all.
-    StoreResult<ComponentRow> read(const DbfLayout& layout, const DbfRecord& record) const;
-    StoreStatus write(const DbfLayout& layout, const ComponentRow& row, DbfRecordBuilder& out) const;
+    StoreResult<core::ComponentRow> read(const DbfLayout& layout, const DbfRecord& record) const;
+    StoreStatus write(const DbfLayout& layout, const core::ComponentRow& row, DbfRecordBuilder& out) const;
 
 private:
     struct FigureField
     {
         const char* name;
         int width;
-        Figure ComponentRow::*member;
+        core::Figure core::ComponentRow::*member;
     };
 
     std::vector<FigureField> m_figures;
 };
+
+} // namespace pu::store

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace pu::store {
+
 namespace {
 
 StoreError headerError(StoreError::Kind kind, const QString& file, const QString& value = {})
@@ -91,3 +93,5 @@ StoreResult<DbfHeader> DbfHeader::read(int fd, const QString& file)
         return headerError(StoreError::Kind::Truncated, file);
     return header;
 }
+
+} // namespace pu::store

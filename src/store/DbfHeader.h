@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace pu::store {
+
 // The fixed part of a dBASE header, checked against the file before shapelib sees it:
 // a known version (dBASE III 0x03/0x83, FoxPro 0x30-0x32 and 0xF5), field descriptors that
 // end with 0x0D inside the header and add up to the record length, and a file long enough
@@ -22,3 +24,5 @@ struct DbfHeader
 
     static StoreResult<DbfHeader> read(int fd, const QString& file);
 };
+
+} // namespace pu::store

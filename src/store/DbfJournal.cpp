@@ -5,6 +5,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 
+namespace pu::store {
+
 namespace {
 
 constexpr char kMagic[4] = {'P', 'U', 'J', '1'};
@@ -65,3 +67,5 @@ std::optional<DbfJournal> DbfJournal::read(const QString& path)
         journal.flagged.push_back(take(data, kFixed + qsizetype(i) * 4));
     return journal;
 }
+
+} // namespace pu::store

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+namespace pu::store {
+
 // The note, kept beside a table while a change runs, that lets the next opener finish or undo
 // a change that was cut off. The change: records [records, records + appended) are appended,
 // then the records in `flagged` are flagged deleted. Its commit point is the header's record
@@ -26,3 +28,5 @@ struct DbfJournal
     // was never touched).
     static std::optional<DbfJournal> read(const QString& path);
 };
+
+} // namespace pu::store

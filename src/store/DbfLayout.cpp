@@ -1,5 +1,7 @@
 #include "store/DbfLayout.h"
 
+namespace pu::store {
+
 DbfLayout::DbfLayout(QString file, std::vector<DbfField> fields, int recordLength)
     : m_file(std::move(file)),
       m_fields(std::move(fields)),
@@ -28,3 +30,5 @@ bool DbfLayout::encode(const QString& text, QByteArray& out) const
     m_encoder.resetState();
     return m_decoder.decode(out) == text;
 }
+
+} // namespace pu::store

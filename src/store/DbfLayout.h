@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace pu::store {
+
 // The fields of one open table and the code page of its text: code page 936 (GBK), which is
 // what the program writes and what older tools of its kind wrote, marked 0x7A, 0x4D or not
 // at all.
@@ -37,3 +39,5 @@ private:
     mutable QStringDecoder m_decoder;
     mutable QStringEncoder m_encoder;
 };
+
+} // namespace pu::store

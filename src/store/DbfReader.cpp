@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace pu::store {
+
 namespace {
 
 // The hooks' file: a descriptor that the caller owns, read through a buffer.
@@ -187,3 +189,5 @@ int DbfReader::readBlock(int first, std::vector<char>& block) const
     }
     return records;
 }
+
+} // namespace pu::store

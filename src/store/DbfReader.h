@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+namespace pu::store {
+
 // shapelib reading the header and field descriptors of an already open file descriptor
 // through its I/O hooks, so that one open file (and its lock) serves every operation. Opened afresh for each
 // operation, it sees records that another copy appended since.
@@ -54,3 +56,5 @@ private:
     int m_fd;
     std::optional<DbfLayout> m_layout;
 };
+
+} // namespace pu::store

@@ -1,5 +1,9 @@
 #include "store/DbfRecord.h"
 
+namespace pu::store {
+
+using core::Figure;
+
 QByteArrayView DbfRecord::rawText(const DbfField& field) const
 {
     const char* begin = m_bytes + field.offset;
@@ -61,3 +65,5 @@ StoreError DbfRecord::errorFor(StoreError::Kind kind, const DbfField& field) con
     error.record = m_index + 1;
     return error;
 }
+
+} // namespace pu::store

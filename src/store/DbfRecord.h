@@ -6,6 +6,8 @@
 
 #include <QByteArrayView>
 
+namespace pu::store {
+
 // A view of one stored record, valid only while the scan that hands it out is at it.
 class DbfRecord
 {
@@ -21,7 +23,7 @@ public:
     QByteArrayView rawText(const DbfField& field) const;
     QString text(const DbfField& field) const;
     // A blank number reads as 0; anything but a plain decimal is an error.
-    StoreResult<Figure> number(const DbfField& field) const;
+    StoreResult<core::Figure> number(const DbfField& field) const;
     // T, t, Y, y true; F, f, N, n, blank and ? false; anything else is an error.
     StoreResult<bool> logical(const DbfField& field) const;
 
@@ -32,3 +34,5 @@ private:
     const char* m_bytes;
     int m_index;
 };
+
+} // namespace pu::store

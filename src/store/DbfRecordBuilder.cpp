@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+namespace pu::store {
+
+using core::Figure;
+
 DbfRecordBuilder::DbfRecordBuilder(const DbfLayout& layout) : m_layout(layout), m_bytes(layout.recordLength(), ' ')
 {
     for (const DbfField& field : layout.fields()) {
@@ -99,3 +103,5 @@ StoreError DbfRecordBuilder::errorFor(StoreError::Kind kind, const DbfField& fie
     error.value = value;
     return error;
 }
+
+} // namespace pu::store

@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 
+namespace pu::store {
+
 // The bytes of one new record. Every field starts blank: 0, false or blanks. A value that does
 // not fit its field is refused with an error and leaves the record as it was; nothing is ever
 // cut or rounded to fit.
@@ -17,12 +19,12 @@ public:
     DbfRecordBuilder(const DbfLayout& layout, QByteArrayView record);
 
     StoreStatus setText(const DbfField& field, const QString& text);
-    StoreStatus setNumber(const DbfField& field, const Figure& value);
+    StoreStatus setNumber(const DbfField& field, const core::Figure& value);
     StoreStatus setLogical(const DbfField& field, bool value);
 
     // By name; a field the table lacks is an error.
     StoreStatus setText(QByteArrayView name, const QString& text);
-    StoreStatus setNumber(QByteArrayView name, const Figure& value);
+    StoreStatus setNumber(QByteArrayView name, const core::Figure& value);
     StoreStatus setLogical(QByteArrayView name, bool value);
 
     const QByteArray& bytes() const { return m_bytes; }
@@ -34,3 +36,5 @@ private:
     const DbfLayout& m_layout;
     QByteArray m_bytes;
 };
+
+} // namespace pu::store

@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace pu::store {
+
 namespace {
 
 constexpr int kChangeWaitMs = 10000; // a change of another copy takes milliseconds
@@ -412,3 +414,5 @@ StoreStatus DbfTable::copyLiveRows(const DbfReader& reader, int target) const
         return error(StoreError::Kind::IoFailed, FileSync::lastError());
     return std::nullopt;
 }
+
+} // namespace pu::store

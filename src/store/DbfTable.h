@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace pu::store {
+
 // One open dBASE table file. Rows flagged deleted are invisible to every scan; changes are
 // all or nothing, even when the program is killed in the middle of one:
 //  - update() first writes a journal beside the table (<file>-journal), appends the new rows,
@@ -99,3 +101,5 @@ StoreStatus DbfTable::scanWith(Visit&& visit) const
     unlockChange();
     return outcome;
 }
+
+} // namespace pu::store

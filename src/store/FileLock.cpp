@@ -5,6 +5,8 @@
 
 #include <fcntl.h>
 
+namespace pu::store {
+
 bool FileLock::tryLock(int fd, Byte byte, Mode mode)
 {
     struct flock range
@@ -26,3 +28,5 @@ bool FileLock::lock(int fd, Byte byte, Mode mode, int timeoutMs)
     }
     return true;
 }
+
+} // namespace pu::store

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace pu::store {
+
 // Open-file-description locks on one byte of a table file, seen by every process: byte 0
 // holds the way the table is open (shared or exclusive, for as long as it is open), byte 1
 // holds a change in progress (exclusive while a change runs, shared while a scan reads), so
@@ -15,3 +17,5 @@ public:
     // Waits up to timeoutMs for a conflicting lock to go.
     static bool lock(int fd, Byte byte, Mode mode, int timeoutMs);
 };
+
+} // namespace pu::store

@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace pu::store {
+
 bool FileSync::writeAt(int fd, const char* data, qsizetype size, qint64 offset)
 {
     while (size > 0) {
@@ -44,3 +46,5 @@ bool FileSync::syncFolderOf(const QString& path)
 }
 
 QString FileSync::lastError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+} // namespace pu::store

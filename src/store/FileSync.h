@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace pu::store {
+
 // Durable file steps: what they write is on disk when they return true.
 class FileSync
 {
@@ -15,3 +17,5 @@ public:
     // The system's text for the last failure (errno).
     static QString lastError();
 };
+
+} // namespace pu::store

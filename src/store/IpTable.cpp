@@ -2,6 +2,11 @@
 
 #include "store/DbfTable.h"
 
+namespace pu::store {
+
+using core::Figure;
+using server::ServerLine;
+
 namespace {
 
 constexpr QByteArrayView kServer = "SERVER";
@@ -174,3 +179,5 @@ StoreStatus IpTable::setDefault(int line) const
         return updated;
     return ip.compact();
 }
+
+} // namespace pu::store

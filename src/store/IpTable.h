@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace pu::store {
+
 // ip.dbf in the working folder: record 1 is "Line1", record 2 "Line2"; `default` holds the
 // line chosen last, the same in every record. Fields SERVER, DATABASE, DEFAULT and KIND
 // (EMBEDDED, SQLSERVER or POSTGRESQL); a file without KIND, or a blank KIND, means SQL Server.
@@ -31,3 +33,5 @@ private:
 
     QDir m_folder;
 };
+
+} // namespace pu::store

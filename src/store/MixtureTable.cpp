@@ -2,6 +2,11 @@
 
 #include "store/SaveName.h"
 
+namespace pu::store {
+
+using core::ComponentRow;
+using core::Figure;
+
 namespace {
 
 ComponentFields::Figures figuresOf(MixtureTable::Kind kind)
@@ -129,3 +134,5 @@ StoreResult<std::optional<SavedMixtureTotals>> MixtureTable::totals(const QStrin
 }
 
 StoreStatus MixtureTable::compact() { return m_saved->table().compact(); }
+
+} // namespace pu::store

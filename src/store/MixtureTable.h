@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+namespace pu::store {
+
 // t03 (saved resin mixtures) and t04 (saved curing agent mixtures): one row per component,
 // CC = 0, followed by one totals row, CC = 1. SAVENAME C(80), CC N(1,0) and the component
 // fields (ComponentFields) with OHVALUE, OH, OHEW in t03 and NCO, NCOEW in t04.
@@ -30,9 +32,10 @@ public:
     StoreResult<bool> exists(const QString& name) const;
     // The name's rows become the components in their order and, when there is at least one,
     // the totals row; all or nothing.
-    StoreStatus replace(const QString& name, const std::vector<ComponentRow>& rows, const SavedMixtureTotals& totals);
+    StoreStatus replace(const QString& name, const std::vector<core::ComponentRow>& rows,
+                        const SavedMixtureTotals& totals);
     // The components, without the totals row.
-    StoreResult<std::vector<ComponentRow>> load(const QString& name) const;
+    StoreResult<std::vector<core::ComponentRow>> load(const QString& name) const;
     StoreStatus remove(const QString& name);
     StoreResult<QStringList> names() const;
     // The names that have a totals row, ascending; only those containing the trimmed search
@@ -49,3 +52,5 @@ private:
     Kind m_kind;
     ComponentFields m_components;
 };
+
+} // namespace pu::store

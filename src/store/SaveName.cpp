@@ -1,5 +1,7 @@
 #include "store/SaveName.h"
 
+namespace pu::store {
+
 QString SaveName::trimmed(const QString& name)
 {
     qsizetype size = name.size();
@@ -13,3 +15,5 @@ bool SaveName::matchesSearch(const QString& name, const QString& search)
     const QString text = search.trimmed();
     return text.isEmpty() || name.contains(text, Qt::CaseSensitive);
 }
+
+} // namespace pu::store

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace pu::store {
+
 // Save names compare whole, trailing blanks ignored and letter case significant: "Mix" is
 // neither "mix" nor "Mix 2", and "Mix  " is "Mix".
 class SaveName
@@ -13,3 +15,5 @@ public:
     // the search text with its blanks on both sides removed, letter case significant.
     static bool matchesSearch(const QString& name, const QString& search);
 };
+
+} // namespace pu::store

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace pu::store {
+
 namespace {
 
 struct SortKey
@@ -210,3 +212,5 @@ StoreStatus SavedTable::appendRow(std::vector<QByteArray>& rows, const QString& 
     rows.push_back(row->bytes());
     return std::nullopt;
 }
+
+} // namespace pu::store

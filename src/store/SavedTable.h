@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+namespace pu::store {
+
 // What every saved-calculation table shares: a table whose rows are grouped by the text field
 // SAVENAME, with the name rules of SaveName. Names are matched on their stored bytes, so a
 // scan decodes only the rows it keeps.
@@ -95,3 +97,5 @@ StoreResult<std::optional<Row>> SavedTable::first(const QString& name, const Rea
         return std::optional<Row>();
     return std::optional(std::move(found->front()));
 }
+
+} // namespace pu::store

@@ -6,6 +6,11 @@
 #include <map>
 #include <set>
 
+namespace pu::store {
+
+using core::Figure;
+using core::SolidContentRow;
+
 std::vector<SolidContentTable::FigureField> SolidContentTable::figureFields(Kind kind)
 {
     if (kind == Kind::Oh)
@@ -180,3 +185,5 @@ StoreResult<std::optional<SolidContentRow>> SolidContentTable::rowAt(const QStri
 }
 
 StoreStatus SolidContentTable::compact() { return m_saved->table().compact(); }
+
+} // namespace pu::store

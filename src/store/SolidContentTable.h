@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+namespace pu::store {
+
 // t01 (saved PU resin OH calculations: OHVALUE, OH, OHEW) and t02 (saved PU curing agent NCO
 // calculations: NCO, NCOEW): one row per solid content, in the calculator's order.
 // Both have SAVENAME C(80), MODE N(1,0), SC N(6,2), INFSW L and INITSW L; text fields hold
@@ -30,11 +32,11 @@ public:
     StoreResult<bool> exists(const QString& name) const;
     // The name's rows become `rows`, in their order, all or nothing. Every value is checked
     // against its field before anything is written.
-    StoreStatus replace(const QString& name, const std::vector<SolidContentRow>& rows);
-    StoreResult<std::vector<SolidContentRow>> load(const QString& name) const;
+    StoreStatus replace(const QString& name, const std::vector<core::SolidContentRow>& rows);
+    StoreResult<std::vector<core::SolidContentRow>> load(const QString& name) const;
     StoreStatus remove(const QString& name);
     // Removes the name's rows at that solid content.
-    StoreStatus removeSolidContent(const QString& name, const Figure& sc);
+    StoreStatus removeSolidContent(const QString& name, const core::Figure& sc);
     StoreResult<QStringList> names() const;
     // Distinct (name, solid content) pairs: names ascending, solid contents highest first;
     // only names containing the trimmed search text when it is not blank.
@@ -42,22 +44,24 @@ public:
     // Whether a row of the name has OH % (NCO %) above 100.
     StoreResult<bool> anyPercentAbove100(const QString& name) const;
     // The name's row at that solid content.
-    StoreResult<std::optional<SolidContentRow>> rowAt(const QString& name, const Figure& sc) const;
+    StoreResult<std::optional<core::SolidContentRow>> rowAt(const QString& name, const core::Figure& sc) const;
     StoreStatus compact();
 
 private:
     struct FigureField
     {
         const char* name;
-        Figure SolidContentRow::*member;
+        core::Figure core::SolidContentRow::*member;
     };
 
     SolidContentTable(std::unique_ptr<SavedTable> saved, Kind kind);
-    StoreResult<SolidContentRow> rowOf(const DbfRecord& record) const;
-    StoreResult<bool> scAt(const DbfRecord& record, const Figure& sc) const;
+    StoreResult<core::SolidContentRow> rowOf(const DbfRecord& record) const;
+    StoreResult<bool> scAt(const DbfRecord& record, const core::Figure& sc) const;
     static std::vector<FigureField> figureFields(Kind kind);
 
     std::unique_ptr<SavedTable> m_saved;
     Kind m_kind;
     std::vector<FigureField> m_figures;
 };
+
+} // namespace pu::store

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+namespace pu::store {
+
 QString StoreError::describe() const
 {
     const auto tr = [](const char* text) { return QCoreApplication::translate("StoreError", text); };
@@ -33,3 +35,5 @@ QString StoreError::describe() const
     }
     return {};
 }
+
+} // namespace pu::store

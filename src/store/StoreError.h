@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace pu::store {
+
 // What went wrong with a table file. The screen decides how to show it; describe() gives the
 // text in the current language.
 struct StoreError
@@ -38,3 +40,5 @@ struct StoreError
 
 // The result of an operation that answers nothing but success: no error, or the error.
 using StoreStatus = std::optional<StoreError>;
+
+} // namespace pu::store

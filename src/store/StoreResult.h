@@ -5,6 +5,8 @@
 #include <utility>
 #include <variant>
 
+namespace pu::store {
+
 // A value, or the error that prevented it.
 template <class T>
 class StoreResult
@@ -26,3 +28,5 @@ public:
 private:
     std::variant<T, StoreError> m_value;
 };
+
+} // namespace pu::store

@@ -1,5 +1,10 @@
 #include "store/WorkspaceTable.h"
 
+namespace pu::store {
+
+using core::ComponentRow;
+using core::Figure;
+
 std::vector<DbfField> WorkspaceTable::fields()
 {
     std::vector<DbfField> fields = {{"SAVENAME", 'C', 80, 0, 0}, {"PRONAME", 'C', 80, 0, 0}, {"PAGE", 'N', 1, 0, 0}};
@@ -92,3 +97,5 @@ StoreStatus WorkspaceTable::remove(const QString& name) { return m_saved->replac
 StoreResult<QStringList> WorkspaceTable::names() const { return m_saved->names(); }
 
 StoreStatus WorkspaceTable::compact() { return m_saved->table().compact(); }
+
+} // namespace pu::store

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace pu::store {
+
 // t05, the saved ratio workspaces: SAVENAME C(80), PRONAME C(80), PAGE N(1,0) (1 resin,
 // 2 curing agent), the component fields with both OH and NCO figures (the other blend's
 // figures stored as 0), ER N(10,4) the same on every row. Page 1 rows come first.
@@ -35,3 +37,5 @@ private:
     std::unique_ptr<SavedTable> m_saved;
     ComponentFields m_components;
 };
+
+} // namespace pu::store

@@ -29,6 +29,9 @@
 #include <functional>
 #include <vector>
 
+using namespace pu::calc::ui;
+using namespace pu::shell;
+
 // What differs between the calculators walked through.
 struct CalculatorWalk
 {

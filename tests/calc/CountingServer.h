@@ -5,6 +5,9 @@
 #include <functional>
 #include <memory>
 
+using namespace pu::core;
+using namespace pu::server;
+
 // A calculation server seen through a counter of the conversions the program sends;
 // `beforeConversion` runs with the conversion's number (from 1) before it is sent.
 class CountingServer : public CalcServer

@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <map>
 
+using namespace pu::calc;
+using namespace pu::core;
+using namespace pu::store;
+using namespace pu::store::ui;
+
 // A single-product table in memory, for the screen's tests: names compared without their
 // trailing blanks; counts the compactions.
 class MemoryStorage : public SolidContentStorage, public SavedNames

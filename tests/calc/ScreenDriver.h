@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QTest>
 
+using namespace pu::calc::ui;
+
 // Drives a single-product screen as a user does: clicks, typed keys, the add_per dialog.
 class ScreenDriver
 {

@@ -15,6 +15,11 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
+using namespace pu::calc::ui;
+using namespace pu::core;
+using namespace pu::shell;
+using namespace pu::store;
+
 // Whole flows of the single-product screens on the real calculation servers: the embedded
 // one in the working folder and the throwaway PostgreSQL server of the test run.
 class TestSolidContentBackends : public QObject

@@ -5,6 +5,10 @@
 
 #include <QTest>
 
+using namespace pu::calc;
+using namespace pu::core;
+using namespace pu::server;
+
 namespace {
 
 Figure f(const char* text) { return *Figure::parse(QString::fromLatin1(text)); }

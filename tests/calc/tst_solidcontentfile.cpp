@@ -15,6 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace pu::calc::ui;
+using namespace pu::shell;
+using namespace pu::store;
+
 // The screen over its real table file: what it saves is read back from outside.
 class TestSolidContentFile : public QObject
 {

@@ -16,6 +16,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace pu::calc;
+using namespace pu::calc::ui;
+using namespace pu::core;
+using namespace pu::shell;
+
 namespace {
 
 // One screen over a fake server and a table in memory.

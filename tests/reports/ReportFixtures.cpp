@@ -1,5 +1,8 @@
 #include "ReportFixtures.h"
 
+using namespace pu::core;
+using namespace pu::reports;
+
 namespace {
 
 Figure fig(const char* text) { return *Figure::parse(QString::fromLatin1(text)); }

@@ -3,6 +3,8 @@
 #include "reports/ReportInput.h"
 #include "reports/ReportLayout.h"
 
+using namespace pu::reports;
+
 // Small inputs for every report layout: a worked example a formulator would recognise.
 // Resin 100 parts of OH value 100 against curing agent 50 parts of NCO % 10 at ER 1.
 class ReportFixtures

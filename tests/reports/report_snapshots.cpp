@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+using namespace pu::reports;
+
 namespace {
 
 bool render(ReportLayout layout, const QString& png, const QTemporaryDir& work)

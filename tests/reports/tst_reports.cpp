@@ -19,6 +19,10 @@
 #include <QTextTable>
 #include <QTranslator>
 
+using namespace pu::core;
+using namespace pu::reports;
+using namespace pu::shell;
+
 Q_DECLARE_METATYPE(SolidContentRow)
 
 class TestReports : public QObject

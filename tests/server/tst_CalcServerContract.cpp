@@ -8,6 +8,9 @@
 
 #include <map>
 
+using namespace pu::core;
+using namespace pu::server;
+
 using Kind = TestBackend::Kind;
 using Status = ServerReply<OhFigures>::Status;
 

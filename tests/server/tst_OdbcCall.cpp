@@ -4,6 +4,9 @@
 #include <QSqlDriver>
 #include <QTest>
 
+using namespace pu::core;
+using namespace pu::server;
+
 // A prepared call run straight through the ODBC API on a QODBC connection of the PostgreSQL
 // server: arguments in and figures out exactly, and every answer that is not a row of
 // figures a failure rather than a figure read wrong.

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace pu::server;
+
 // The connection string keeps every value one attribute value, translates "host,port" per
 // driver, and nothing the driver says shows the password.
 class tst_OdbcConnectionString : public QObject

@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace pu::core;
+using namespace pu::shell;
+
 namespace {
 Figure fig(const char* text) { return *Figure::parse(QString::fromLatin1(text)); }
 

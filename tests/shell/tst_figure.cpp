@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace pu::core;
+
 namespace {
 Figure fig(const char* text) { return *Figure::parse(QString::fromLatin1(text)); }
 } // namespace

@@ -19,6 +19,10 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace pu::server;
+using namespace pu::shell;
+using namespace pu::store;
+
 namespace {
 // Keeps its log of calls where the test can read it after the login has closed it.
 struct LoggedServer : FakeCalcServer

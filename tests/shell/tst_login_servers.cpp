@@ -14,6 +14,9 @@
 #include <QSqlQuery>
 #include <QTest>
 
+using namespace pu::server;
+using namespace pu::shell;
+
 // The login against the real servers: the embedded one in a working folder, and PostgreSQL
 // through psqlODBC on the test run's throwaway server.
 class TestLoginServers : public QObject

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace pu::shell;
+
 namespace {
 // A run logged in to a fake server, with a registry whose calculators are empty dialogs
 // that record which item made them and, if asked, lose the server.

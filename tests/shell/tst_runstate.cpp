@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+using namespace pu::server;
+using namespace pu::shell;
+
 class TestRunState : public QObject
 {
     Q_OBJECT

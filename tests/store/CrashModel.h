@@ -7,6 +7,9 @@
 
 #include <vector>
 
+using namespace pu::core;
+using namespace pu::store;
+
 // The saved mixtures that the crash test's child writes: version v of a mixture has v % 4
 // components ("c<i> v<v>", quantity v + i) and a total OH value of v, so that every state of
 // a mixture is told apart by what loads back.

@@ -15,6 +15,8 @@
 #include <iostream>
 #include <string>
 
+using namespace pu::store;
+
 namespace {
 
 int hold(const QString& path, const QString& how)

@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace pu::core;
+using namespace pu::store;
+
 namespace {
 
 const std::vector<DbfField> kFields = {{"NAME", 'C', 80, 0, 0}, {"VALUE", 'N', 10, 4, 0}, {"OK", 'L', 1, 0, 0}};

@@ -4,6 +4,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace pu::core;
+using namespace pu::server;
+using namespace pu::store;
+
 class TestIpTable : public QObject
 {
     Q_OBJECT

@@ -3,6 +3,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace pu::core;
+using namespace pu::store;
+
 using Kind = MixtureTable::Kind;
 
 namespace {

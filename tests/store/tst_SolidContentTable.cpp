@@ -4,6 +4,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace pu::core;
+using namespace pu::store;
+
 using Kind = SolidContentTable::Kind;
 
 namespace {

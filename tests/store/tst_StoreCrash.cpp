@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QThread>
 
+using namespace pu::store;
+
 // A child that saves, deletes and compacts is killed (SIGKILL) at random moments; after every
 // kill the table must open, every mixture must be as the committed changes left it, and the
 // one change under way must be wholly done or wholly undone.

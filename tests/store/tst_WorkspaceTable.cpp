@@ -3,6 +3,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace pu::core;
+using namespace pu::store;
+
 namespace {
 
 Figure fig(const char* text) { return *Figure::parse(QString::fromLatin1(text)); }

@@ -2,6 +2,9 @@
 
 #include "core/Equivalents.h"
 
+using namespace pu::core;
+using namespace pu::server;
+
 namespace {
 Figure r4(const std::optional<Figure>& v) { return v ? v->rounded(4) : Figure(); }
 } // namespace

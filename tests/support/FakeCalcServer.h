@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+using namespace pu::core;
+using namespace pu::server;
+
 // A calculation server in memory for unit tests of the callers: answers the conversions
 // with the program's relations, logs every call, and fails from a chosen call on.
 class FakeCalcServer : public CalcServer

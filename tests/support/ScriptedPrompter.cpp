@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace pu::shell;
+
 Prompter::Answer ScriptedPrompter::message(const QString& title, const QString& text, Buttons buttons)
 {
     m_shown.push_back({QStringLiteral("message"), title, text});

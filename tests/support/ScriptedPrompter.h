@@ -9,6 +9,8 @@
 #include <deque>
 #include <functional>
 
+using namespace pu::shell;
+
 // A Prompter for tests: answers message boxes from a queue and runs each dialog through a
 // queued script that drives its real widgets; records everything that was shown.
 // A message or dialog with nothing queued for it is recorded as unexpected and answered

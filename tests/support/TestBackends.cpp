@@ -16,6 +16,8 @@
 #include <QThread>
 #include <QUuid>
 
+using namespace pu::server;
+
 namespace {
 
 QString uniqueConnectionName(const char* what)

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+using namespace pu::server;
+
 // A calculation server for tests that log in: the embedded server in a fresh working
 // folder, or the throwaway PostgreSQL server that CTest's pg_server fixture starts (tests
 // registered with pu_add_test(... POSTGRES)). The PostgreSQL server is shared by every test

@@ -12,7 +12,7 @@
     {                                                                                                                  \
         QLocale::setDefault(QLocale::c());                                                                             \
         QApplication app(argc, argv);                                                                                  \
-        ProgramFont::apply();                                                                                          \
+        pu::shell::ProgramFont::apply();                                                                               \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \
     }

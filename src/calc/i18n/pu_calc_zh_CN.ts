@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>SolidContentCursor</name>
+    <name>pu::calc::SolidContentCursor</name>
     <message>
         <source>Solid Content(RESC%)</source>
         <translation>固成份(RESC%)</translation>

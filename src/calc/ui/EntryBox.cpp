@@ -5,6 +5,10 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
+namespace pu::calc::ui {
+
+using core::Figure;
+
 namespace {
 // The blanks of a value shown at the mask's width, digits with grouping commas anywhere
 // (they are dropped when read), then the decimals.
@@ -144,3 +148,5 @@ void EntryBox::focusInEvent(QFocusEvent* event)
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         emit focused();
 }
+
+} // namespace pu::calc::ui

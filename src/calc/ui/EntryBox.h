@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace pu::calc::ui {
+
 // An entry box of a single-product calculator. It shows one of four masks:
 //   OneDigit  the initial state: blank, room for one digit ("9")
 //   Narrow    "99,999.9999": five integer digits, four decimals
@@ -30,9 +32,9 @@ public:
     // Keeps the text when it still fits (the digit typed in the initial state stays).
     void setMask(Mask mask);
     // Shows `value` with the narrow mask, the caret at the first position and the text selected.
-    void showValue(const Figure& value);
+    void showValue(const core::Figure& value);
     // The typed figure; 0 for a blank box; nothing for text that is no number.
-    std::optional<Figure> value() const;
+    std::optional<core::Figure> value() const;
 
     bool isDimmed() const { return m_dimmed; }
     void setDimmed(bool dimmed);
@@ -57,3 +59,5 @@ private:
     bool m_dimmed = false;
     bool m_locked = false;
 };
+
+} // namespace pu::calc::ui

@@ -6,22 +6,29 @@
 
 #include <memory>
 
+namespace pu::calc::ui {
+
 // A single-product calculator's table file (t01, t02) as the screen and its manager use it.
-class SolidContentFile : public SolidContentStorage, public SavedNames
+class SolidContentFile : public SolidContentStorage, public store::ui::SavedNames
 {
 public:
-    explicit SolidContentFile(std::unique_ptr<SolidContentTable> table) : m_table(std::move(table)) { }
+    explicit SolidContentFile(std::unique_ptr<store::SolidContentTable> table) : m_table(std::move(table)) { }
 
-    StoreResult<bool> exists(const QString& name) override { return m_table->exists(name); }
-    StoreStatus replace(const QString& name, const std::vector<SolidContentRow>& rows) override
+    store::StoreResult<bool> exists(const QString& name) override { return m_table->exists(name); }
+    store::StoreStatus replace(const QString& name, const std::vector<core::SolidContentRow>& rows) override
     {
         return m_table->replace(name, rows);
     }
-    StoreResult<std::vector<SolidContentRow>> load(const QString& name) override { return m_table->load(name); }
-    StoreStatus compact() override { return m_table->compact(); }
-    StoreResult<QStringList> names() override { return m_table->names(); }
-    StoreStatus remove(const QString& name) override { return m_table->remove(name); }
+    store::StoreResult<std::vector<core::SolidContentRow>> load(const QString& name) override
+    {
+        return m_table->load(name);
+    }
+    store::StoreStatus compact() override { return m_table->compact(); }
+    store::StoreResult<QStringList> names() override { return m_table->names(); }
+    store::StoreStatus remove(const QString& name) override { return m_table->remove(name); }
 
 private:
-    std::unique_ptr<SolidContentTable> m_table;
+    std::unique_ptr<store::SolidContentTable> m_table;
 };
+
+} // namespace pu::calc::ui

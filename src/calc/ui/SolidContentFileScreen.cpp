@@ -1,6 +1,12 @@
 #include "SolidContentFileScreen.h"
 
+namespace pu::calc::ui {
+
+using shell::RunState;
+
 SolidContentFileScreen::SolidContentFileScreen(RunState& state, SolidContentKind kind,
                                                std::unique_ptr<SolidContentFile> file, QWidget* parent)
     : SolidContentScreen(state, kind, *file, *file, parent), m_file(std::move(file))
 { }
+
+} // namespace pu::calc::ui

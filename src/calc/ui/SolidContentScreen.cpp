@@ -29,6 +29,26 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+namespace pu::calc::ui {
+
+using core::Figure;
+using core::SolidContentRow;
+using reports::ReportInput;
+using reports::ReportKind;
+using reports::reportLayoutFor;
+using reports::ReportPreview;
+using reports::ReportWriter;
+using shell::AddPer;
+using shell::DialogFrame;
+using shell::MessageDialog;
+using shell::PdfSavePrompts;
+using shell::Prompter;
+using shell::RunState;
+using store::StoreResult;
+using store::StoreStatus;
+using store::ui::SavedCalculationManager;
+using store::ui::SavedNames;
+
 namespace {
 bool resin(const SolidContentKind& kind) { return kind.product() == SolidContentKind::Product::Resin; }
 
@@ -582,3 +602,5 @@ void SolidContentScreen::exitScreen()
     m_exiting = true;
     accept();
 }
+
+} // namespace pu::calc::ui

@@ -8,16 +8,28 @@
 #include <array>
 #include <memory>
 
-class EntryBox;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
-class RunState;
-class SavedNames;
+
+namespace pu::calc {
 class SolidContentStorage;
+} // namespace pu::calc
+
+namespace pu::shell {
+class RunState;
+} // namespace pu::shell
+
+namespace pu::store::ui {
+class SavedNames;
+} // namespace pu::store::ui
+
+namespace pu::calc::ui {
+
+class EntryBox;
 
 // The screens pu_oh (PU resin, OH calculation) and pu_nco (PU curing agent, NCO calculation):
 // one product at several solid contents. The user enters one figure at the selected solid
@@ -30,8 +42,8 @@ class SolidContentScreen : public QDialog
 public:
     // `storage` is the screen's table (t01, t02), `names` its save names for the manager;
     // both outlive the screen.
-    SolidContentScreen(RunState& state, SolidContentKind kind, SolidContentStorage& storage, SavedNames& names,
-                       QWidget* parent = nullptr);
+    SolidContentScreen(shell::RunState& state, SolidContentKind kind, SolidContentStorage& storage,
+                       store::ui::SavedNames& names, QWidget* parent = nullptr);
     ~SolidContentScreen() override;
 
     const SolidContentCalculation& calculation() const { return m_calculation; }
@@ -74,7 +86,7 @@ private:
 
     void chooseSolidContent(int index);
     void addSolidContent();
-    void deleteRow(const Figure& sc);
+    void deleteRow(const core::Figure& sc);
     void infToggled(bool ticked);
     void load();
     void clearCalculation();
@@ -82,12 +94,12 @@ private:
     void report();
     void exitScreen();
 
-    RunState& m_state;
+    shell::RunState& m_state;
     SolidContentCursor m_table;
     SolidContentCalculation m_calculation;
-    Converter m_converter;
+    server::Converter m_converter;
     SolidContentStorage& m_storage;
-    SavedNames& m_names;
+    store::ui::SavedNames& m_names;
     bool m_updatesw = false;
     int m_nkeycode = 0;
     bool m_exiting = false;
@@ -111,3 +123,5 @@ private:
     QPushButton* m_report = nullptr;
     QPushButton* m_exit = nullptr;
 };
+
+} // namespace pu::calc::ui

@@ -5,6 +5,13 @@
 #include "shell/CalculatorRegistry.h"
 #include "shell/RunState.h"
 
+namespace pu::calc::ui {
+
+using shell::CalculatorRegistry;
+using shell::RunState;
+using store::DbfTable;
+using store::SolidContentTable;
+
 namespace {
 
 std::unique_ptr<QDialog> make(RunState& state, SolidContentKind kind, QWidget* parent)
@@ -37,3 +44,5 @@ void SolidContentScreens::addTo(CalculatorRegistry& calculators)
     calculators.add(101, &SolidContentScreens::resin);
     calculators.add(102, &SolidContentScreens::curingAgent);
 }
+
+} // namespace pu::calc::ui

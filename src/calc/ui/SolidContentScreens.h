@@ -4,8 +4,12 @@
 
 #include <memory>
 
+namespace pu::shell {
 class CalculatorRegistry;
 class RunState;
+} // namespace pu::shell
+
+namespace pu::calc::ui {
 
 // Makes the screens of the menu's items 101 (pu_oh) and 102 (pu_nco) over their tables in the
 // working folder, opened exclusively. A table that cannot be opened is told to the user and
@@ -13,8 +17,10 @@ class RunState;
 class SolidContentScreens
 {
 public:
-    static std::unique_ptr<QDialog> resin(RunState& state, QWidget* parent);
-    static std::unique_ptr<QDialog> curingAgent(RunState& state, QWidget* parent);
+    static std::unique_ptr<QDialog> resin(shell::RunState& state, QWidget* parent);
+    static std::unique_ptr<QDialog> curingAgent(shell::RunState& state, QWidget* parent);
     // Puts both screens under their menu items.
-    static void addTo(CalculatorRegistry& calculators);
+    static void addTo(shell::CalculatorRegistry& calculators);
 };
+
+} // namespace pu::calc::ui

@@ -5,6 +5,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+namespace pu::server {
+
 QString EmbeddedAccounts::storedName(const QString& account)
 {
     const QString name = account.trimmed().toUpper();
@@ -74,3 +76,5 @@ bool EmbeddedAccounts::hasAny(const QDir& workFolder)
     QSqlQuery query(opened.store->database());
     return query.exec(QStringLiteral("SELECT 1 FROM sys_project LIMIT 1")) && query.next();
 }
+
+} // namespace pu::server

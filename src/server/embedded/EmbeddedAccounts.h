@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QString>
 
+namespace pu::server {
+
 // The accounts of the embedded server in the working folder. There is no built-in account:
 // the first one is made with pu-admin. An account is kept upper-cased and its password is
 // hashed lower-cased, since the login screen upper-cases the account as it is typed and sends
@@ -33,3 +35,5 @@ public:
     // The account as stored: trimmed and upper-cased; empty when it is not a valid name.
     static QString storedName(const QString& account);
 };
+
+} // namespace pu::server

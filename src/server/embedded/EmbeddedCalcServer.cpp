@@ -12,6 +12,10 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+namespace pu::server {
+
+using core::Figure;
+
 namespace {
 QString loginFailed(const QString& account)
 {
@@ -166,3 +170,5 @@ ServerReply<PperFigures> EmbeddedCalcServer::pper(const Figure& quantity, const 
     const QList<Figure> f = texts.figures();
     return ServerReply<PperFigures>::answered(EmbeddedProcedures::pper(f[0], f[1], f[2], f[3]));
 }
+
+} // namespace pu::server

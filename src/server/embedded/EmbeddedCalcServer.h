@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace pu::server {
+
 class EmbeddedStore;
 class SessionSlot;
 
@@ -31,9 +33,9 @@ public:
     ServerReply<bool> recordLogout() override;
     ServerReply<OhFigures> puOh(int mode, const OhFigures& given, Widths widths) override;
     ServerReply<NcoFigures> puNco(int mode, const NcoFigures& given, Widths widths) override;
-    ServerReply<Figure> mixcc(const Figure& newRatio, const Figure& originalRatio) override;
-    ServerReply<PperFigures> pper(const Figure& quantity, const Figure& paintGravity, const Figure& ratio,
-                                  const Figure& curingGravity) override;
+    ServerReply<core::Figure> mixcc(const core::Figure& newRatio, const core::Figure& originalRatio) override;
+    ServerReply<PperFigures> pper(const core::Figure& quantity, const core::Figure& paintGravity,
+                                  const core::Figure& ratio, const core::Figure& curingGravity) override;
 
 private:
     EmbeddedCalcServer(QDir workFolder, QString login, std::unique_ptr<EmbeddedStore> store,
@@ -47,3 +49,5 @@ private:
     std::unique_ptr<EmbeddedStore> m_store;
     std::unique_ptr<SessionSlot> m_slot;
 };
+
+} // namespace pu::server

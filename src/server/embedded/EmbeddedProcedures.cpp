@@ -2,6 +2,11 @@
 
 #include "core/Equivalents.h"
 
+namespace pu::server {
+
+using core::Equivalents;
+using core::Figure;
+
 namespace {
 // The exact quotient, or 0 where the divisor is 0.
 Figure orZero(const std::optional<Figure>& value) { return value.value_or(Figure()); }
@@ -51,3 +56,5 @@ PperFigures EmbeddedProcedures::pper(const Figure& quantity, const Figure& paint
     const Figure bb = orZero((quantity * ratio).dividedBy(curingGravity));
     return {aa.rounded(4), bb.rounded(4), answer(aa.dividedBy(bb))};
 }
+
+} // namespace pu::server

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace pu::server {
+
 // The embedded server's PU_OH, PU_NCO, mixcc and pper, over figures as their argument texts
 // carry them. Each answer is computed from the given figure directly and rounded once to 4
 // decimals, halves away from zero; a figure whose divisor is 0 answers 0. The given figures
@@ -16,8 +18,10 @@ public:
     // mode 1 the NCO % is given, 2 the NCO(EW); another mode has no answer.
     static std::optional<NcoFigures> puNco(int mode, const NcoFigures& given);
     // cc = new ratio / original ratio.
-    static Figure mixcc(const Figure& newRatio, const Figure& originalRatio);
+    static core::Figure mixcc(const core::Figure& newRatio, const core::Figure& originalRatio);
     // aa = quantity / paint gravity, bb = quantity x ratio / curing agent gravity, cc = aa / bb.
-    static PperFigures pper(const Figure& quantity, const Figure& paintGravity, const Figure& ratio,
-                            const Figure& curingGravity);
+    static PperFigures pper(const core::Figure& quantity, const core::Figure& paintGravity, const core::Figure& ratio,
+                            const core::Figure& curingGravity);
 };
+
+} // namespace pu::server

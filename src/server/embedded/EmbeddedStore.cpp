@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+namespace pu::server {
+
 namespace {
 const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS sys_project (code TEXT PRIMARY KEY NOT NULL, "
@@ -98,3 +100,5 @@ EmbeddedStore::~EmbeddedStore()
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connectionName);
 }
+
+} // namespace pu::server

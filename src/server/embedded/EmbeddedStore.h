@@ -7,6 +7,8 @@
 #include <memory>
 #include <sys/types.h>
 
+namespace pu::server {
+
 // The embedded server's SQLite file in the working folder: the accounts (sys_project) and
 // the login journal (sys_record). Each object opens its own Qt SQL connection under a unique
 // name and removes it when it dies.
@@ -46,3 +48,5 @@ private:
     dev_t m_device = 0;
     ino_t m_inode = 0;
 };
+
+} // namespace pu::server

@@ -4,6 +4,8 @@
 
 #include <sodium.h>
 
+namespace pu::server {
+
 namespace {
 // The password's bytes, wiped when they go.
 class SecretBytes
@@ -47,3 +49,5 @@ bool PasswordHasher::verify(const QString& hash, const QString& password)
     const SecretBytes secret(password);
     return crypto_pwhash_str_verify(stored.constData(), secret.data(), secret.size()) == 0;
 }
+
+} // namespace pu::server

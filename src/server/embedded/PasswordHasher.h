@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <optional>
 
+namespace pu::server {
+
 // Salted slow password hashes: argon2id through libsodium's crypto_pwhash_str, which keeps
 // the salt and the limits inside the hash text. The limits apply to new hashes only; a hash
 // is verified with the limits written in it.
@@ -29,3 +31,5 @@ public:
 private:
     Limits m_limits;
 };
+
+} // namespace pu::server

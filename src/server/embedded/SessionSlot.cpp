@@ -7,6 +7,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+namespace pu::server {
+
 namespace {
 constexpr int kMaxSlots = 1000;
 
@@ -76,3 +78,5 @@ int SessionSlot::held(const QDir& workFolder, const QString& account)
 }
 
 SessionSlot::~SessionSlot() { ::close(m_fd); }
+
+} // namespace pu::server

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace pu::server {
+
 // One open session of an account on the embedded server: an exclusive flock() on one of the
 // account's slot files in the working folder's session folder, held while this object lives.
 // The kernel drops the lock when the object dies or its process ends in any way, so a killed
@@ -28,3 +30,5 @@ private:
     explicit SessionSlot(int fd) : m_fd(fd) { }
     int m_fd;
 };
+
+} // namespace pu::server

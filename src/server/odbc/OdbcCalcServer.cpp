@@ -8,6 +8,10 @@
 #include <QUuid>
 #include <QVariant>
 
+namespace pu::server {
+
+using core::Figure;
+
 namespace {
 
 // A conversion's refusal or failure, as the reply of the caller's row type.
@@ -156,3 +160,5 @@ ServerReply<PperFigures> OdbcCalcServer::pper(const Figure& quantity, const Figu
         return unanswered<Reply>(reply);
     return Reply::answered({std::move(reply.row[0]), std::move(reply.row[1]), std::move(reply.row[2])});
 }
+
+} // namespace pu::server

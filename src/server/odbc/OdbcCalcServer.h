@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+namespace pu::server {
+
 // The calculation server on SQL Server or PostgreSQL, through Qt's QODBC driver over
 // unixODBC. Each object owns one connection under its own connection name, removed when it
 // dies. The conversions go through ODBC's call escape ({call PU_OH(?,?,?,?)}), prepared
@@ -36,9 +38,9 @@ public:
     ServerReply<bool> recordLogout() override;
     ServerReply<OhFigures> puOh(int mode, const OhFigures& given, Widths widths) override;
     ServerReply<NcoFigures> puNco(int mode, const NcoFigures& given, Widths widths) override;
-    ServerReply<Figure> mixcc(const Figure& newRatio, const Figure& originalRatio) override;
-    ServerReply<PperFigures> pper(const Figure& quantity, const Figure& paintGravity, const Figure& ratio,
-                                  const Figure& curingGravity) override;
+    ServerReply<core::Figure> mixcc(const core::Figure& newRatio, const core::Figure& originalRatio) override;
+    ServerReply<PperFigures> pper(const core::Figure& quantity, const core::Figure& paintGravity,
+                                  const core::Figure& ratio, const core::Figure& curingGravity) override;
 
 private:
     OdbcCalcServer(QString connectionName, ServerDialect dialect);
@@ -46,8 +48,9 @@ private:
     // Runs a conversion: refuses a figure too wide for its argument before anything is sent,
     // prepares the statement on first use, binds the mode (when given) and the figures as
     // their fixed-width text, and answers the first row's `columns` columns as exact figures.
-    ServerReply<QList<Figure>> convert(std::unique_ptr<OdbcCall>& slot, const QString& statement,
-                                       std::optional<int> mode, const ArgumentWidths::Texts& arguments, int columns);
+    ServerReply<QList<core::Figure>> convert(std::unique_ptr<OdbcCall>& slot, const QString& statement,
+                                             std::optional<int> mode, const ArgumentWidths::Texts& arguments,
+                                             int columns);
     ServerReply<bool> record(const char* column);
     QString failure(const QSqlQuery& query) const;
 
@@ -58,3 +61,5 @@ private:
     std::unique_ptr<OdbcCall> m_mixcc;
     std::unique_ptr<OdbcCall> m_pper;
 };
+
+} // namespace pu::server

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <type_traits>
 
+namespace pu::server {
+
+using core::Figure;
+
 static_assert(std::is_same_v<SQLLEN, std::intptr_t>, "the header declares the length buffers as std::intptr_t");
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "wide ODBC text is UTF-16 here");
 
@@ -137,3 +141,5 @@ QString OdbcCall::diagnostics() const
     }
     return messages.isEmpty() ? QStringLiteral("the ODBC call failed without a message") : messages.join(u"; ");
 }
+
+} // namespace pu::server

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+namespace pu::server {
+
 // One calculation procedure, prepared once on an open ODBC connection and then run straight
 // through the ODBC API: the arguments are bound once to buffers of this object and travel as
 // text (the figures exact), the answer's columns are bound once as text and read back as exact
@@ -37,13 +39,13 @@ public:
     // Runs the call with `mode` (ignored without one) and the texts, blanks around them taken
     // off, and answers the first row. Failed with the driver's text when the call fails or its
     // answer is not a row of figures; the cursor is closed again in every case.
-    ServerReply<QList<Figure>> run(int mode, const QStringList& texts);
+    ServerReply<QList<core::Figure>> run(int mode, const QStringList& texts);
 
 private:
     explicit OdbcCall(void* statement);
 
     bool bind(bool hasMode, int arguments, int columns);
-    ServerReply<QList<Figure>> answer();
+    ServerReply<QList<core::Figure>> answer();
     QString diagnostics() const;
 
     void* m_statement;
@@ -55,3 +57,5 @@ private:
     char m_answers[maxColumns][answerBytes] = {};
     std::intptr_t m_answerLengths[maxColumns] = {};
 };
+
+} // namespace pu::server

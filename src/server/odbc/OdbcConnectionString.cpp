@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+namespace pu::server {
+
 QString OdbcConnectionString::braced(const QString& value)
 {
     QString inner = value;
@@ -59,3 +61,5 @@ QString OdbcConnectionString::scrubbed(QString text, const QString& password)
     }
     return text;
 }
+
+} // namespace pu::server

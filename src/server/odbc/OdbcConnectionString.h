@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace pu::server {
+
 // The DSN-less ODBC connection string of a login. Every value stays one value whatever it
 // holds (';', '=', '{', '}', quotes): ODBC attribute values are written in braces with a '}'
 // inside doubled; libpq options (psqlODBC's pqopt) are single-quoted with '\\' and '\''
@@ -28,3 +30,5 @@ public:
     // the password itself (once it is long enough not to be a mere letter of any message).
     static QString scrubbed(QString text, const QString& password);
 };
+
+} // namespace pu::server

@@ -1,5 +1,7 @@
 #include "ServerDialect.h"
 
+namespace pu::server {
+
 ServerDialect::ServerDialect(Addressing addressing, QString driver, QString portAttribute, QString extraAttributes,
                              QString loginName, QString currentTime)
     : m_addressing(addressing),
@@ -20,3 +22,5 @@ ServerDialect ServerDialect::forKind(ServerLine::Kind kind)
             QStringLiteral("Port"),          QStringLiteral("TDS_Version=7.4;ClientCharset=UTF-8;"),
             QStringLiteral("SUSER_SNAME()"), QStringLiteral("GETDATE()")};
 }
+
+} // namespace pu::server

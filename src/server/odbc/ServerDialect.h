@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace pu::server {
+
 // What differs between the two peers that OdbcCalcServer speaks to, in one table:
 //
 //                    SQL Server (FreeTDS)           PostgreSQL (psqlODBC)
@@ -46,3 +48,5 @@ private:
     QString m_loginName;
     QString m_currentTime;
 };
+
+} // namespace pu::server

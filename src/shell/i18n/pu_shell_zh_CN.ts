@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>AddDesc</name>
+    <name>pu::shell::AddDesc</name>
     <message>
         <source>Input Description</source>
         <translation>请输入原料品名</translation>
@@ -25,7 +25,7 @@
     </message>
 </context>
 <context>
-    <name>AddPer</name>
+    <name>pu::shell::AddPer</name>
     <message>
         <source>Input %</source>
         <translation>請輸入固成份</translation>
@@ -44,7 +44,7 @@
     </message>
 </context>
 <context>
-    <name>EntryDialog</name>
+    <name>pu::shell::EntryDialog</name>
     <message>
         <source>Enter</source>
         <translation>输入</translation>
@@ -55,7 +55,7 @@
     </message>
 </context>
 <context>
-    <name>LoginScreen</name>
+    <name>pu::shell::LoginScreen</name>
     <message>
         <source>This account is temporarily locked.</source>
         <translation>此帐号已被锁定</translation>
@@ -74,7 +74,7 @@
     </message>
 </context>
 <context>
-    <name>MainMenu</name>
+    <name>pu::shell::MainMenu</name>
     <message>
         <source>PU Equivalent Balancing Calculation</source>
         <translation>PU当量平衡计算</translation>
@@ -109,7 +109,7 @@
     </message>
 </context>
 <context>
-    <name>MessageDialog</name>
+    <name>pu::shell::MessageDialog</name>
     <message>
         <source>Exit</source>
         <translation>离开</translation>
@@ -127,7 +127,7 @@
     </message>
 </context>
 <context>
-    <name>SqlConnectErrorDialog</name>
+    <name>pu::shell::SqlConnectErrorDialog</name>
     <message>
         <source>Login failed</source>
         <translation>登入失败</translation>

@@ -14,6 +14,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace pu::store::ui {
+
+using shell::DialogFrame;
+using shell::MessageDialog;
+using shell::RunState;
+
 namespace {
 enum Column { NameColumn, DeleteColumn, LoadColumn };
 // A name box takes at most 30 characters; the list shows that many.
@@ -139,3 +145,5 @@ void SavedCalculationManager::keyPressEvent(QKeyEvent* event)
     }
     QDialog::keyPressEvent(event);
 }
+
+} // namespace pu::store::ui

@@ -6,7 +6,13 @@
 
 class QPushButton;
 class QTableWidget;
+
+namespace pu::shell {
 class RunState;
+} // namespace pu::shell
+
+namespace pu::store::ui {
+
 class SavedNames;
 
 // The saved-calculation manager formula1 .. formula5 of one local table: lists its save
@@ -19,10 +25,10 @@ class SavedCalculationManager : public QDialog
 
 public:
     // Runs the manager of table `tableNumber` (1 for t01 ... 5 for t05) through the prompter.
-    static std::optional<QString> choose(RunState& state, int tableNumber, SavedNames& table,
+    static std::optional<QString> choose(shell::RunState& state, int tableNumber, SavedNames& table,
                                          QWidget* parent = nullptr);
 
-    SavedCalculationManager(RunState& state, int tableNumber, SavedNames& table, QWidget* parent = nullptr);
+    SavedCalculationManager(shell::RunState& state, int tableNumber, SavedNames& table, QWidget* parent = nullptr);
     std::optional<QString> chosen() const { return m_chosen; }
 
 protected:
@@ -36,9 +42,11 @@ private:
     void retranslate();
     void showError(const QString& text);
 
-    RunState& m_state;
+    shell::RunState& m_state;
     SavedNames& m_table;
     QTableWidget* m_list;
     QPushButton* m_exit;
     std::optional<QString> m_chosen;
 };
+
+} // namespace pu::store::ui

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace pu::store::ui {
+
 // The save names of one local table, as a saved-calculation manager lists and deletes them.
 class SavedNames
 {
@@ -15,3 +17,5 @@ public:
     // Deletes every row saved under the name; a name that merely begins with it is another.
     virtual StoreStatus remove(const QString& name) = 0;
 };
+
+} // namespace pu::store::ui

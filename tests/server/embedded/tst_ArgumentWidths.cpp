@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+using namespace pu::core;
+using namespace pu::server;
+
 namespace {
 Figure fig(const char* text) { return *Figure::parse(QString::fromLatin1(text)); }
 } // namespace

@@ -19,6 +19,9 @@
 #include <cstdio>
 #include <iostream>
 
+using namespace pu::core;
+using namespace pu::server;
+
 namespace {
 // Cheap hashes, so tests that make accounts stay quick; verification reads them from the hash.
 PasswordHasher cheapHasher() { return PasswordHasher({crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN}); }

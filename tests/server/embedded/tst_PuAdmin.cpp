@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace pu::server;
+
 // pu-admin run as the user runs it, in a working folder, without a terminal on stdin.
 class TestPuAdmin : public QObject
 {

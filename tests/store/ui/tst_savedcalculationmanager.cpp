@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace pu::shell;
+using namespace pu::store;
+using namespace pu::store::ui;
+
 namespace {
 
 // Save names in memory; a name and the names it merely begins are different.

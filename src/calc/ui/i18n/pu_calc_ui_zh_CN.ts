@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>SolidContentScreen</name>
+    <name>pu::calc::ui::SolidContentScreen</name>
     <message>
         <source>PU Resin - OH calculation</source>
         <translation>PU树脂OH之计算</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>SavedCalculationManager</name>
+    <name>pu::store::ui::SavedCalculationManager</name>
     <message>
         <source>Product management</source>
         <translation>产品管理</translation>
