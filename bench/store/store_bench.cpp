@@ -105,8 +105,7 @@ std::vector<ComponentRow> components(int version)
 // once and copied with each mixture's name.
 bool build(const QString& path)
 {
-    auto table
-        = DbfTable::openOrCreate(path, DbfTable::Access::Exclusive, MixtureTable::fields(MixtureTable::Kind::Resin));
+    auto table = DbfTable::openOrCreate(path, DbfTable::Access::Exclusive, MixtureTable::fields(Product::Resin));
     if (!table)
         return false;
     DbfTable& dbf = *table.value();
@@ -170,7 +169,7 @@ int main(int argc, char* argv[])
     std::printf("built %s: %d rows, %.1f MB, in %.1f s\n", qPrintable(path), kMixtures * (kComponents + 1),
                 double(QFileInfo(path).size()) / 1e6, double(timer.elapsed()) / 1e3);
 
-    auto table = MixtureTable::open(QDir(folder), MixtureTable::Kind::Resin, DbfTable::Access::Exclusive);
+    auto table = MixtureTable::open(QDir(folder), Product::Resin, DbfTable::Access::Exclusive);
     if (!table) {
         std::fprintf(stderr, "%s\n", qPrintable(table.error().describe()));
         return 1;

@@ -2,6 +2,8 @@
 
 namespace pu::calc {
 
+using core::Product;
+
 using core::Figure;
 using core::SolidContentRow;
 
@@ -60,7 +62,7 @@ int SolidContentCursor::columnCount(const QModelIndex& parent) const
 
 QString SolidContentCursor::cellText(const SolidContentRow& r, int column) const
 {
-    const bool resin = m_kind.product() == SolidContentKind::Product::Resin;
+    const bool resin = m_kind.product() == Product::Resin;
     if (column == scColumn())
         return r.sc.toMask(resin ? u"999.99" : u" 999.99") + u'%';
     if (column == deleteColumn())

@@ -5,6 +5,8 @@
 
 namespace pu::calc {
 
+using core::Product;
+
 using core::Equivalents;
 using core::Figure;
 using core::SolidContentRow;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Product.h"
 #include "core/SolidContentRow.h"
 #include "server/CalcServer.h"
 
@@ -15,19 +16,18 @@ namespace pu::calc {
 class SolidContentKind
 {
 public:
-    enum class Product { Resin, CuringAgent };
     enum class Field { OhValue, Oh, OhEw, Nco, NcoEw };
     enum class Conversion { Ok, TooWide, Lost };
 
-    static SolidContentKind resin() { return SolidContentKind(Product::Resin); }
-    static SolidContentKind curingAgent() { return SolidContentKind(Product::CuringAgent); }
+    static SolidContentKind resin() { return SolidContentKind(core::Product::Resin); }
+    static SolidContentKind curingAgent() { return SolidContentKind(core::Product::CuringAgent); }
 
-    Product product() const { return m_product; }
-    int modeCount() const { return m_product == Product::Resin ? 3 : 2; }
+    core::Product product() const { return m_product; }
+    int modeCount() const { return m_product == core::Product::Resin ? 3 : 2; }
     Field field(int mode) const;
     bool isEquivalentWeight(int mode) const { return mode == modeCount(); }
     // The mode of the percentage whose value above 100 is a data error (OH %, NCO %).
-    int percentMode() const { return m_product == Product::Resin ? 2 : 1; }
+    int percentMode() const { return m_product == core::Product::Resin ? 2 : 1; }
     // The entry's accepted range: OH value 0 to 3300, OH % and NCO % 0 to 100,
     // OH(EW) 17 or more, NCO(EW) 42 or more.
     bool accepts(int mode, const core::Figure& value) const;
@@ -54,8 +54,8 @@ public:
                        server::CalcServer::Widths widths) const;
 
 private:
-    explicit SolidContentKind(Product product);
-    Product m_product;
+    explicit SolidContentKind(core::Product product);
+    core::Product m_product;
     // Open bounds of the values that "99,999.9999" shows once rounded to 4 decimals, halves
     // away from zero (the sign takes a digit).
     core::Figure m_boxMin;

@@ -6,6 +6,8 @@
 
 namespace pu::reports {
 
+using core::Product;
+
 using core::ComponentRow;
 using core::Figure;
 
@@ -20,13 +22,13 @@ struct Column
     FigureCell totalCell;
 };
 
-std::vector<Column> figureColumns(ComponentTable::Figures figures)
+std::vector<Column> figureColumns(Product product)
 {
     using Blank = FigureCell::Blank;
     const QString value = QStringLiteral("99,999.9999");
     const QString weight = QStringLiteral("99,999,999.9999");
     const QString totalWeight = QStringLiteral("99,999,999,999.9999");
-    if (figures == ComponentTable::Figures::Oh)
+    if (product == Product::Resin)
         return {
             {QStringLiteral("OH Value (mg/g)"),
              {value, Blank::WhenInitial, false, false},
@@ -60,10 +62,10 @@ std::vector<Column> figureColumns(ComponentTable::Figures figures)
 
 } // namespace
 
-void ComponentTable::write(ReportHtml& page, Figures figures, const ReportTexts& texts,
+void ComponentTable::write(ReportHtml& page, Product product, const ReportTexts& texts,
                            const std::vector<ComponentRow>& rows, const TotalBoxes& totals)
 {
-    const std::vector<Column> columns = figureColumns(figures);
+    const std::vector<Column> columns = figureColumns(product);
     const FigureCell quantity{QStringLiteral("99,999.9999"), FigureCell::Blank::Never, false, false};
 
     QStringList headers{texts.descriptionHeader, texts.quantityHeader};

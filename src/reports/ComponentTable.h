@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Product.h"
+
 #include "ReportHtml.h"
 #include "ReportTexts.h"
 #include "TotalBoxes.h"
@@ -15,9 +17,7 @@ namespace pu::reports {
 class ComponentTable
 {
 public:
-    enum class Figures { Oh, Nco };
-
-    static void write(ReportHtml& page, Figures figures, const ReportTexts& texts,
+    static void write(ReportHtml& page, core::Product product, const ReportTexts& texts,
                       const std::vector<core::ComponentRow>& rows, const TotalBoxes& totals);
 
     // The total equivalent weight as the screen showed it: ccc 2 blank, 3 "INF", otherwise

@@ -4,9 +4,11 @@
 
 namespace pu::reports {
 
-QString MixtureReport::html(ComponentTable::Figures figures, const ReportTexts& texts, const ReportInput& input)
+using core::Product;
+
+QString MixtureReport::html(Product product, const ReportTexts& texts, const ReportInput& input)
 {
-    const bool oh = figures == ComponentTable::Figures::Oh;
+    const bool oh = product == Product::Resin;
     TotalBoxes totals = input.totals;
     if (oh)
         totals.tohew = ComponentTable::equivalentWeight(totals.tohew, input.values.ccc);
@@ -17,7 +19,7 @@ QString MixtureReport::html(ComponentTable::Figures figures, const ReportTexts& 
     page.header(texts.programTitle, oh ? texts.mixtureOhSubject : texts.mixtureNcoSubject);
     page.facts(
         {{texts.productNameLabel, input.proname.trimmed()}, {texts.dateLabel, input.date.toString(texts.dateFormat)}});
-    ComponentTable::write(page, figures, texts, input.componentRows, totals);
+    ComponentTable::write(page, product, texts, input.componentRows, totals);
     return page.html();
 }
 

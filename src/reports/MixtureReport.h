@@ -14,7 +14,7 @@ namespace pu::reports {
 class MixtureReport
 {
 public:
-    static QString html(ComponentTable::Figures figures, const ReportTexts& texts, const ReportInput& input);
+    static QString html(core::Product product, const ReportTexts& texts, const ReportInput& input);
 };
 
 } // namespace pu::reports

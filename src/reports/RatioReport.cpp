@@ -7,6 +7,8 @@
 
 namespace pu::reports {
 
+using core::Product;
+
 using core::ComponentRow;
 using core::Figure;
 using core::PrintRow;
@@ -62,14 +64,13 @@ Side side(const std::vector<PrintRow>& print, int mode, int ccc)
     return s;
 }
 
-void writeSide(ReportHtml& page, const ReportTexts& texts, const QString& label, const Side& s,
-               ComponentTable::Figures figures)
+void writeSide(ReportHtml& page, const ReportTexts& texts, const QString& label, const Side& s, Product product)
 {
     page.heading(s.proname.isEmpty() ? label : texts.sideHeading.arg(label, s.proname));
     if (s.rows.empty())
         page.paragraph(texts.noComponents);
     else
-        ComponentTable::write(page, figures, texts, s.rows, s.totals);
+        ComponentTable::write(page, product, texts, s.rows, s.totals);
 }
 
 void writeWeightWorking(ReportHtml& page, const ReportTexts& texts, const std::vector<PrintRow>& print)
@@ -136,8 +137,8 @@ QString RatioReport::html(Working working, const ReportTexts& texts, const Repor
     facts.emplace_back(texts.dateLabel, input.date.toString(texts.dateFormat));
     page.facts(facts);
 
-    writeSide(page, texts, texts.paintLabel, paint, ComponentTable::Figures::Oh);
-    writeSide(page, texts, texts.curingAgentLabel, curingAgent, ComponentTable::Figures::Nco);
+    writeSide(page, texts, texts.paintLabel, paint, Product::Resin);
+    writeSide(page, texts, texts.curingAgentLabel, curingAgent, Product::CuringAgent);
 
     if (weight)
         writeWeightWorking(page, texts, print);

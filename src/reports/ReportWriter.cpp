@@ -10,6 +10,8 @@
 
 namespace pu::reports {
 
+using core::Product;
+
 namespace {
 
 QString subject(ReportKind kind, const ReportTexts& texts)
@@ -28,10 +30,10 @@ QString subject(ReportKind kind, const ReportTexts& texts)
 QString body(ReportKind kind, const ReportTexts& texts, const ReportInput& input)
 {
     switch (kind) {
-    case ReportKind::SolidContentOh: return SolidContentReport::html(SolidContentReport::Figures::Oh, texts, input);
-    case ReportKind::SolidContentNco: return SolidContentReport::html(SolidContentReport::Figures::Nco, texts, input);
-    case ReportKind::MixtureOh: return MixtureReport::html(ComponentTable::Figures::Oh, texts, input);
-    case ReportKind::MixtureNco: return MixtureReport::html(ComponentTable::Figures::Nco, texts, input);
+    case ReportKind::SolidContentOh: return SolidContentReport::html(Product::Resin, texts, input);
+    case ReportKind::SolidContentNco: return SolidContentReport::html(Product::CuringAgent, texts, input);
+    case ReportKind::MixtureOh: return MixtureReport::html(Product::Resin, texts, input);
+    case ReportKind::MixtureNco: return MixtureReport::html(Product::CuringAgent, texts, input);
     case ReportKind::WeightRatio: return RatioReport::html(RatioReport::Working::Weight, texts, input);
     case ReportKind::VolumeRatio: break;
     }

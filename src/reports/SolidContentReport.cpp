@@ -8,6 +8,8 @@
 
 namespace pu::reports {
 
+using core::Product;
+
 using core::Figure;
 using core::SolidContentRow;
 
@@ -21,10 +23,10 @@ struct Column
 };
 
 // The calculator's grid columns after the solid content.
-std::vector<Column> figureColumns(SolidContentReport::Figures figures)
+std::vector<Column> figureColumns(Product product)
 {
     using Blank = FigureCell::Blank;
-    if (figures == SolidContentReport::Figures::Oh)
+    if (product == Product::Resin)
         return {
             {QStringLiteral("OH Value (mg/g)"),
              {QStringLiteral("99,999.9999"), Blank::WhenInitial, false, false},
@@ -48,13 +50,13 @@ std::vector<Column> figureColumns(SolidContentReport::Figures figures)
 
 } // namespace
 
-QString SolidContentReport::html(Figures figures, const ReportTexts& texts, const ReportInput& input)
+QString SolidContentReport::html(Product product, const ReportTexts& texts, const ReportInput& input)
 {
-    const std::vector<Column> columns = figureColumns(figures);
+    const std::vector<Column> columns = figureColumns(product);
     const FigureCell solidContent{QStringLiteral("999.99"), FigureCell::Blank::Never, true, false};
 
     ReportHtml page;
-    page.header(texts.programTitle, figures == Figures::Oh ? texts.solidOhSubject : texts.solidNcoSubject);
+    page.header(texts.programTitle, product == Product::Resin ? texts.solidOhSubject : texts.solidNcoSubject);
     page.facts(
         {{texts.descriptionLabel, input.proname.trimmed()}, {texts.dateLabel, input.date.toString(texts.dateFormat)}});
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Product.h"
+
 #include "ReportInput.h"
 #include "ReportTexts.h"
 
@@ -12,9 +14,7 @@ namespace pu::reports {
 class SolidContentReport
 {
 public:
-    enum class Figures { Oh, Nco };
-
-    static QString html(Figures figures, const ReportTexts& texts, const ReportInput& input);
+    static QString html(core::Product product, const ReportTexts& texts, const ReportInput& input);
 };
 
 } // namespace pu::reports

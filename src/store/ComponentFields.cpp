@@ -1,9 +1,12 @@
 #include "store/ComponentFields.h"
 
+#include <algorithm>
+
 namespace pu::store {
 
 using core::ComponentRow;
 using core::Figure;
+using core::Product;
 
 namespace {
 
@@ -11,15 +14,16 @@ int smallInteger(const Figure& value) { return value.toText(0).toInt(); }
 
 } // namespace
 
-ComponentFields::ComponentFields(Figures figures)
+ComponentFields::ComponentFields(std::initializer_list<Product> products)
 {
     m_figures.push_back({"QUANTITY", 10, &ComponentRow::quantity});
-    if (figures != Figures::Nco)
+    const auto has = [&](Product p) { return std::find(products.begin(), products.end(), p) != products.end(); };
+    if (has(Product::Resin))
         m_figures.insert(m_figures.end(),
                          {{"OHVALUE", 10, &ComponentRow::ohvalue},
                           {"OH", 10, &ComponentRow::oh},
                           {"OHEW", 13, &ComponentRow::ohew}});
-    if (figures != Figures::Oh)
+    if (has(Product::CuringAgent))
         m_figures.insert(m_figures.end(), {{"NCO", 10, &ComponentRow::nco}, {"NCOEW", 13, &ComponentRow::ncoew}});
 }
 

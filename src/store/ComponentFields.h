@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/ComponentRow.h"
+#include "core/Product.h"
 #include "store/DbfField.h"
 #include "store/DbfRecord.h"
 #include "store/DbfRecordBuilder.h"
 #include "store/StoreResult.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace pu::store {
@@ -16,9 +18,8 @@ namespace pu::store {
 class ComponentFields
 {
 public:
-    enum class Figures { Oh, Nco, Both };
-
-    explicit ComponentFields(Figures figures);
+    // The figure fields of the blends of these products: one product in t03 and t04, both in t05.
+    explicit ComponentFields(std::initializer_list<core::Product> products);
 
     // The field descriptions, in the order the program writes them.
     std::vector<DbfField> fields() const;

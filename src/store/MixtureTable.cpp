@@ -6,40 +6,33 @@ namespace pu::store {
 
 using core::ComponentRow;
 using core::Figure;
+using core::Product;
 
-namespace {
-
-ComponentFields::Figures figuresOf(MixtureTable::Kind kind)
+QString MixtureTable::fileName(Product product)
 {
-    return kind == MixtureTable::Kind::Resin ? ComponentFields::Figures::Oh : ComponentFields::Figures::Nco;
+    return product == Product::Resin ? QStringLiteral("t03.dbf") : QStringLiteral("t04.dbf");
 }
 
-} // namespace
-
-QString MixtureTable::fileName(Kind kind)
-{
-    return kind == Kind::Resin ? QStringLiteral("t03.dbf") : QStringLiteral("t04.dbf");
-}
-
-std::vector<DbfField> MixtureTable::fields(Kind kind)
+std::vector<DbfField> MixtureTable::fields(Product product)
 {
     std::vector<DbfField> fields = {{"SAVENAME", 'C', 80, 0, 0}, {"CC", 'N', 1, 0, 0}};
-    const std::vector<DbfField> components = ComponentFields(figuresOf(kind)).fields();
+    const std::vector<DbfField> components = ComponentFields({product}).fields();
     fields.insert(fields.end(), components.begin(), components.end());
     return fields;
 }
 
-StoreResult<std::unique_ptr<MixtureTable>> MixtureTable::open(const QDir& folder, Kind kind, DbfTable::Access access)
+StoreResult<std::unique_ptr<MixtureTable>> MixtureTable::open(const QDir& folder, Product product,
+                                                              DbfTable::Access access)
 {
     StoreResult<std::unique_ptr<SavedTable>> saved
-        = SavedTable::open(folder.filePath(fileName(kind)), access, fields(kind));
+        = SavedTable::open(folder.filePath(fileName(product)), access, fields(product));
     if (!saved)
         return saved.error();
-    return std::unique_ptr<MixtureTable>(new MixtureTable(std::move(saved.value()), kind));
+    return std::unique_ptr<MixtureTable>(new MixtureTable(std::move(saved.value()), product));
 }
 
-MixtureTable::MixtureTable(std::unique_ptr<SavedTable> saved, Kind kind)
-    : m_saved(std::move(saved)), m_kind(kind), m_components(figuresOf(kind))
+MixtureTable::MixtureTable(std::unique_ptr<SavedTable> saved, Product product)
+    : m_saved(std::move(saved)), m_product(product), m_components({product})
 { }
 
 StoreResult<bool> MixtureTable::isTotals(const DbfRecord& record) const
@@ -66,7 +59,7 @@ StoreStatus MixtureTable::replace(const QString& name, const std::vector<Compone
     if (!rows.empty()) {
         if (StoreStatus failed = m_saved->appendRow(records, name, [&](DbfRecordBuilder& out) {
                 StoreStatus failed = out.setNumber(m_saved->field("CC"), 1);
-                if (m_kind == Kind::Resin) {
+                if (m_product == Product::Resin) {
                     if (!failed)
                         failed = out.setNumber(m_saved->field("OHVALUE"), totals.ohvalue);
                 } else {

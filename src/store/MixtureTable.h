@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ComponentRow.h"
+#include "core/Product.h"
 #include "store/ComponentFields.h"
 #include "store/SavedMixtureTotals.h"
 #include "store/SavedTable.h"
@@ -19,14 +20,13 @@ namespace pu::store {
 class MixtureTable
 {
 public:
-    enum class Kind { Resin, CuringAgent };
-
     // Opens t03.dbf (Resin) or t04.dbf (CuringAgent), creating it empty when missing.
-    static StoreResult<std::unique_ptr<MixtureTable>> open(const QDir& folder, Kind kind, DbfTable::Access access);
-    static QString fileName(Kind kind);
-    static std::vector<DbfField> fields(Kind kind);
+    static StoreResult<std::unique_ptr<MixtureTable>> open(const QDir& folder, core::Product product,
+                                                           DbfTable::Access access);
+    static QString fileName(core::Product product);
+    static std::vector<DbfField> fields(core::Product product);
 
-    Kind kind() const { return m_kind; }
+    core::Product product() const { return m_product; }
     const QString& path() const { return m_saved->table().path(); }
 
     StoreResult<bool> exists(const QString& name) const;
@@ -45,11 +45,11 @@ public:
     StoreStatus compact();
 
 private:
-    MixtureTable(std::unique_ptr<SavedTable> saved, Kind kind);
+    MixtureTable(std::unique_ptr<SavedTable> saved, core::Product product);
     StoreResult<bool> isTotals(const DbfRecord& record) const;
 
     std::unique_ptr<SavedTable> m_saved;
-    Kind m_kind;
+    core::Product m_product;
     ComponentFields m_components;
 };
 

@@ -9,24 +9,25 @@
 namespace pu::store {
 
 using core::Figure;
+using core::Product;
 using core::SolidContentRow;
 
-std::vector<SolidContentTable::FigureField> SolidContentTable::figureFields(Kind kind)
+std::vector<SolidContentTable::FigureField> SolidContentTable::figureFields(Product product)
 {
-    if (kind == Kind::Oh)
+    if (product == Product::Resin)
         return {{"OHVALUE", &SolidContentRow::ohvalue}, {"OH", &SolidContentRow::oh}, {"OHEW", &SolidContentRow::ohew}};
     return {{"NCO", &SolidContentRow::nco}, {"NCOEW", &SolidContentRow::ncoew}};
 }
 
-QString SolidContentTable::fileName(Kind kind)
+QString SolidContentTable::fileName(Product product)
 {
-    return kind == Kind::Oh ? QStringLiteral("t01.dbf") : QStringLiteral("t02.dbf");
+    return product == Product::Resin ? QStringLiteral("t01.dbf") : QStringLiteral("t02.dbf");
 }
 
-std::vector<DbfField> SolidContentTable::fields(Kind kind)
+std::vector<DbfField> SolidContentTable::fields(Product product)
 {
     std::vector<DbfField> fields = {{"SAVENAME", 'C', 80, 0, 0}, {"MODE", 'N', 1, 0, 0}, {"SC", 'N', 6, 2, 0}};
-    if (kind == Kind::Oh)
+    if (product == Product::Resin)
         fields.insert(fields.end(), {{"OHVALUE", 'N', 10, 4, 0}, {"OH", 'N', 10, 4, 0}, {"OHEW", 'N', 13, 4, 0}});
     else
         fields.insert(fields.end(), {{"NCO", 'N', 10, 4, 0}, {"NCOEW", 'N', 13, 4, 0}});
@@ -34,18 +35,18 @@ std::vector<DbfField> SolidContentTable::fields(Kind kind)
     return fields;
 }
 
-StoreResult<std::unique_ptr<SolidContentTable>> SolidContentTable::open(const QDir& folder, Kind kind,
+StoreResult<std::unique_ptr<SolidContentTable>> SolidContentTable::open(const QDir& folder, Product product,
                                                                         DbfTable::Access access)
 {
     StoreResult<std::unique_ptr<SavedTable>> saved
-        = SavedTable::open(folder.filePath(fileName(kind)), access, fields(kind));
+        = SavedTable::open(folder.filePath(fileName(product)), access, fields(product));
     if (!saved)
         return saved.error();
-    return std::unique_ptr<SolidContentTable>(new SolidContentTable(std::move(saved.value()), kind));
+    return std::unique_ptr<SolidContentTable>(new SolidContentTable(std::move(saved.value()), product));
 }
 
-SolidContentTable::SolidContentTable(std::unique_ptr<SavedTable> saved, Kind kind)
-    : m_saved(std::move(saved)), m_kind(kind), m_figures(figureFields(kind))
+SolidContentTable::SolidContentTable(std::unique_ptr<SavedTable> saved, Product product)
+    : m_saved(std::move(saved)), m_product(product), m_figures(figureFields(product))
 { }
 
 StoreResult<SolidContentRow> SolidContentTable::rowOf(const DbfRecord& record) const
@@ -155,7 +156,7 @@ StoreResult<std::vector<SavedSolidContent>> SolidContentTable::pickerList(const 
 
 StoreResult<bool> SolidContentTable::anyPercentAbove100(const QString& name) const
 {
-    const DbfField& percent = m_saved->field(m_kind == Kind::Oh ? "OH" : "NCO");
+    const DbfField& percent = m_saved->field(m_product == Product::Resin ? "OH" : "NCO");
     bool above = false;
     if (StoreStatus failed = m_saved->scanName(name, [&](const DbfRecord& record) -> StoreResult<bool> {
             StoreResult<Figure> value = record.number(percent);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Product.h"
 #include "core/SolidContentRow.h"
 #include "store/SavedSolidContent.h"
 #include "store/SavedTable.h"
@@ -19,14 +20,13 @@ namespace pu::store {
 class SolidContentTable
 {
 public:
-    enum class Kind { Oh, Nco };
+    // Opens t01.dbf (resin) or t02.dbf (curing agent) in the folder, creating it empty when missing.
+    static StoreResult<std::unique_ptr<SolidContentTable>> open(const QDir& folder, core::Product product,
+                                                                DbfTable::Access access);
+    static QString fileName(core::Product product);
+    static std::vector<DbfField> fields(core::Product product);
 
-    // Opens t01.dbf (Oh) or t02.dbf (Nco) in the folder, creating it empty when missing.
-    static StoreResult<std::unique_ptr<SolidContentTable>> open(const QDir& folder, Kind kind, DbfTable::Access access);
-    static QString fileName(Kind kind);
-    static std::vector<DbfField> fields(Kind kind);
-
-    Kind kind() const { return m_kind; }
+    core::Product product() const { return m_product; }
     const QString& path() const { return m_saved->table().path(); }
 
     StoreResult<bool> exists(const QString& name) const;
@@ -54,13 +54,13 @@ private:
         core::Figure core::SolidContentRow::*member;
     };
 
-    SolidContentTable(std::unique_ptr<SavedTable> saved, Kind kind);
+    SolidContentTable(std::unique_ptr<SavedTable> saved, core::Product product);
     StoreResult<core::SolidContentRow> rowOf(const DbfRecord& record) const;
     StoreResult<bool> scAt(const DbfRecord& record, const core::Figure& sc) const;
-    static std::vector<FigureField> figureFields(Kind kind);
+    static std::vector<FigureField> figureFields(core::Product product);
 
     std::unique_ptr<SavedTable> m_saved;
-    Kind m_kind;
+    core::Product m_product;
     std::vector<FigureField> m_figures;
 };
 

@@ -4,11 +4,12 @@ namespace pu::store {
 
 using core::ComponentRow;
 using core::Figure;
+using core::Product;
 
 std::vector<DbfField> WorkspaceTable::fields()
 {
     std::vector<DbfField> fields = {{"SAVENAME", 'C', 80, 0, 0}, {"PRONAME", 'C', 80, 0, 0}, {"PAGE", 'N', 1, 0, 0}};
-    const std::vector<DbfField> components = ComponentFields(ComponentFields::Figures::Both).fields();
+    const std::vector<DbfField> components = ComponentFields({Product::Resin, Product::CuringAgent}).fields();
     fields.insert(fields.end(), components.begin(), components.end());
     fields.push_back({"ER", 'N', 10, 4, 0});
     return fields;
@@ -23,7 +24,7 @@ StoreResult<std::unique_ptr<WorkspaceTable>> WorkspaceTable::open(const QDir& fo
 }
 
 WorkspaceTable::WorkspaceTable(std::unique_ptr<SavedTable> saved)
-    : m_saved(std::move(saved)), m_components(ComponentFields::Figures::Both)
+    : m_saved(std::move(saved)), m_components({Product::Resin, Product::CuringAgent})
 { }
 
 StoreResult<bool> WorkspaceTable::exists(const QString& name) const { return m_saved->exists(name); }

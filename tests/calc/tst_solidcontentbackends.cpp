@@ -68,7 +68,7 @@ struct Run
     CountingServer* counter = nullptr;
 };
 
-std::vector<SolidContentRow> savedRows(const QDir& folder, SolidContentTable::Kind kind, const QString& name)
+std::vector<SolidContentRow> savedRows(const QDir& folder, Product kind, const QString& name)
 {
     auto table = SolidContentTable::open(folder, kind, DbfTable::Access::Shared);
     if (!table)
@@ -140,7 +140,7 @@ void TestSolidContentBackends::calculateSaveLoad()
     for (int row = 0; row < grid.size(); ++row)
         QCOMPARE(s.cells(row), grid[row]);
 
-    const auto tableKind = resin ? SolidContentTable::Kind::Oh : SolidContentTable::Kind::Nco;
+    const auto tableKind = resin ? Product::Resin : Product::CuringAgent;
     auto* proname = s.find<QLineEdit>("proname");
     const auto saveAs = [&](const QString& name) {
         proname->setText(name);

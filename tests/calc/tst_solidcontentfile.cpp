@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace pu::core;
 using namespace pu::calc::ui;
 using namespace pu::shell;
 using namespace pu::store;
@@ -140,7 +141,7 @@ void TestSolidContentFile::saveNamesAgainstTheField()
     QTest::mouseClick(screen->findChild<QPushButton*>("exit"), Qt::LeftButton);
     screen.reset();
 
-    auto table = SolidContentTable::open(QDir(dir.path()), SolidContentTable::Kind::Oh, DbfTable::Access::Shared);
+    auto table = SolidContentTable::open(QDir(dir.path()), Product::Resin, DbfTable::Access::Shared);
     QVERIFY(table);
     QCOMPARE(table.value()->names().value(), saved ? QStringList{name} : QStringList{});
 }

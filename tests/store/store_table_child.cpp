@@ -15,6 +15,7 @@
 #include <iostream>
 #include <string>
 
+using namespace pu::core;
 using namespace pu::store;
 
 namespace {
@@ -32,7 +33,7 @@ int hold(const QString& path, const QString& how)
 
 int churn(const QString& folder, quint32 seed)
 {
-    auto table = MixtureTable::open(QDir(folder), MixtureTable::Kind::Resin, DbfTable::Access::Exclusive);
+    auto table = MixtureTable::open(QDir(folder), Product::Resin, DbfTable::Access::Exclusive);
     if (!table) {
         std::printf("E %s\n", qPrintable(table.error().describe()));
         return 1;

@@ -173,8 +173,7 @@ void TestDbfTable::olderProgramsFilesAreRead()
     bytes[29] = char(codePageByte);
     writeBytes(path("t01.dbf"), bytes);
     {
-        auto t01
-            = SolidContentTable::open(QDir(m_dir->path()), SolidContentTable::Kind::Oh, DbfTable::Access::Exclusive);
+        auto t01 = SolidContentTable::open(QDir(m_dir->path()), Product::Resin, DbfTable::Access::Exclusive);
         QVERIFY2(t01, qPrintable(t01 ? QString() : t01.error().describe()));
         QCOMPARE(t01.value()->names().value(), QStringList({"Old resin", "旧树脂"}));
         const auto rows = t01.value()->load("旧树脂").value();

@@ -6,20 +6,19 @@
 using namespace pu::core;
 using namespace pu::store;
 
-using Kind = MixtureTable::Kind;
-
 namespace {
 
 Figure fig(const char* text) { return *Figure::parse(QString::fromLatin1(text)); }
 
 // A component with its figures in the fields of the table's kind.
-ComponentRow component(Kind kind, const QString& desc, const char* quantity, const char* a, const char* b, int mode = 1)
+ComponentRow component(Product kind, const QString& desc, const char* quantity, const char* a, const char* b,
+                       int mode = 1)
 {
     ComponentRow row;
     row.desc = desc;
     row.mode = mode;
     row.quantity = fig(quantity);
-    if (kind == Kind::Resin) {
+    if (kind == Product::Resin) {
         row.ohvalue = fig(a);
         row.oh = fig(b);
         row.ohew = fig("33.0000");
@@ -30,10 +29,10 @@ ComponentRow component(Kind kind, const QString& desc, const char* quantity, con
     return row;
 }
 
-SavedMixtureTotals totalsOf(Kind kind, const char* value)
+SavedMixtureTotals totalsOf(Product kind, const char* value)
 {
     SavedMixtureTotals totals;
-    if (kind == Kind::Resin)
+    if (kind == Product::Resin)
         totals.ohvalue = fig(value);
     else
         totals.nco = fig(value), totals.ncoew = fig("420");
@@ -57,7 +56,7 @@ private slots:
     void curingAgentTotalsKeepInf();
 
 private:
-    std::unique_ptr<MixtureTable> openTable(Kind kind)
+    std::unique_ptr<MixtureTable> openTable(Product kind)
     {
         auto table = MixtureTable::open(QDir(m_dir->path()), kind, DbfTable::Access::Shared);
         return table ? std::move(table.value()) : nullptr;
@@ -69,17 +68,17 @@ private:
 void TestMixtureTable::kinds_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::newRow("t03 resin") << int(Kind::Resin);
-    QTest::newRow("t04 curing agent") << int(Kind::CuringAgent);
+    QTest::newRow("t03 resin") << int(Product::Resin);
+    QTest::newRow("t04 curing agent") << int(Product::CuringAgent);
 }
 
 void TestMixtureTable::replaceKeepsComponentsAndTotalsApart()
 {
     QFETCH(int, kind);
-    const Kind k = Kind(kind);
+    const Product k = Product(kind);
     auto table = openTable(k);
     QVERIFY(table);
-    QCOMPARE(QFileInfo(table->path()).fileName(), k == Kind::Resin ? "t03.dbf" : "t04.dbf");
+    QCOMPARE(QFileInfo(table->path()).fileName(), k == Product::Resin ? "t03.dbf" : "t04.dbf");
     ComponentRow thinner = component(k, QStringLiteral("Suggested thinner"), "12.5", "0", "0", 0);
     thinner.appmode = 1;
     thinner.infsw = true;
@@ -104,7 +103,7 @@ void TestMixtureTable::replaceKeepsComponentsAndTotalsApart()
 void TestMixtureTable::emptyMixtureRemovesTheName()
 {
     QFETCH(int, kind);
-    const Kind k = Kind(kind);
+    const Product k = Product(kind);
     auto table = openTable(k);
     QVERIFY(table);
     QVERIFY(!table->replace("Mix", {component(k, "A", "1", "1", "1")}, totalsOf(k, "1")));
@@ -120,11 +119,11 @@ void TestMixtureTable::emptyMixtureRemovesTheName()
 
 void TestMixtureTable::pickerListsOnlyNamesWithTotals()
 {
-    auto table = openTable(Kind::Resin);
+    auto table = openTable(Product::Resin);
     QVERIFY(table);
-    QVERIFY(!table->replace("Gamma", {component(Kind::Resin, "A", "1", "1", "1")}, {}));
-    QVERIFY(!table->replace("alpha", {component(Kind::Resin, "A", "1", "1", "1")}, {}));
-    QVERIFY(!table->replace("Beta 树脂", {component(Kind::Resin, "A", "1", "1", "1")}, {}));
+    QVERIFY(!table->replace("Gamma", {component(Product::Resin, "A", "1", "1", "1")}, {}));
+    QVERIFY(!table->replace("alpha", {component(Product::Resin, "A", "1", "1", "1")}, {}));
+    QVERIFY(!table->replace("Beta 树脂", {component(Product::Resin, "A", "1", "1", "1")}, {}));
     // A component row without its totals row, as an interrupted older program might leave.
     auto opened = DbfTable::open(table->path(), DbfTable::Access::Shared);
     QVERIFY(opened);
@@ -143,12 +142,12 @@ void TestMixtureTable::pickerListsOnlyNamesWithTotals()
 
 void TestMixtureTable::curingAgentTotalsKeepInf()
 {
-    auto table = openTable(Kind::CuringAgent);
+    auto table = openTable(Product::CuringAgent);
     QVERIFY(table);
     SavedMixtureTotals inf;
     inf.nco = Figure();
     inf.infsw = true;
-    QVERIFY(!table->replace("Thinner only", {component(Kind::CuringAgent, "Solvent", "10", "0", "0")}, inf));
+    QVERIFY(!table->replace("Thinner only", {component(Product::CuringAgent, "Solvent", "10", "0", "0")}, inf));
     QCOMPARE(table->totals("Thinner only").value(), std::optional(inf));
 }
 

@@ -7,8 +7,6 @@
 using namespace pu::core;
 using namespace pu::store;
 
-using Kind = SolidContentTable::Kind;
-
 namespace {
 
 Figure fig(const char* text) { return *Figure::parse(QString::fromLatin1(text)); }
@@ -60,14 +58,14 @@ private slots:
     void flaggedRowsStayUntilCompact();
 
 private:
-    std::unique_ptr<SolidContentTable> openTable(Kind kind, DbfTable::Access access = DbfTable::Access::Exclusive);
+    std::unique_ptr<SolidContentTable> openTable(Product kind, DbfTable::Access access = DbfTable::Access::Exclusive);
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 void TestSolidContentTable::init() { m_dir = std::make_unique<QTemporaryDir>(); }
 
-std::unique_ptr<SolidContentTable> TestSolidContentTable::openTable(Kind kind, DbfTable::Access access)
+std::unique_ptr<SolidContentTable> TestSolidContentTable::openTable(Product kind, DbfTable::Access access)
 {
     auto table = SolidContentTable::open(QDir(m_dir->path()), kind, access);
     if (!table)
@@ -78,15 +76,15 @@ std::unique_ptr<SolidContentTable> TestSolidContentTable::openTable(Kind kind, D
 void TestSolidContentTable::replaceAndLoadKeepRowsAndOrder_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::newRow("t01 OH") << int(Kind::Oh);
-    QTest::newRow("t02 NCO") << int(Kind::Nco);
+    QTest::newRow("t01 OH") << int(Product::Resin);
+    QTest::newRow("t02 NCO") << int(Product::CuringAgent);
 }
 
 void TestSolidContentTable::replaceAndLoadKeepRowsAndOrder()
 {
     QFETCH(int, kind);
-    const Kind k = Kind(kind);
-    auto adapt = [&](SolidContentRow r) { return k == Kind::Oh ? r : asNco(r); };
+    const Product k = Product(kind);
+    auto adapt = [&](SolidContentRow r) { return k == Product::Resin ? r : asNco(r); };
     SolidContentRow inf = row("50.00", "0", "0", "0", 0);
     inf.infsw = true;
     inf.initsw = true;
@@ -97,7 +95,7 @@ void TestSolidContentTable::replaceAndLoadKeepRowsAndOrder()
     {
         auto table = openTable(k);
         QVERIFY(table);
-        QCOMPARE(QFileInfo(table->path()).fileName(), k == Kind::Oh ? "t01.dbf" : "t02.dbf");
+        QCOMPARE(QFileInfo(table->path()).fileName(), k == Product::Resin ? "t01.dbf" : "t02.dbf");
         QVERIFY(!table->replace(name, first));
         QVERIFY(!table->replace("other", second));
         QVERIFY(!table->replace(name, second)); // replaced in place of the first rows
@@ -127,7 +125,7 @@ void TestSolidContentTable::namesMatchWholeAndCaseSensitive()
 {
     QFETCH(QString, asked);
     QFETCH(bool, found);
-    auto table = openTable(Kind::Oh);
+    auto table = openTable(Product::Resin);
     QVERIFY(table);
     QVERIFY(!table->replace("Mix", {row("100", "10", "1")}));
     QVERIFY(!table->replace("Mix 2", {row("90", "20", "2")}));
@@ -160,7 +158,7 @@ void TestSolidContentTable::valueTooWideIsRefusedBeforeWriting()
     QFETCH(SolidContentRow, bad);
     QFETCH(int, kind);
     QFETCH(QString, field);
-    auto table = openTable(Kind::Oh);
+    auto table = openTable(Product::Resin);
     QVERIFY(table);
     QVERIFY(!table->replace("keep", {row("100", "1", "2", "3")}));
     const QByteArray before = bytesOf(table->path());
@@ -183,7 +181,7 @@ void TestSolidContentTable::nameListIsInCodePageOrder()
     const QStringList ordered
         = {"Zeta", "x-aaaaaaaa",         "x-aaaaaaaa1",          "x-aaaaaaaa2",       "x-aaaaaaab",
            "x-b",  QStringLiteral("啊"), QStringLiteral("白色"), QStringLiteral("中")};
-    auto table = openTable(Kind::Oh);
+    auto table = openTable(Product::Resin);
     QVERIFY(table);
     for (int i : {4, 7, 2, 0, 8, 1, 6, 3, 5})
         QVERIFY(!table->replace(ordered.at(i), {row("100", "1", "1"), row("50", "1", "1")}));
@@ -193,7 +191,7 @@ void TestSolidContentTable::nameListIsInCodePageOrder()
 
 void TestSolidContentTable::deletingTheLastSolidContentDropsTheName()
 {
-    auto table = openTable(Kind::Nco, DbfTable::Access::Shared);
+    auto table = openTable(Product::CuringAgent, DbfTable::Access::Shared);
     QVERIFY(table);
     QVERIFY(!table->replace("A", {asNco(row("100", "10", "420")), asNco(row("50", "5", "840"))}));
     QVERIFY(!table->replace("B", {asNco(row("100", "1", "4200"))}));
@@ -207,7 +205,7 @@ void TestSolidContentTable::deletingTheLastSolidContentDropsTheName()
 
 void TestSolidContentTable::pickerListOrderAndSearch()
 {
-    auto table = openTable(Kind::Oh);
+    auto table = openTable(Product::Resin);
     QVERIFY(table);
     QVERIFY(!table->replace("resin b", {row("60", "1", "1"), row("80", "1", "1")}));
     QVERIFY(!table->replace("Resin A", {row("40", "1", "1"), row("100", "1", "1"), row("40", "2", "2")}));
@@ -227,7 +225,7 @@ void TestSolidContentTable::pickerListOrderAndSearch()
 
 void TestSolidContentTable::componentLookUps()
 {
-    auto table = openTable(Kind::Oh);
+    auto table = openTable(Product::Resin);
     QVERIFY(table);
     QVERIFY(!table->replace("ok", {row("100", "3300", "100")}));
     QVERIFY(!table->replace("bad", {row("100", "3400", "100.0001"), row("50", "1700", "50")}));
@@ -240,7 +238,7 @@ void TestSolidContentTable::componentLookUps()
 
 void TestSolidContentTable::flaggedRowsStayUntilCompact()
 {
-    auto table = openTable(Kind::Oh);
+    auto table = openTable(Product::Resin);
     QVERIFY(table);
     QVERIFY(!table->replace("a", {row("100", "1", "1"), row("50", "1", "1")}));
     QVERIFY(!table->replace("b", {row("100", "2", "2")}));
@@ -254,7 +252,7 @@ void TestSolidContentTable::flaggedRowsStayUntilCompact()
     QCOMPARE(QFileInfo(table->path()).size(), full - 2 * recordLength);
     QCOMPARE(table->load("a").value(), std::vector<SolidContentRow>{row("90", "3", "3")});
     // The compacted file is still held: another opener is refused.
-    QCOMPARE(SolidContentTable::open(QDir(m_dir->path()), Kind::Oh, DbfTable::Access::Shared).error().kind,
+    QCOMPARE(SolidContentTable::open(QDir(m_dir->path()), Product::Resin, DbfTable::Access::Shared).error().kind,
              StoreError::Kind::InUse);
 }
 

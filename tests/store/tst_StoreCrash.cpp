@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QThread>
 
+using namespace pu::core;
 using namespace pu::store;
 
 // A child that saves, deletes and compacts is killed (SIGKILL) at random moments; after every
@@ -50,7 +51,7 @@ void TestStoreCrash::killedChangesAreAllOrNothing()
     QTemporaryDir dir;
     std::vector<int> expected(CrashModel::kNames);
     {
-        auto table = MixtureTable::open(QDir(dir.path()), MixtureTable::Kind::Resin, DbfTable::Access::Exclusive);
+        auto table = MixtureTable::open(QDir(dir.path()), Product::Resin, DbfTable::Access::Exclusive);
         QVERIFY(table);
         for (int name = 0; name < CrashModel::kNames; ++name) {
             expected[name] = name * 4 + 1 + name % 3;
@@ -87,7 +88,7 @@ void TestStoreCrash::killedChangesAreAllOrNothing()
                 ++committed;
             }
         }
-        auto table = MixtureTable::open(QDir(dir.path()), MixtureTable::Kind::Resin, DbfTable::Access::Exclusive);
+        auto table = MixtureTable::open(QDir(dir.path()), Product::Resin, DbfTable::Access::Exclusive);
         QVERIFY2(table, qPrintable(table ? QString() : table.error().describe()));
         for (int name = 0; name < CrashModel::kNames; ++name) {
             const int state = stateOf(*table.value(), name);

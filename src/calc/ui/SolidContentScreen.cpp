@@ -31,6 +31,8 @@
 
 namespace pu::calc::ui {
 
+using core::Product;
+
 using core::Figure;
 using core::SolidContentRow;
 using reports::ReportInput;
@@ -50,7 +52,7 @@ using store::ui::SavedCalculationManager;
 using store::ui::SavedNames;
 
 namespace {
-bool resin(const SolidContentKind& kind) { return kind.product() == SolidContentKind::Product::Resin; }
+bool resin(const SolidContentKind& kind) { return kind.product() == Product::Resin; }
 
 QPushButton* makeButton(const char* name, QWidget* parent)
 {

@@ -16,9 +16,7 @@ namespace {
 
 std::unique_ptr<QDialog> make(RunState& state, SolidContentKind kind, QWidget* parent)
 {
-    const auto tableKind = kind.product() == SolidContentKind::Product::Resin ? SolidContentTable::Kind::Oh
-                                                                              : SolidContentTable::Kind::Nco;
-    auto table = SolidContentTable::open(state.workFolder(), tableKind, DbfTable::Access::Exclusive);
+    auto table = SolidContentTable::open(state.workFolder(), kind.product(), DbfTable::Access::Exclusive);
     if (!table) {
         state.prompter().message(QStringLiteral("NOTE"), table.error().describe());
         return nullptr;
