@@ -4,7 +4,7 @@
 
 #include "ReportHtml.h"
 #include "ReportTexts.h"
-#include "TotalBoxes.h"
+#include "core/TotalBoxes.h"
 
 #include "core/ComponentRow.h"
 
@@ -18,11 +18,11 @@ class ComponentTable
 {
 public:
     static void write(ReportHtml& page, core::Product product, const ReportTexts& texts,
-                      const std::vector<core::ComponentRow>& rows, const TotalBoxes& totals);
+                      const std::vector<core::ComponentRow>& rows, const core::TotalBoxes& totals);
 
     // The total equivalent weight as the screen showed it: ccc 2 blank, 3 "INF", otherwise
     // the box's own content.
-    static TotalCell equivalentWeight(const TotalCell& box, int ccc);
+    static core::TotalCell equivalentWeight(const core::TotalCell& box, int ccc);
 };
 
 } // namespace pu::reports

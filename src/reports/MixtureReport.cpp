@@ -5,6 +5,7 @@
 namespace pu::reports {
 
 using core::Product;
+using core::TotalBoxes;
 
 QString MixtureReport::html(Product product, const ReportTexts& texts, const ReportInput& input)
 {

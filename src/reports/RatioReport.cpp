@@ -12,6 +12,8 @@ using core::Product;
 using core::ComponentRow;
 using core::Figure;
 using core::PrintRow;
+using core::TotalBoxes;
+using core::TotalCell;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ReportValues.h"
-#include "TotalBoxes.h"
+#include "core/TotalBoxes.h"
 
 #include "core/ComponentRow.h"
 #include "core/PrintRow.h"
@@ -24,7 +24,7 @@ struct ReportInput
     QString proname; // the screen's description / product name box; blank is allowed
     std::vector<core::SolidContentRow> solidRows;
     std::vector<core::ComponentRow> componentRows;
-    TotalBoxes totals;
+    core::TotalBoxes totals;
     std::vector<core::PrintRow> printRows;
     ReportValues values;
     QDate date; // the date printed on the report

@@ -8,7 +8,7 @@
 namespace pu::shell {
 
 using reports::ReportPdf;
-using reports::ReportPreview;
+using reports::ui::ReportPreview;
 
 ReportPreview::PathAsker PdfSavePrompts::pathAsker(Prompter& prompter)
 {

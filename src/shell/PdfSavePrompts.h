@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ReportPreview.h"
+#include "reports/ui/ReportPreview.h"
 
 namespace pu::shell {
 
@@ -11,8 +11,8 @@ class Prompter;
 class PdfSavePrompts
 {
 public:
-    static reports::ReportPreview::PathAsker pathAsker(Prompter& prompter);
-    static reports::ReportPreview::FailureNotice failureNotice(Prompter& prompter);
+    static reports::ui::ReportPreview::PathAsker pathAsker(Prompter& prompter);
+    static reports::ui::ReportPreview::FailureNotice failureNotice(Prompter& prompter);
 };
 
 } // namespace pu::shell

@@ -2,8 +2,8 @@
 #include "ScriptedPrompter.h"
 #include "TestMain.h"
 
-#include "reports/ReportPreview.h"
 #include "reports/ReportWriter.h"
+#include "reports/ui/ReportPreview.h"
 #include "shell/PdfSavePrompts.h"
 
 #include <QAction>
@@ -21,6 +21,7 @@
 
 using namespace pu::core;
 using namespace pu::reports;
+using namespace pu::reports::ui;
 using namespace pu::shell;
 
 Q_DECLARE_METATYPE(SolidContentRow)
@@ -461,7 +462,7 @@ void TestReports::previewShowsAndSavesPdf()
 void TestReports::previewSpeaksChinese()
 {
     QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(":/i18n/pu_reports_zh_CN.qm")));
+    QVERIFY(translator.load(QStringLiteral(":/i18n/pu_reports_ui_zh_CN.qm")));
     QCoreApplication::installTranslator(&translator);
     ScriptedPrompter prompter;
     ReportPreview preview(ReportWriter::build(ReportLayout::PuOhCh, ReportFixtures::solidContentOh()),

@@ -3,8 +3,8 @@
 #include "EntryBox.h"
 
 #include "calc/SolidContentStorage.h"
-#include "reports/ReportPreview.h"
 #include "reports/ReportWriter.h"
+#include "reports/ui/ReportPreview.h"
 #include "shell/AddPer.h"
 #include "shell/DialogFrame.h"
 #include "shell/MessageDialog.h"
@@ -38,8 +38,8 @@ using core::SolidContentRow;
 using reports::ReportInput;
 using reports::ReportKind;
 using reports::reportLayoutFor;
-using reports::ReportPreview;
 using reports::ReportWriter;
+using reports::ui::ReportPreview;
 using shell::AddPer;
 using shell::DialogFrame;
 using shell::MessageDialog;

@@ -2,7 +2,7 @@
 
 #include "core/Figure.h"
 
-namespace pu::reports {
+namespace pu::core {
 
 // One total box as a screen shows it: a number, the text "INF" or nothing.
 struct TotalCell
@@ -10,13 +10,14 @@ struct TotalCell
     enum class Kind { Blank, Number, Inf };
 
     Kind kind = Kind::Blank;
-    core::Figure value; // meaningful for Kind::Number only
+    Figure value; // meaningful for Kind::Number only
 
     static TotalCell blank() { return {}; }
-    static TotalCell number(const core::Figure& value) { return {Kind::Number, value}; }
-    static TotalCell inf() { return {Kind::Inf, core::Figure()}; }
+    static TotalCell number(const Figure& value) { return {Kind::Number, value}; }
+    static TotalCell inf() { return {Kind::Inf, Figure()}; }
 
+    bool isNumber() const { return kind == Kind::Number; }
     bool operator==(const TotalCell&) const = default;
 };
 
-} // namespace pu::reports
+} // namespace pu::core

@@ -1,6 +1,6 @@
 #include "ReportPreview.h"
 
-#include "ReportPage.h"
+#include "reports/ReportPage.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -9,7 +9,7 @@
 #include <QTextDocument>
 #include <QToolBar>
 
-namespace pu::reports {
+namespace pu::reports::ui {
 
 ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, PathAsker askPath, FailureNotice notifyFailure,
                              QWidget* parent)
@@ -64,4 +64,4 @@ QString ReportPreview::failureText(ReportPdf::Result result, const QString& path
     return text.arg(QDir::toNativeSeparators(path));
 }
 
-} // namespace pu::reports
+} // namespace pu::reports::ui

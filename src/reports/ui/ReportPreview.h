@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportPdf.h"
+#include "reports/ReportPdf.h"
 
 #include <QPrinter>
 #include <QString>
@@ -13,7 +13,7 @@ class QPrintPreviewDialog;
 class QTextDocument;
 class QWidget;
 
-namespace pu::reports {
+namespace pu::reports::ui {
 
 // The preview window of one report: it shows the document page by page, prints it and
 // saves it as a PDF (toolbar action objectName "savePdf"). The caller runs dialog() modally,
@@ -54,4 +54,4 @@ private:
     FailureNotice m_notifyFailure;
 };
 
-} // namespace pu::reports
+} // namespace pu::reports::ui

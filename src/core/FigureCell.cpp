@@ -1,8 +1,6 @@
-#include "FigureCell.h"
+#include "core/FigureCell.h"
 
-namespace pu::reports {
-
-using core::Figure;
+namespace pu::core {
 
 QString FigureCell::text(const Figure& value, bool initial, bool infsw) const
 {
@@ -10,8 +8,7 @@ QString FigureCell::text(const Figure& value, bool initial, bool infsw) const
         return QStringLiteral("INF");
     const bool blanked
         = (blank == Blank::WhenZero && value.isZero()) || (blank == Blank::WhenInitial && initial && value.isZero());
-    const QString shown = blanked ? QString() : value.toMask(mask).trimmed();
-    return percent ? shown + u'%' : shown;
+    return shown(blanked ? QString() : value.toMask(mask));
 }
 
 QString FigureCell::text(const TotalCell& total) const
@@ -21,8 +18,15 @@ QString FigureCell::text(const TotalCell& total) const
     case TotalCell::Kind::Inf: return QStringLiteral("INF");
     case TotalCell::Kind::Number: break;
     }
-    const QString shown = total.value.toMask(mask).trimmed();
-    return percent ? shown + u'%' : shown;
+    return shown(total.value.toMask(mask));
 }
 
-} // namespace pu::reports
+QString FigureCell::shortText(const Figure& value, bool initial, bool infsw) const
+{
+    QString full = text(value, initial, infsw);
+    return full.trimmed();
+}
+
+QString FigureCell::shortText(const TotalCell& total) const { return text(total).trimmed(); }
+
+} // namespace pu::core

@@ -1,0 +1,63 @@
+#include "core/GridColumns.h"
+
+namespace pu::core {
+
+namespace {
+
+const QString value = QStringLiteral("99,999.9999");
+
+FigureCell figure(bool percent, FigureCell::Blank blank = FigureCell::Blank::WhenInitial)
+{
+    return {value, blank, percent, false};
+}
+
+FigureCell weight(const QString& mask) { return {mask, FigureCell::Blank::WhenZero, false, true}; }
+
+} // namespace
+
+FigureCell GridColumns::solidContentCell(Product product)
+{
+    return {product == Product::Resin ? QStringLiteral("999.99") : QStringLiteral(" 999.99"), FigureCell::Blank::Never,
+            true, false};
+}
+
+std::vector<FigureColumn> GridColumns::solidContent(Product product)
+{
+    if (product == Product::Resin)
+        return {{QStringLiteral("OH Value (mg/g)"), FigureField::OhValue, figure(false)},
+                {QStringLiteral("OH %"), FigureField::Oh, figure(true)},
+                {QStringLiteral("OH(EW)"), FigureField::OhEw, weight(QStringLiteral("99,999,999.9999"))}};
+    return {{QStringLiteral("NCO %"), FigureField::Nco, figure(true)},
+            {QStringLiteral("NCO(EW)"), FigureField::NcoEw, weight(QStringLiteral("9,999,999.9999"))}};
+}
+
+FigureCell GridColumns::quantityCell() { return {value, FigureCell::Blank::Never, false, false}; }
+
+std::vector<FigureColumn> GridColumns::mixture(Product product, MixtureGrid grid)
+{
+    const FigureCell ew
+        = weight(grid == MixtureGrid::Screen ? QStringLiteral("99,999,999.9999") : QStringLiteral("9,999,999.9999"));
+    if (product == Product::Resin)
+        return {{QStringLiteral("OH Value (mg/g)"), FigureField::OhValue, figure(false)},
+                {QStringLiteral("OH %"), FigureField::Oh, figure(true)},
+                {QStringLiteral("OH(EW)"), FigureField::OhEw, ew}};
+    return {{QStringLiteral("NCO %"), FigureField::Nco, figure(true)},
+            {QStringLiteral("NCO(EW)"), FigureField::NcoEw, ew}};
+}
+
+FigureCell GridColumns::totalCell(FigureField field, bool own)
+{
+    switch (field) {
+    case FigureField::OhEw:
+    case FigureField::NcoEw:
+        return {own ? QStringLiteral("99,999,999,999.9999") : QStringLiteral("99,999,999.9999"),
+                FigureCell::Blank::Never, false, false};
+    case FigureField::Oh:
+    case FigureField::Nco: return {value, FigureCell::Blank::Never, true, false};
+    case FigureField::Quantity:
+    case FigureField::OhValue: break;
+    }
+    return {value, FigureCell::Blank::Never, false, false};
+}
+
+} // namespace pu::core
