@@ -61,7 +61,7 @@ class Recalculation
 {
 public:
     explicit Recalculation(CalcServer& server)
-        : m_table(SolidContentKind::resin()),
+        : m_table(ProductKind::resin()),
           m_calculation(m_table),
           m_converter(server, [] { std::fprintf(stderr, "server lost\n"); })
     {

@@ -64,9 +64,9 @@ SolidContentCalculation::Outcome SolidContentCalculation::convertAll(std::vector
         if (skipZero && r.sc.isZero())
             continue;
         switch (kind().convert(converter, mode, r, widths)) {
-        case SolidContentKind::Conversion::Lost: return Outcome::Lost;
-        case SolidContentKind::Conversion::TooWide: return Outcome::TooLarge;
-        case SolidContentKind::Conversion::Ok: break;
+        case ProductKind::Conversion::Lost: return Outcome::Lost;
+        case ProductKind::Conversion::TooWide: return Outcome::TooLarge;
+        case ProductKind::Conversion::Ok: break;
         }
         if (!kind().fits(r))
             return Outcome::TooLarge;

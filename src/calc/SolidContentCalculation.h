@@ -30,7 +30,7 @@ public:
 
     SolidContentCursor& table() { return m_table; }
     const SolidContentCursor& table() const { return m_table; }
-    const SolidContentKind& kind() const { return m_table.kind(); }
+    const ProductKind& kind() const { return m_table.kind(); }
 
     int selected() const { return m_selected; }
     const core::SolidContentRow& selectedRow() const { return m_table.row(m_selected); }

@@ -2,13 +2,13 @@
 
 namespace pu::calc {
 
-using core::Product;
-
 using core::Figure;
+using core::FigureColumn;
+using core::GridColumns;
 using core::SolidContentRow;
 
-SolidContentCursor::SolidContentCursor(SolidContentKind kind, QObject* parent)
-    : QAbstractTableModel(parent), m_kind(kind)
+SolidContentCursor::SolidContentCursor(ProductKind kind, QObject* parent)
+    : QAbstractTableModel(parent), m_kind(kind), m_columns(kind.solidContentColumns())
 { }
 
 int SolidContentCursor::indexOf(const Figure& sc) const
@@ -62,24 +62,13 @@ int SolidContentCursor::columnCount(const QModelIndex& parent) const
 
 QString SolidContentCursor::cellText(const SolidContentRow& r, int column) const
 {
-    const bool resin = m_kind.product() == Product::Resin;
     if (column == scColumn())
-        return r.sc.toMask(resin ? u"999.99" : u" 999.99") + u'%';
+        return GridColumns::solidContentCell(m_kind.product()).text(r.sc);
     if (column == deleteColumn())
         return r.sc == Figure(100) ? QString() : tr("Delete");
-    const int mode = column;
-    const Figure v = m_kind.value(r, mode);
-    if (m_kind.isEquivalentWeight(mode)) {
-        if (r.infsw)
-            return QStringLiteral("INF");
-        return v.isZero() ? QString() : v.toMask(resin ? u"99,999,999.9999" : u"9,999,999.9999");
-    }
     // A row in its initial state shows its zeros blank (the 0 % row excepted).
-    const bool blank = v.isZero() && r.initsw && !r.sc.isZero();
-    QString text = blank ? QString() : v.toMask(u"99,999.9999");
-    if (mode == m_kind.percentMode())
-        text += u'%';
-    return text;
+    const FigureColumn& figure = m_columns[static_cast<size_t>(column - 1)];
+    return figure.cell.text(figureOf(r, figure.field), r.initsw && !r.sc.isZero(), r.infsw);
 }
 
 QVariant SolidContentCursor::data(const QModelIndex& index, int role) const
@@ -103,14 +92,7 @@ QVariant SolidContentCursor::headerData(int section, Qt::Orientation orientation
     if (section == deleteColumn())
         return QString();
     // The figures' headers are English in both languages.
-    switch (m_kind.field(section)) {
-    case SolidContentKind::Field::OhValue: return QStringLiteral("OH Value (mg/g)");
-    case SolidContentKind::Field::Oh: return QStringLiteral("OH %");
-    case SolidContentKind::Field::OhEw: return QStringLiteral("OH(EW)");
-    case SolidContentKind::Field::Nco: return QStringLiteral("NCO %");
-    case SolidContentKind::Field::NcoEw: return QStringLiteral("NCO(EW)");
-    }
-    return {};
+    return m_columns[static_cast<size_t>(section - 1)].header;
 }
 
 Qt::ItemFlags SolidContentCursor::flags(const QModelIndex& index) const

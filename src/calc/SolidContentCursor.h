@@ -1,6 +1,8 @@
 #pragma once
 
-#include "SolidContentKind.h"
+#include "ProductKind.h"
+
+#include "core/SolidContentRow.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -17,9 +19,9 @@ class SolidContentCursor : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    explicit SolidContentCursor(SolidContentKind kind, QObject* parent = nullptr);
+    explicit SolidContentCursor(ProductKind kind, QObject* parent = nullptr);
 
-    const SolidContentKind& kind() const { return m_kind; }
+    const ProductKind& kind() const { return m_kind; }
     const std::vector<core::SolidContentRow>& rows() const { return m_rows; }
     const core::SolidContentRow& row(int index) const { return m_rows.at(static_cast<size_t>(index)); }
     int size() const { return static_cast<int>(m_rows.size()); }
@@ -50,7 +52,8 @@ public:
 private:
     QString cellText(const core::SolidContentRow& row, int column) const;
 
-    SolidContentKind m_kind;
+    ProductKind m_kind;
+    std::vector<core::FigureColumn> m_columns; // after the solid content
     std::vector<core::SolidContentRow> m_rows;
 };
 

@@ -13,7 +13,7 @@ namespace {
 
 Figure f(const char* text) { return *Figure::parse(QString::fromLatin1(text)); }
 
-SolidContentKind kindFor(bool resin) { return resin ? SolidContentKind::resin() : SolidContentKind::curingAgent(); }
+ProductKind kindFor(bool resin) { return resin ? ProductKind::resin() : ProductKind::curingAgent(); }
 
 // A calculator with its converter over a fake server that counts the lost calls.
 struct Bench
@@ -86,7 +86,7 @@ void TestSolidContentCalculation::fitsTheBoxMask()
     const Figure v = *Figure::parse(value);
     QCOMPARE(v.fitsMask(u"99,999.9999"), fits);
     for (bool resin : {true, false}) {
-        const SolidContentKind kind = kindFor(resin);
+        const ProductKind kind = kindFor(resin);
         for (int mode = 1; mode <= kind.modeCount(); ++mode) {
             SolidContentRow row;
             kind.setValue(row, mode, v);

@@ -32,8 +32,8 @@ struct Screen
         auto fake = std::make_unique<FakeCalcServer>();
         server = fake.get();
         state.xConn = std::move(fake);
-        screen = std::make_unique<SolidContentScreen>(
-            state, resin ? SolidContentKind::resin() : SolidContentKind::curingAgent(), storage, storage);
+        screen = std::make_unique<SolidContentScreen>(state, resin ? ProductKind::resin() : ProductKind::curingAgent(),
+                                                      storage, storage);
         screen->show();
         QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
         QApplication::setActiveWindow(screen.get());

@@ -4,7 +4,7 @@ namespace pu::calc::ui {
 
 using shell::RunState;
 
-SolidContentFileScreen::SolidContentFileScreen(RunState& state, SolidContentKind kind,
+SolidContentFileScreen::SolidContentFileScreen(RunState& state, ProductKind kind,
                                                std::unique_ptr<SolidContentFile> file, QWidget* parent)
     : SolidContentScreen(state, kind, *file, *file, parent), m_file(std::move(file))
 { }

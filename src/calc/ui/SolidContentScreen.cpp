@@ -52,7 +52,7 @@ using store::ui::SavedCalculationManager;
 using store::ui::SavedNames;
 
 namespace {
-bool resin(const SolidContentKind& kind) { return kind.product() == Product::Resin; }
+bool resin(const ProductKind& kind) { return kind.product() == Product::Resin; }
 
 QPushButton* makeButton(const char* name, QWidget* parent)
 {
@@ -64,7 +64,7 @@ QPushButton* makeButton(const char* name, QWidget* parent)
 }
 } // namespace
 
-SolidContentScreen::SolidContentScreen(RunState& state, SolidContentKind kind, SolidContentStorage& storage,
+SolidContentScreen::SolidContentScreen(RunState& state, ProductKind kind, SolidContentStorage& storage,
                                        SavedNames& names, QWidget* parent)
     : QDialog(parent),
       m_state(state),
@@ -74,7 +74,7 @@ SolidContentScreen::SolidContentScreen(RunState& state, SolidContentKind kind, S
       m_storage(storage),
       m_names(names)
 {
-    DialogFrame::titled(*this, resin(kind) ? QStringLiteral("pu_oh") : QStringLiteral("pu_nco"));
+    DialogFrame::titled(*this, kind.solidContentScreenName());
     setWindowState(Qt::WindowMaximized);
     build();
     retranslate();
@@ -192,7 +192,7 @@ void SolidContentScreen::build()
 void SolidContentScreen::retranslate()
 {
     const bool oh = resin(kind());
-    setWindowTitle(oh ? tr("PU Resin - OH calculation") : tr("PU Curing Agent - NCO calculation"));
+    setWindowTitle(kind().solidContentCaption());
     m_label1->setText(tr("Description:"));
     m_label2->setText(tr("Solid Content(RESC%):"));
     // A caption of the Chinese screen only.
@@ -356,15 +356,7 @@ bool SolidContentScreen::handle(SolidContentCalculation::Outcome outcome, int mo
         return true;
     case Outcome::OutOfRange: break;
     }
-    QString text;
-    switch (kind().field(mode)) {
-    case SolidContentKind::Field::OhValue: text = tr("Input mistake ! Only valid from 0-3300"); break;
-    case SolidContentKind::Field::Oh: text = tr("Input mistake ! Only valid from 0% -100%"); break;
-    case SolidContentKind::Field::OhEw: text = tr("Input mistake ! Must be greater than 17"); break;
-    case SolidContentKind::Field::Nco: text = tr("Input mistake ! Only valid from 0%-100%"); break;
-    case SolidContentKind::Field::NcoEw: text = tr("Input mistake ! Must be greater than 42"); break;
-    }
-    m_state.prompter().message(QStringLiteral("NOTE"), text);
+    m_state.prompter().message(ProductKind::rangeTitle(mode), kind().rangeMessage(mode));
     return true;
 }
 

@@ -42,7 +42,7 @@ class SolidContentScreen : public QDialog
 public:
     // `storage` is the screen's table (t01, t02), `names` its save names for the manager;
     // both outlive the screen.
-    SolidContentScreen(shell::RunState& state, SolidContentKind kind, SolidContentStorage& storage,
+    SolidContentScreen(shell::RunState& state, ProductKind kind, SolidContentStorage& storage,
                        store::ui::SavedNames& names, QWidget* parent = nullptr);
     ~SolidContentScreen() override;
 
@@ -62,7 +62,7 @@ private:
 
     EntryBox* box(int mode) const { return m_boxes[static_cast<size_t>(mode - 1)]; }
     EntryBox* equivalentWeightBox() const { return box(kind().modeCount()); }
-    const SolidContentKind& kind() const { return m_calculation.kind(); }
+    const ProductKind& kind() const { return m_calculation.kind(); }
 
     // The entry boxes' steps.
     void boxFocused(EntryBox* entry);

@@ -14,7 +14,7 @@ using store::SolidContentTable;
 
 namespace {
 
-std::unique_ptr<QDialog> make(RunState& state, SolidContentKind kind, QWidget* parent)
+std::unique_ptr<QDialog> make(RunState& state, ProductKind kind, QWidget* parent)
 {
     auto table = SolidContentTable::open(state.workFolder(), kind.product(), DbfTable::Access::Exclusive);
     if (!table) {
@@ -29,12 +29,12 @@ std::unique_ptr<QDialog> make(RunState& state, SolidContentKind kind, QWidget* p
 
 std::unique_ptr<QDialog> SolidContentScreens::resin(RunState& state, QWidget* parent)
 {
-    return make(state, SolidContentKind::resin(), parent);
+    return make(state, ProductKind::resin(), parent);
 }
 
 std::unique_ptr<QDialog> SolidContentScreens::curingAgent(RunState& state, QWidget* parent)
 {
-    return make(state, SolidContentKind::curingAgent(), parent);
+    return make(state, ProductKind::curingAgent(), parent);
 }
 
 void SolidContentScreens::addTo(CalculatorRegistry& calculators)

@@ -1,0 +1,196 @@
+#include "ProductKind.h"
+
+#include "core/ComponentRow.h"
+#include "core/Equivalents.h"
+#include "core/SolidContentRow.h"
+#include "server/Converter.h"
+
+#include <QCoreApplication>
+
+namespace pu::calc {
+
+using core::ComponentRow;
+using core::Equivalents;
+using core::Figure;
+using core::FigureField;
+using core::Product;
+using core::SolidContentRow;
+using reports::ReportKind;
+using server::CalcServer;
+using server::Converter;
+using server::NcoFigures;
+using server::OhFigures;
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("ProductKind", text); }
+
+Figure r4(const std::optional<Figure>& v) { return v ? v->rounded(4) : Figure(); }
+
+// Open bounds of the values that "99,999.9999" shows once rounded to 4 decimals, halves away
+// from zero (the sign takes a digit).
+const Figure& boxMin()
+{
+    static const Figure value = *Figure::parse(u"-9999.99995");
+    return value;
+}
+const Figure& boxMax()
+{
+    static const Figure value = *Figure::parse(u"99999.99995");
+    return value;
+}
+
+} // namespace
+
+FigureField ProductKind::field(int mode) const
+{
+    if (mode == 0)
+        return FigureField::Quantity;
+    if (isResin())
+        return mode == 1 ? FigureField::OhValue : mode == 2 ? FigureField::Oh : FigureField::OhEw;
+    return mode == 1 ? FigureField::Nco : FigureField::NcoEw;
+}
+
+EntryField ProductKind::entry(int mode) const
+{
+    static const char* const resinBoxes[] = {"quantity", "ohvalue", "oh_per", "ohew"};
+    static const char* const curingBoxes[] = {"quantity", "nco_per", "ncoew"};
+    EntryField e;
+    e.mode = mode;
+    e.field = field(mode);
+    e.objectName = QLatin1String(isResin() ? resinBoxes[mode] : curingBoxes[mode]);
+    if (mode > 0)
+        e.labelName = QStringLiteral("Label%1").arg(5 - modeCount() + mode);
+    e.equivalentWeight = mode > 0 && isEquivalentWeight(mode);
+    e.typingMask = e.equivalentWeight ? QStringLiteral("99,999,999.9999") : QStringLiteral("99,999.9999");
+    e.rightStop = e.equivalentWeight ? 14 : 10;
+    return e;
+}
+
+bool ProductKind::accepts(int mode, const Figure& v) const
+{
+    switch (field(mode)) {
+    case FigureField::Quantity: return v.sign() > 0;
+    case FigureField::OhValue: return v >= Figure(0) && v <= Figure(3300);
+    case FigureField::Oh:
+    case FigureField::Nco: return v >= Figure(0) && v <= Figure(100);
+    case FigureField::OhEw: return v >= Figure(17);
+    case FigureField::NcoEw: return v >= Figure(42);
+    }
+    return false;
+}
+
+QString ProductKind::rangeMessage(int mode) const
+{
+    switch (field(mode)) {
+    case FigureField::Quantity: return tr("Input mistake ! Must be greater than 0");
+    case FigureField::OhValue: return tr("Input mistake ! Only valid from 0-3300");
+    case FigureField::Oh: return tr("Input mistake ! Only valid from 0% -100%");
+    case FigureField::OhEw: return tr("Input mistake ! Must be greater than 17");
+    case FigureField::Nco: return tr("Input mistake ! Only valid from 0%-100%");
+    case FigureField::NcoEw: break;
+    }
+    return tr("Input mistake ! Must be greater than 42");
+}
+
+QString ProductKind::rangeTitle(int mode) { return mode == 0 ? QStringLiteral("Note") : QStringLiteral("NOTE"); }
+
+QString ProductKind::solidContentScreenName() const
+{
+    return isResin() ? QStringLiteral("pu_oh") : QStringLiteral("pu_nco");
+}
+
+QString ProductKind::solidContentCaption() const
+{
+    return isResin() ? tr("PU Resin - OH calculation") : tr("PU Curing Agent - NCO calculation");
+}
+
+QString ProductKind::mixtureScreenName() const { return isResin() ? QStringLiteral("oh") : QStringLiteral("nco"); }
+
+QString ProductKind::mixtureCaption() const
+{
+    return isResin() ? tr("Resin (Raw material) mixture - OH calculation")
+                     : tr("PU Curing Agent mixture - NCO calculation");
+}
+
+ReportKind ProductKind::solidContentReport() const
+{
+    return isResin() ? ReportKind::SolidContentOh : ReportKind::SolidContentNco;
+}
+
+ReportKind ProductKind::mixtureReport() const { return isResin() ? ReportKind::MixtureOh : ReportKind::MixtureNco; }
+
+template <class Row>
+Row ProductKind::predicted(int mode, const Row& row) const
+{
+    Row out = row;
+    if (!isResin()) {
+        if (mode == 1)
+            out.ncoew = r4(Equivalents::ncoEwFromNcoPercent(row.nco));
+        else
+            out.nco = r4(Equivalents::ncoPercentFromNcoEw(row.ncoew));
+        return out;
+    }
+    if (mode == 1) {
+        out.oh = Equivalents::ohPercentFromOhValue(row.ohvalue).rounded(4);
+        out.ohew = r4(Equivalents::ohEwFromOhValue(row.ohvalue));
+    } else if (mode == 2) {
+        out.ohvalue = Equivalents::ohValueFromOhPercent(row.oh).rounded(4);
+        out.ohew = r4(Equivalents::ohEwFromOhPercent(row.oh));
+    } else {
+        out.ohvalue = r4(Equivalents::ohValueFromOhEw(row.ohew));
+        out.oh = r4(Equivalents::ohPercentFromOhEw(row.ohew));
+    }
+    return out;
+}
+
+template <class Row>
+bool ProductKind::fits(const Row& row) const
+{
+    // Compared as numbers: formatting every figure into the mask costs more than the
+    // conversion of a row on the embedded server.
+    for (int mode = 1; mode <= modeCount(); ++mode) {
+        const Figure& v = value(row, mode);
+        if (!(boxMin() < v && v < boxMax()))
+            return false;
+    }
+    return true;
+}
+
+template <class Row>
+ProductKind::Conversion ProductKind::convert(Converter& converter, int mode, Row& row, CalcServer::Widths widths) const
+{
+    if (!isResin()) {
+        auto answer = converter.puNco(mode, NcoFigures{row.nco, row.ncoew}, widths);
+        if (!answer)
+            return Conversion::Lost;
+        if (!answer->ok())
+            return Conversion::TooWide;
+        if (mode == 1)
+            row.ncoew = std::move(answer->row.ncoew);
+        else
+            row.nco = std::move(answer->row.nco);
+        return Conversion::Ok;
+    }
+    auto answer = converter.puOh(mode, OhFigures{row.ohvalue, row.oh, row.ohew}, widths);
+    if (!answer)
+        return Conversion::Lost;
+    if (!answer->ok())
+        return Conversion::TooWide;
+    if (mode != 1)
+        row.ohvalue = std::move(answer->row.ohvalue);
+    if (mode != 2)
+        row.oh = std::move(answer->row.oh);
+    if (mode != 3)
+        row.ohew = std::move(answer->row.ohew);
+    return Conversion::Ok;
+}
+
+template SolidContentRow ProductKind::predicted(int, const SolidContentRow&) const;
+template ComponentRow ProductKind::predicted(int, const ComponentRow&) const;
+template bool ProductKind::fits(const SolidContentRow&) const;
+template bool ProductKind::fits(const ComponentRow&) const;
+template ProductKind::Conversion ProductKind::convert(Converter&, int, SolidContentRow&, CalcServer::Widths) const;
+template ProductKind::Conversion ProductKind::convert(Converter&, int, ComponentRow&, CalcServer::Widths) const;
+
+} // namespace pu::calc
