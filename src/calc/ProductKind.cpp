@@ -1,6 +1,7 @@
 #include "ProductKind.h"
 
 #include "core/ComponentRow.h"
+#include "core/EntryText.h"
 #include "core/Equivalents.h"
 #include "core/SolidContentRow.h"
 #include "server/Converter.h"
@@ -27,18 +28,24 @@ QString tr(const char* text) { return QCoreApplication::translate("ProductKind",
 
 Figure r4(const std::optional<Figure>& v) { return v ? v->rounded(4) : Figure(); }
 
-// Open bounds of the values that "99,999.9999" shows once rounded to 4 decimals, halves away
-// from zero (the sign takes a digit).
-const Figure& boxMin()
+// The open bounds of the values a display mask shows once rounded to 4 decimals, halves away
+// from zero (a minus sign takes a digit position): "99,999.9999" from -9999.99995 to 99999.99995.
+struct MaskBounds
 {
-    static const Figure value = *Figure::parse(u"-9999.99995");
-    return value;
-}
-const Figure& boxMax()
-{
-    static const Figure value = *Figure::parse(u"99999.99995");
-    return value;
-}
+    Figure min;
+    Figure max;
+
+    explicit MaskBounds(const QString& mask)
+    {
+        const Figure half = *Figure::parse(u"0.00005");
+        Figure top = 1;
+        for (int i = 0; i < core::EntryText::integerDigits(mask); ++i)
+            top = top * Figure(10);
+        max = top - half;
+        min = -(*top.dividedBy(Figure(10)) - half);
+    }
+    bool holds(const Figure& v) const { return min < v && v < max; }
+};
 
 } // namespace
 
@@ -55,10 +62,13 @@ EntryField ProductKind::entry(int mode) const
 {
     static const char* const resinBoxes[] = {"quantity", "ohvalue", "oh_per", "ohew"};
     static const char* const curingBoxes[] = {"quantity", "nco_per", "ncoew"};
+    static const char* const resinCaptions[] = {"", "OH Value (mg/g)", "OH%", "OH(EW)"};
+    static const char* const curingCaptions[] = {"", "NCO%", "NCO(EW)"};
     EntryField e;
     e.mode = mode;
     e.field = field(mode);
     e.objectName = QLatin1String(isResin() ? resinBoxes[mode] : curingBoxes[mode]);
+    e.caption = QLatin1String(isResin() ? resinCaptions[mode] : curingCaptions[mode]);
     if (mode > 0)
         e.labelName = QStringLiteral("Label%1").arg(5 - modeCount() + mode);
     e.equivalentWeight = mode > 0 && isEquivalentWeight(mode);
@@ -149,9 +159,14 @@ bool ProductKind::fits(const Row& row) const
 {
     // Compared as numbers: formatting every figure into the mask costs more than the
     // conversion of a row on the embedded server.
+    static const MaskBounds resin[]
+        = {MaskBounds(QStringLiteral("99,999.9999")), MaskBounds(QStringLiteral("99,999.9999")),
+           MaskBounds(QStringLiteral("99,999,999.9999"))};
+    static const MaskBounds curingAgent[]
+        = {MaskBounds(QStringLiteral("99,999.9999")), MaskBounds(QStringLiteral("9,999,999.9999"))};
     for (int mode = 1; mode <= modeCount(); ++mode) {
-        const Figure& v = value(row, mode);
-        if (!(boxMin() < v && v < boxMax()))
+        const MaskBounds& bounds = (isResin() ? resin : curingAgent)[mode - 1];
+        if (!bounds.holds(value(row, mode)))
             return false;
     }
     return true;

@@ -25,6 +25,7 @@ struct EntryField
     core::FigureField field = core::FigureField::Quantity;
     QString objectName; // "quantity", "ohvalue", "oh_per", "ohew", "nco_per", "ncoew"
     QString labelName;  // its label on the single-product screen ("Label3" ...); empty for the quantity
+    QString caption;    // the figure's label, English in both languages; empty for the quantity
     QString typingMask; // what typing may fill: "99,999.9999", "99,999,999.9999" for an equivalent weight
     int rightStop = 10; // Right is ignored from this caret position on (14 for an equivalent weight)
     bool equivalentWeight = false;
@@ -120,8 +121,9 @@ public:
     // a calculation whose figures would not fit before anything is sent.
     template <class Row>
     Row predicted(int mode, const Row& row) const;
-    // Every figure of the row fits the boxes and fields that show and store it
-    // (the mask "99,999.9999", which is also N(10,4)).
+    // Every figure of the row fits the grid column that shows it (which the field that stores
+    // it holds too): "99,999.9999" (N(10,4)), an OH(EW) "99,999,999.9999", an NCO(EW)
+    // "9,999,999.9999".
     template <class Row>
     bool fits(const Row& row) const;
     // One conversion of the row by the server (PU_OH, PU_NCO): takes the figures that `mode`

@@ -1,5 +1,6 @@
 #include "AddDesc.h"
 
+#include "EntryMessages.h"
 #include "NumberField.h"
 #include "RunState.h"
 
@@ -9,6 +10,7 @@
 
 namespace pu::shell {
 
+using core::EntryText;
 using core::Figure;
 
 namespace {
@@ -32,7 +34,7 @@ AddDesc::AddDesc(RunState& state, QStringList existing, QWidget* parent)
 
     auto* quantityLabel = new QLabel(tr("Quantity"), this);
     quantityLabel->setObjectName(QStringLiteral("Label1"));
-    m_quantity = new NumberField(5, 4, this);
+    m_quantity = new NumberField(QStringLiteral("99,999.9999"), this);
     m_quantity->setObjectName(QStringLiteral("Quantity"));
     m_quantity->setFixedWidth(130);
     m_quantity->setValue(0);
@@ -62,18 +64,24 @@ void AddDesc::enter()
         m_desc->setFocus();
         return;
     }
-    const std::optional<Figure> quantity = m_quantity->value();
-    if (!quantity || quantity->sign() <= 0) {
+    const EntryText read = m_quantity->read();
+    if (read.error != EntryText::Error::None) {
+        m_state.prompter().message(QStringLiteral("Note"),
+                                   EntryMessages::text(read.error, m_quantity->text(), m_quantity->mask()));
+        m_quantity->setFocus();
+        return;
+    }
+    const std::optional<Figure> quantity = read.value;
+    if (quantity->sign() <= 0) {
         m_state.prompter().message(QStringLiteral("Note"), tr("Input mistake ! Must be greater than 0"));
         m_quantity->setFocus();
         return;
     }
-    m_state.returnqty = *quantity;
-    m_entered = desc;
+    m_entered = Entered{desc, *quantity};
     accept();
 }
 
-std::optional<QString> AddDesc::ask(RunState& state, const QStringList& existing, QWidget* parent)
+std::optional<AddDesc::Entered> AddDesc::ask(RunState& state, const QStringList& existing, QWidget* parent)
 {
     AddDesc dialog(state, existing, parent);
     if (state.prompter().exec(dialog) != QDialog::Accepted)

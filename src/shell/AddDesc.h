@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Figure.h"
 #include "shell/EntryDialog.h"
 
 #include <QStringList>
@@ -22,14 +23,20 @@ class AddDesc : public EntryDialog
 public:
     static constexpr int Width = 40;
 
-    // The entered description padded to 40 characters, or std::nullopt when the user leaves
-    // with Exit. On Enter it also sets state.returnqty to the quantity; on Exit returnqty
-    // stays as it was. `existing` are the descriptions the caller's rows hold; a description
-    // equal to one of them over the full 40 characters is refused.
-    static std::optional<QString> ask(RunState& state, const QStringList& existing, QWidget* parent = nullptr);
+    // What the user entered: the description padded to 40 characters and its quantity.
+    struct Entered
+    {
+        QString desc;
+        core::Figure returnqty; // above 0
+    };
+
+    // What the user entered, or std::nullopt when the user leaves with Exit. `existing` are
+    // the descriptions the caller's rows hold; a description equal to one of them over the
+    // full 40 characters is refused.
+    static std::optional<Entered> ask(RunState& state, const QStringList& existing, QWidget* parent = nullptr);
 
     AddDesc(RunState& state, QStringList existing, QWidget* parent = nullptr);
-    std::optional<QString> entered() const { return m_entered; }
+    const std::optional<Entered>& entered() const { return m_entered; }
 
 protected:
     void enter() override;
@@ -39,7 +46,7 @@ private:
     QStringList m_existing; // padded to 40 characters
     QLineEdit* m_desc;
     NumberField* m_quantity;
-    std::optional<QString> m_entered;
+    std::optional<Entered> m_entered;
 };
 
 } // namespace pu::shell

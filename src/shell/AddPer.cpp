@@ -1,5 +1,6 @@
 #include "AddPer.h"
 
+#include "EntryMessages.h"
 #include "NumberField.h"
 #include "RunState.h"
 
@@ -10,6 +11,7 @@
 
 namespace pu::shell {
 
+using core::EntryText;
 using core::Figure;
 
 AddPer::AddPer(RunState& state, std::vector<Figure> existing, QWidget* parent)
@@ -19,7 +21,7 @@ AddPer::AddPer(RunState& state, std::vector<Figure> existing, QWidget* parent)
 
     auto* label = new QLabel(tr("Solid content(RESC%):"), this);
     label->setObjectName(QStringLiteral("Label2"));
-    m_per = new NumberField(3, 2, this);
+    m_per = new NumberField(QStringLiteral("999.99"), this);
     m_per->setObjectName(QStringLiteral("per"));
     m_per->setFixedWidth(90);
     m_per->setValue(0);
@@ -36,8 +38,16 @@ AddPer::AddPer(RunState& state, std::vector<Figure> existing, QWidget* parent)
 
 void AddPer::enter()
 {
-    const std::optional<Figure> per = m_per->value();
-    if (!per || per->sign() < 0 || *per > Figure(100)) {
+    const EntryText read = m_per->read();
+    if (read.error != EntryText::Error::None) {
+        m_state.prompter().message(QStringLiteral("Note"),
+                                   EntryMessages::text(read.error, m_per->text(), m_per->mask()));
+        m_per->setFocus();
+        m_per->selectAll();
+        return;
+    }
+    const std::optional<Figure> per = read.value;
+    if (per->sign() < 0 || *per > Figure(100)) {
         m_state.prompter().message(QStringLiteral("Note"), tr("Input mistake ! Only valid from 0%-100%"));
         m_per->setFocus();
         m_per->selectAll();

@@ -1,31 +1,29 @@
 #pragma once
 
+#include "core/EntryText.h"
 #include "core/Figure.h"
 
 #include <QLineEdit>
 
-#include <optional>
-
 namespace pu::shell {
 
-// An entry box for a figure of a display mask such as "999.99" or "99,999.9999": at most
-// `integerDigits` digits before the point (grouping commas allowed) and `decimals` after it,
-// with an optional minus sign so that a negative entry reaches the caller's range check.
-// Setting a value selects the whole text, so typing replaces it.
+// An entry box of an input dialog for a figure of a display mask such as "999.99" or
+// "99,999.9999". Every key is taken as typed; read() tells what the text means, or why it is
+// no number of the mask, so nothing typed is ever dropped or changed without a word. Setting
+// a value selects the whole text, so typing replaces it.
 class NumberField : public QLineEdit
 {
     Q_OBJECT
 
 public:
-    NumberField(int integerDigits, int decimals, QWidget* parent = nullptr);
+    NumberField(QString mask, QWidget* parent = nullptr);
 
-    // The typed figure; 0 for an empty box; std::nullopt for text that is no number ("-").
-    std::optional<core::Figure> value() const;
+    const QString& mask() const { return m_mask; }
+    core::EntryText read() const { return core::EntryText::read(text(), m_mask); }
     void setValue(const core::Figure& value);
 
 private:
-    int m_integerDigits;
-    int m_decimals;
+    QString m_mask;
 };
 
 } // namespace pu::shell

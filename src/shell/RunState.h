@@ -17,8 +17,9 @@ class QWidget;
 
 namespace pu::shell {
 
-// The state of one run of the program: the globals that every screen shares and the values
-// that screens hand to each other. One object, made at start-up and passed to the screens.
+// The state of one run of the program: what lives for the whole run and every screen shares
+// (language, the server connection, the quit flag). One object, made at start-up and passed
+// to the screens; values that one screen hands to the next are return values, not kept here.
 class RunState
 {
 public:
@@ -45,24 +46,6 @@ public:
     std::unique_ptr<server::CalcServer> xConn;
     // The application must end (a calculator has lost the server).
     bool quitsw = false;
-    // The quantity entered with a new description (add_desc).
-    core::Figure returnqty;
-
-    // A component picker's choice.
-    QString return_proname;
-    core::Figure return_sc;
-    int return_cc = 0;
-
-    // Values that reports and the ratio screens read.
-    int ccc = 1;
-    int ccc1 = 1;
-    int ccc2 = 1;
-    QString chkok;
-    std::array<QString, 9> pstr; // pstr1 .. pstr9
-    core::Figure x;
-    core::Figure aa;
-    core::Figure bb;
-    core::Figure cc;
 
 private:
     Prompter& m_prompter;

@@ -1,6 +1,7 @@
 #include "FakeCalcServer.h"
 
 #include "calc/SolidContentCalculation.h"
+#include "core/EntryText.h"
 #include "server/Converter.h"
 
 #include <QTest>
@@ -66,28 +67,43 @@ private slots:
 
 void TestSolidContentCalculation::fitsTheBoxMask_data()
 {
+    QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("fits");
 
-    QTest::newRow("largest") << "99999.9999" << true;
-    QTest::newRow("rounds up past the mask") << "99999.99995" << false;
-    QTest::newRow("rounds down into the mask") << "99999.99994" << true;
-    QTest::newRow("six integer digits") << "100000" << false;
-    QTest::newRow("sign takes a digit") << "-9999.9999" << true;
-    QTest::newRow("no digit left for the sign") << "-10000" << false;
+    // OH value, OH % and NCO % in "99,999.9999"; OH(EW) in "99,999,999.9999"; NCO(EW) in
+    // "9,999,999.9999", the grid columns that show them.
+    for (const char* mask : {"99,999.9999", "99,999,999.9999", "9,999,999.9999"}) {
+        const QString m = QString::fromLatin1(mask);
+        const int digits = EntryText::integerDigits(m);
+        const QString nines(digits, u'9');
+        const QString ten = u'1' + QString(digits, u'0');
+        const QString negative = u'-' + QString(digits - 1, u'9');
+        QTest::addRow("%s largest", mask) << m << nines + ".9999" << true;
+        QTest::addRow("%s rounds up past the mask", mask) << m << nines + ".99995" << false;
+        QTest::addRow("%s rounds down into the mask", mask) << m << nines + ".99994" << true;
+        QTest::addRow("%s one integer digit more", mask) << m << ten << false;
+        QTest::addRow("%s sign takes a digit", mask) << m << negative + ".9999" << true;
+        QTest::addRow("%s no digit left for the sign", mask)
+            << m << u'-' + QString(digits - 1, u'0').prepend(u'1') << false;
+    }
 }
 
 void TestSolidContentCalculation::fitsTheBoxMask()
 {
+    QFETCH(QString, mask);
     QFETCH(QString, value);
     QFETCH(bool, fits);
 
-    // The same answer as the mask's own text, in every figure of both kinds.
+    // The same answer as the mask's own text, for every figure shown in that mask.
     const Figure v = *Figure::parse(value);
-    QCOMPARE(v.fitsMask(u"99,999.9999"), fits);
+    QCOMPARE(v.fitsMask(mask), fits);
     for (bool resin : {true, false}) {
         const ProductKind kind = kindFor(resin);
         for (int mode = 1; mode <= kind.modeCount(); ++mode) {
+            const QString columnMask = kind.solidContentColumns()[size_t(mode - 1)].cell.mask;
+            if (columnMask != mask)
+                continue;
             SolidContentRow row;
             kind.setValue(row, mode, v);
             QCOMPARE(kind.fits(row), fits);
@@ -188,7 +204,7 @@ void TestSolidContentCalculation::refusesFiguresThatDoNotFit_data()
     QTest::newRow("OH value scaled past 99,999.9999") << true << "0.01" << 1 << "3300";
     QTest::newRow("OH(EW) scaled past the box") << true << "100" << 3 << "60000";
     QTest::newRow("OH(EW) of a tiny OH value") << true << "100" << 1 << "0.5";
-    QTest::newRow("NCO(EW) of a tiny NCO %") << false << "100" << 1 << "0.01";
+    QTest::newRow("NCO(EW) of a tiny NCO %") << false << "100" << 1 << "0.0004";
 }
 
 void TestSolidContentCalculation::refusesFiguresThatDoNotFit()

@@ -87,6 +87,8 @@ private slots:
     void chineseScreen();
     void rightStopsBeforeTheMasksEnd_data();
     void rightStopsBeforeTheMasksEnd();
+    void typingAsAPersonDoes_data();
+    void typingAsAPersonDoes();
 };
 
 void TestSolidContentScreen::newScreen()
@@ -139,9 +141,9 @@ void TestSolidContentScreen::firstDigitCalculatesNothing()
     Screen s(false);
     EntryBox* b = s.box("nco_per");
     QTest::mouseClick(b, Qt::LeftButton);
-    QCOMPARE(b->mask(), EntryBox::Mask::OneDigit);
+    QCOMPARE(b->state(), EntryBox::State::Initial);
     QTest::keyClicks(b, "2");
-    QCOMPARE(b->mask(), EntryBox::Mask::Wide);
+    QCOMPARE(b->state(), EntryBox::State::Value);
     QVERIFY(s.server->calls().isEmpty());
     QVERIFY(!s.screen->calculation().selectedRow().initsw);
     QTest::keyClicks(b, "0");
@@ -221,7 +223,7 @@ void TestSolidContentScreen::valueTooLargeIsRefused()
     Screen s(true);
     s.add("1");
     s.choose("100.00%");
-    s.enter("ohew", "2000"); // 200,000 at 1 %
+    s.enter("ohew", "2000000"); // 200,000,000 at 1 %
     QVERIFY(s.server->calls().isEmpty());
     QCOMPARE(s.prompter.unexpected().size(), 1);
     QVERIFY(s.prompter.unexpected().front().contains("too large"));
@@ -472,3 +474,83 @@ void TestSolidContentScreen::rightStopsBeforeTheMasksEnd()
 
 PU_TEST_GUI_MAIN(TestSolidContentScreen)
 #include "tst_solidcontentscreen.moc"
+
+void TestSolidContentScreen::typingAsAPersonDoes_data()
+{
+    // Steps, one per line: "click BOX" (a mouse click into the middle of the box), "type TEXT",
+    // "enter". Then the figure of BOX in the 100 % row and the messages shown, in order.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("messages");
+
+    const QString notANumber = QStringLiteral("Input mistake ! \"%1\" is not a number.");
+    QTest::newRow("typing over a committed value replaces it") << "click oh_per\ntype 5.5\nenter\ntype 3\nenter"
+                                                               << "oh_per"
+                                                               << "3.0000" << QStringList();
+    QTest::newRow("typing after a range message replaces the 0")
+        << "click oh_per\ntype 150\nenter\ntype 5\nenter"
+        << "oh_per"
+        << "5.0000" << QStringList{"Input mistake ! Only valid from 0% -100%"};
+    QTest::newRow("a click into a full-width value, then typing, replaces it")
+        << "click oh_per\ntype 5.5\nenter\nclick ohvalue\nclick oh_per\nclick oh_per\ntype 7\nenter"
+        << "oh_per"
+        << "7.0000" << QStringList();
+    QTest::newRow("a decimal comma is refused, then typing replaces it")
+        << "click oh_per\ntype 1,5\nenter\ntype 1.5\nenter"
+        << "oh_per"
+        << "1.5000"
+        << QStringList{"Input mistake ! \"1,5\": a comma only separates thousands, as in 1,234.5; decimals follow "
+                       "a point."};
+    QTest::newRow("a minus reaches the range check")
+        << "click oh_per\ntype -5\nenter"
+        << "oh_per"
+        << "0.0000" << QStringList{"Input mistake ! Only valid from 0% -100%"};
+    QTest::newRow("an exponent is no number") << "click ohvalue\ntype 1e3\nenter"
+                                              << "ohvalue"
+                                              << "0.0000" << QStringList{notANumber.arg("1e3")};
+    QTest::newRow("hexadecimal is no number") << "click ohvalue\ntype 0x10\nenter"
+                                              << "ohvalue"
+                                              << "0.0000" << QStringList{notANumber.arg("0x10")};
+    QTest::newRow("two points are no number") << "click ohvalue\ntype 1.2.3\nenter"
+                                              << "ohvalue"
+                                              << "0.0000" << QStringList{notANumber.arg("1.2.3")};
+    QTest::newRow("a lone point is no number of this box") << "click ohew\ntype .\nenter"
+                                                           << "ohew"
+                                                           << "0.0000" << QStringList{notANumber.arg(".")};
+    QTest::newRow("OH(EW) takes eight digits after an entry in another box")
+        << "click ohvalue\ntype 100\nenter\nclick ohew\ntype 1234567\nenter"
+        << "ohew"
+        << "1234567.0000" << QStringList();
+}
+
+void TestSolidContentScreen::typingAsAPersonDoes()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, box);
+    QFETCH(QString, value);
+    QFETCH(QStringList, messages);
+
+    Screen s(true);
+    for (const QString& step : steps.split(u'\n')) {
+        const QString argument = step.section(u' ', 1);
+        EntryBox* focused = qobject_cast<EntryBox*>(QApplication::focusWidget());
+        if (step.startsWith("click ")) {
+            EntryBox* target = s.box(qPrintable(argument));
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        } else if (step.startsWith("type ")) {
+            QVERIFY(focused);
+            QTest::keyClicks(focused, argument);
+        } else {
+            QVERIFY(focused);
+            QTest::keyClick(focused, Qt::Key_Return);
+        }
+    }
+    const ProductKind& kind = s.screen->calculation().kind();
+    const int mode = s.box(qPrintable(box))->mode();
+    QCOMPARE(kind.value(s.screen->calculation().selectedRow(), mode).toText(4), value);
+    QStringList shown;
+    for (const auto& m : s.prompter.shown())
+        shown << m.text;
+    QCOMPARE(shown, messages);
+}

@@ -54,7 +54,7 @@ private Q_SLOTS:
     void addPer();
     void addDesc_data();
     void addDesc();
-    void addDescExitKeepsQuantity();
+    void addDescExitGivesNothing();
     void addDescInChinese();
     void messageDialogs_data();
     void messageDialogs();
@@ -79,14 +79,23 @@ void TestDialogs::addPer_data()
                                        << "75.25";
     QTest::newRow("100.01 is out of range") << "100.01" << range << "exit";
     QTest::newRow("a negative value is out of range") << "-0.01" << range << "exit";
-    QTest::newRow("a lone sign is no number") << "-" << range << "exit";
+    QTest::newRow("a lone sign is no number") << "-"
+                                              << "Input mistake ! \"-\" is not a number."
+                                              << "exit";
+    QTest::newRow("a decimal comma is refused, never read as 15")
+        << "1,5"
+        << "Input mistake ! \"1,5\": no comma here; decimals follow a point, as in 12.5."
+        << "exit";
     QTest::newRow("50.00 duplicates 50") << "50.00" << twice << "exit";
     QTest::newRow("50.5 does not duplicate 50") << "50.5"
                                                 << ""
                                                 << "50.5";
-    QTest::newRow("more than two decimals cannot be typed") << "12.345"
-                                                            << ""
-                                                            << "12.34";
+    QTest::newRow("a third decimal is refused, never cut off") << "12.345"
+                                                               << "Input mistake ! \"12.345\": at most 2 decimals."
+                                                               << "exit";
+    QTest::newRow("a letter is refused, never dropped") << "1e2"
+                                                        << "Input mistake ! \"1e2\" is not a number."
+                                                        << "exit";
 }
 
 void TestDialogs::addPer()
@@ -115,6 +124,7 @@ void TestDialogs::addPer()
         QCOMPARE(prompter.shown()[1].title,
                  refusal == QStringLiteral("The value already exists") ? QStringLiteral("NOTE")
                                                                        : QStringLiteral("Note"));
+        // The refused text stays in the box, selected so that typing replaces it.
     }
     if (result == QStringLiteral("exit"))
         QVERIFY(!per.has_value());
@@ -140,6 +150,10 @@ void TestDialogs::addDesc_data()
     QTest::newRow("grouped thousands are read") << "Resin B"
                                                 << "12,345.5"
                                                 << "";
+    QTest::newRow("a decimal comma is refused, never read as 15")
+        << "Resin B"
+        << "1,5"
+        << "Input mistake ! \"1,5\": a comma only separates thousands, as in 1,234.5; decimals follow a point.";
     QTest::newRow("an existing description is refused") << "Resin A"
                                                         << "10" << twice;
     QTest::newRow("an existing one shortened by a letter is new") << "Resin"
@@ -161,7 +175,6 @@ void TestDialogs::addDesc()
 
     ScriptedPrompter prompter;
     RunState state(prompter, QDir::temp());
-    state.returnqty = fig("7");
     prompter.onNextDialog([desc, quantity](QDialog& dialog) {
         type(dialog, "desc", desc);
         auto* q = dialog.findChild<QLineEdit*>(QStringLiteral("Quantity"));
@@ -176,27 +189,26 @@ void TestDialogs::addDesc()
 
     // Stored descriptions are C(40), padded with blanks.
     const QStringList existing{QStringLiteral("Resin A").leftJustified(40), QStringLiteral("Solvent X")};
-    const std::optional<QString> result = AddDesc::ask(state, existing);
+    const std::optional<AddDesc::Entered> result = AddDesc::ask(state, existing);
 
     QVERIFY2(prompter.unexpected().isEmpty(), qPrintable(prompter.unexpected().join(u'\n')));
     QVERIFY(prompter.allUsed());
     QCOMPARE(prompter.shown().front().title, QStringLiteral("Input Description"));
     if (refusal.isEmpty()) {
-        QCOMPARE(result, desc.leftJustified(40));
-        QCOMPARE(state.returnqty, *Figure::parse(quantity));
+        QVERIFY(result.has_value());
+        QCOMPARE(result->desc, desc.leftJustified(40));
+        QCOMPARE(result->returnqty, *Figure::parse(quantity));
     } else {
         QCOMPARE(prompter.shown().back().text, refusal);
         QCOMPARE(prompter.shown().back().title, QStringLiteral("Note"));
         QVERIFY(!result.has_value());
-        QCOMPARE(state.returnqty, fig("7"));
     }
 }
 
-void TestDialogs::addDescExitKeepsQuantity()
+void TestDialogs::addDescExitGivesNothing()
 {
     ScriptedPrompter prompter;
     RunState state(prompter, QDir::temp());
-    state.returnqty = fig("3.5");
     prompter.onNextDialog([](QDialog& dialog) {
         type(dialog, "desc", QStringLiteral("Resin C"));
         type(dialog, "Quantity", QStringLiteral("20"));
@@ -205,7 +217,6 @@ void TestDialogs::addDescExitKeepsQuantity()
         click(dialog, "Command3");
     });
     QVERIFY(!AddDesc::ask(state, {}).has_value());
-    QCOMPARE(state.returnqty, fig("3.5"));
 }
 
 void TestDialogs::addDescInChinese()

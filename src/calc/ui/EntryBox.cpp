@@ -2,84 +2,62 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
+#include <QMouseEvent>
 
 namespace pu::calc::ui {
 
 using core::Figure;
 
-namespace {
-// The blanks of a value shown at the mask's width, digits with grouping commas anywhere
-// (they are dropped when read), then the decimals.
-QValidator* digitsValidator(int integerDigits, int decimals, QObject* parent)
+EntryBox::EntryBox(EntryField field, QWidget* parent) : QLineEdit(parent), m_field(std::move(field))
 {
-    const QString pattern = QStringLiteral(" *(,*[0-9]){0,%1},*(\\.[0-9]{0,%2})?").arg(integerDigits).arg(decimals);
-    return new QRegularExpressionValidator(QRegularExpression(pattern), parent);
-}
-} // namespace
-
-EntryBox::EntryBox(int mode, bool equivalentWeight, QWidget* parent)
-    : QLineEdit(parent), m_mode(mode), m_equivalentWeight(equivalentWeight)
-{
+    setObjectName(m_field.objectName);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setMask(Mask::OneDigit);
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        m_shown = false;
+        if (m_state == State::Inf)
+            m_state = State::Value;
+        emit typed();
+    });
     restyle();
 }
 
-void EntryBox::setMask(Mask mask)
+void EntryBox::setProgramText(const QString& text, Qt::Alignment alignment)
 {
-    m_mask = mask;
-    const QString kept = text();
-    setValidator(nullptr);
-    setMaxLength(32767);
-    switch (mask) {
-    case Mask::OneDigit:
-        clear();
-        setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]?")), this));
-        setMaxLength(1);
-        break;
-    case Mask::Narrow:
-    case Mask::Wide: {
-        const int digits = mask == Mask::Wide && m_equivalentWeight ? 8 : 5;
-        QValidator* validator = digitsValidator(digits, 4, this);
-        QString copy = kept;
-        int pos = 0;
-        if (validator->validate(copy, pos) == QValidator::Invalid)
-            clear();
-        setValidator(validator);
-        setMaxLength(digits + (digits - 1) / 3 + 5);
-        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        break;
-    }
-    case Mask::Inf:
-        setText(QStringLiteral("INF"));
-        setAlignment(Qt::AlignCenter);
-        break;
-    }
+    setAlignment(alignment);
+    setText(text);
+    m_shown = true;
+    selectForReplace();
+}
+
+void EntryBox::showInitial()
+{
+    m_state = State::Initial;
+    setProgramText(QString(), Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void EntryBox::showValue(const Figure& value)
 {
-    setMask(Mask::Narrow);
-    // At the mask's full width, as the key rules count positions in it.
-    setText(value.toMask(u"99,999.9999"));
-    setSelection(text().size(), -text().size());
+    m_state = State::Value;
+    // An equivalent weight too wide for that shows in its own mask: never a wrong figure.
+    const QString mask = value.fitsMask(u"99,999.9999") ? QStringLiteral("99,999.9999") : m_field.typingMask;
+    setProgramText(value.toMask(mask), Qt::AlignRight | Qt::AlignVCenter);
 }
 
-std::optional<Figure> EntryBox::value() const
+void EntryBox::showText(const QString& text)
 {
-    QString digits = text();
-    digits.remove(u',');
-    digits = digits.trimmed();
-    if (digits.isEmpty())
-        return Figure(0);
-    if (digits.endsWith(u'.'))
-        digits.chop(1);
-    if (digits.startsWith(u'.'))
-        digits.prepend(u'0');
-    return Figure::parse(digits);
+    m_state = State::Value;
+    setProgramText(text, Qt::AlignRight | Qt::AlignVCenter);
 }
+
+void EntryBox::showInf()
+{
+    m_state = State::Inf;
+    setProgramText(QStringLiteral("INF"), Qt::AlignCenter);
+}
+
+void EntryBox::widen() { m_state = State::Value; }
+
+void EntryBox::selectForReplace() { setSelection(text().size(), -text().size()); }
 
 void EntryBox::setDimmed(bool dimmed)
 {
@@ -89,12 +67,11 @@ void EntryBox::setDimmed(bool dimmed)
 
 void EntryBox::restyle()
 {
-    if (m_dimmed) {
+    if (m_dimmed)
         setStyleSheet(QStringLiteral("QLineEdit { background: #a7bca7; color: #a7bca7; border: 1px solid #a7bca7;"
                                      " selection-background-color: #a7bca7; selection-color: #a7bca7; }"));
-    } else {
+    else
         setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; border: 1px solid #303030; }"));
-    }
 }
 
 bool EntryBox::ignored(const QKeyEvent& key) const
@@ -110,7 +87,7 @@ bool EntryBox::ignored(const QKeyEvent& key) const
     case Qt::Key_Backspace:
     case Qt::Key_Left:
     case Qt::Key_Home: return position == 0;
-    case Qt::Key_Right: return position >= (m_equivalentWeight ? 14 : 10);
+    case Qt::Key_Right: return position >= m_field.rightStop;
     default: return false;
     }
 }
@@ -147,6 +124,22 @@ void EntryBox::focusInEvent(QFocusEvent* event)
     // The window coming back (after a message box) is not a new visit of the box.
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         emit focused();
+}
+
+void EntryBox::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    // A click into a value the program shows does not place the caret inside it: the keys
+    // typed next replace the value, as they do after the box got the focus.
+    if (m_shown)
+        selectForReplace();
+}
+
+void EntryBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (m_shown)
+        selectForReplace();
 }
 
 } // namespace pu::calc::ui

@@ -1,41 +1,37 @@
 #pragma once
 
+#include "EntryBoxGroup.h"
+
 #include "calc/SolidContentCalculation.h"
 #include "server/Converter.h"
-
-#include <QDialog>
+#include "shell/ModalScreen.h"
 
 #include <array>
-#include <memory>
 
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
 
-namespace pu::calc {
-class SolidContentStorage;
-} // namespace pu::calc
-
 namespace pu::shell {
 class RunState;
 } // namespace pu::shell
-
 namespace pu::store::ui {
 class SavedNames;
 } // namespace pu::store::ui
 
-namespace pu::calc::ui {
+namespace pu::calc {
+class SolidContentStorage;
+} // namespace pu::calc
 
-class EntryBox;
+namespace pu::calc::ui {
 
 // The screens pu_oh (PU resin, OH calculation) and pu_nco (PU curing agent, NCO calculation):
 // one product at several solid contents. The user enters one figure at the selected solid
 // content; the screen scales it to every row and has the server convert each row.
 // Modal and maximised; only its Exit button closes it (which also compacts its table).
-class SolidContentScreen : public QDialog
+class SolidContentScreen : public shell::ModalScreen
 {
     Q_OBJECT
 
@@ -44,45 +40,31 @@ public:
     // both outlive the screen.
     SolidContentScreen(shell::RunState& state, ProductKind kind, SolidContentStorage& storage,
                        store::ui::SavedNames& names, QWidget* parent = nullptr);
-    ~SolidContentScreen() override;
 
     const SolidContentCalculation& calculation() const { return m_calculation; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool mayCloseNow() const override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void build();
+    void layOut();
     void retranslate();
     void rebuildDeleteButtons();
-
-    EntryBox* box(int mode) const { return m_boxes[static_cast<size_t>(mode - 1)]; }
-    EntryBox* equivalentWeightBox() const { return box(kind().modeCount()); }
     const ProductKind& kind() const { return m_calculation.kind(); }
 
-    // The entry boxes' steps.
-    void boxFocused(EntryBox* entry);
-    void boxEdited(EntryBox* entry);
-    // The confirm step; true when the focus may leave the box.
-    bool confirm(EntryBox* entry, bool byEnter);
-    EntryBox* focusedBox() const;
-    // Gives the focus back to the box without the steps of a new visit.
-    void keepFocus(EntryBox* entry);
-    // Puts the focus into the box with the steps of a new visit.
-    void focusBox(EntryBox* entry);
-    void setActive(EntryBox* entry);
+    // What the entry boxes hear and ask.
+    std::optional<EntryRow> selectedRow() const;
+    EntryBoxGroup::Commit commit(int mode, const core::Figure& value);
+    // Tells the user what an operation's outcome means; false when the screen is closing.
+    bool handle(SolidContentCalculation::Outcome outcome);
 
     // The screen's procedures.
-    void nowfocus();
     void zerodisplay();
     void refreshList();
     void showDataError();
-    bool handle(SolidContentCalculation::Outcome outcome, int mode);
-    int notedMode() const;
 
     void chooseSolidContent(int index);
     void addSolidContent();
@@ -100,11 +82,8 @@ private:
     server::Converter m_converter;
     SolidContentStorage& m_storage;
     store::ui::SavedNames& m_names;
-    bool m_updatesw = false;
-    int m_nkeycode = 0;
-    bool m_exiting = false;
-    bool m_keepingFocus = false;
-    EntryBox* m_editing = nullptr; // the box last entered
+    EntryState m_entryState;
+    EntryBoxGroup* m_entries = nullptr;
 
     QLabel* m_label1 = nullptr;
     QLineEdit* m_proname = nullptr;
@@ -112,9 +91,8 @@ private:
     QComboBox* m_sc = nullptr;
     QLabel* m_label7 = nullptr;
     QPushButton* m_add = nullptr;
-    std::array<QLabel*, 3> m_boxLabels{};
-    std::array<EntryBox*, 3> m_boxes{};
-    QCheckBox* m_inf = nullptr;
+    std::array<QLabel*, 4> m_boxLabels{}; // by mode
+    QLabel* m_unit = nullptr;
     QLabel* m_dataerr = nullptr;
     QTableView* m_grid = nullptr;
     QPushButton* m_load = nullptr;

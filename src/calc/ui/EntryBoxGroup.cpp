@@ -1,0 +1,327 @@
+#include "EntryBoxGroup.h"
+
+#include "shell/EntryMessages.h"
+#include "shell/Prompter.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
+
+namespace pu::calc::ui {
+
+using core::EntryText;
+using core::Figure;
+using shell::EntryMessages;
+using shell::Prompter;
+
+namespace {
+constexpr int kEnter = 13; // nkeycode of Enter
+} // namespace
+
+EntryBoxGroup::EntryBoxGroup(Prompter& prompter, ProductKind kind, Options options, EntryState& state, QWidget* parent)
+    : QObject(parent), m_prompter(prompter), m_kind(kind), m_options(options), m_state(state)
+{
+    if (options.quantity)
+        m_modes.push_back(0);
+    for (int mode = 1; mode <= kind.modeCount(); ++mode)
+        m_modes.push_back(mode);
+    for (int mode : m_modes) {
+        auto* entry = new EntryBox(kind.entry(mode), parent);
+        entry->setMinimumWidth(150);
+        m_boxes[static_cast<size_t>(mode)] = entry;
+        connect(entry, &EntryBox::focused, this, [this, entry] { boxFocused(entry); });
+        connect(entry, &EntryBox::typed, this, [this, entry] { boxTyped(entry); });
+        connect(entry, &EntryBox::enterPressed, this, [this, entry] { confirm(entry, true); });
+    }
+    m_inf = new QCheckBox(QStringLiteral("INF"), parent);
+    m_inf->setObjectName(QStringLiteral("INF"));
+    m_inf->setFocusPolicy(Qt::NoFocus);
+    m_inf->hide();
+    connect(m_inf, &QCheckBox::clicked, this, &EntryBoxGroup::infClicked);
+    qApp->installEventFilter(this);
+}
+
+EntryBoxGroup::~EntryBoxGroup()
+{
+    qApp->removeEventFilter(this);
+    if (owns(m_state.editing))
+        m_state.editing = nullptr;
+}
+
+EntryBox* EntryBoxGroup::box(int mode) const
+{
+    return mode >= 0 && mode < int(m_boxes.size()) ? m_boxes[static_cast<size_t>(mode)] : nullptr;
+}
+
+bool EntryBoxGroup::owns(const EntryBox* entry) const
+{
+    return entry && std::find(m_boxes.begin(), m_boxes.end(), entry) != m_boxes.end();
+}
+
+void EntryBoxGroup::tell(const QString& title, const QString& text) { m_prompter.message(title, text); }
+
+void EntryBoxGroup::setActive(EntryBox* entry)
+{
+    for (int mode : m_modes)
+        box(mode)->setDimmed(box(mode) != entry);
+}
+
+void EntryBoxGroup::keepFocus(EntryBox* entry)
+{
+    if (entry->hasFocus())
+        return;
+    m_keepingFocus = true;
+    entry->setFocus();
+    m_keepingFocus = false;
+}
+
+void EntryBoxGroup::focusBox(int mode)
+{
+    // The steps of a visit run here, not from the focus event: a window that is not active
+    // yet (a dialog above it just closed) gets no focus event until later.
+    EntryBox* entry = box(mode);
+    keepFocus(entry);
+    boxFocused(entry);
+}
+
+void EntryBoxGroup::boxFocused(EntryBox* entry)
+{
+    if (m_keepingFocus)
+        return;
+    m_state.editing = entry;
+    m_state.updatesw = false;
+    const std::optional<EntryRow> row = m_row ? m_row() : std::nullopt;
+    if (!row || !entry->isEnabled())
+        return;
+    setActive(entry);
+    const bool ew = entry->isEquivalentWeight();
+    if (ew && row->infsw)
+        entry->setDimmed(true);
+    if (entry->mode() == 0) {
+        entry->showValue(row->values[0]);
+    } else if (!row->initsw) {
+        entry->showValue(row->values[static_cast<size_t>(entry->mode())]);
+        if (ew)
+            m_inf->setChecked(row->infsw);
+    } else {
+        entry->showInitial();
+        if (ew && m_options.infFromInitialRow)
+            m_inf->setChecked(row->infsw);
+    }
+    m_inf->setVisible(ew);
+    equivalentWeightBox()->setLocked(m_inf->isChecked());
+}
+
+void EntryBoxGroup::boxTyped(EntryBox* entry)
+{
+    m_state.updatesw = true;
+    if (entry->state() == EntryBox::State::Initial && !entry->text().isEmpty())
+        confirm(entry, false);
+}
+
+bool EntryBoxGroup::confirm(EntryBox* entry, bool byEnter)
+{
+    if (byEnter)
+        m_state.nkeycode = kEnter;
+    const std::optional<EntryRow> row = m_row ? m_row() : std::nullopt;
+    if (!row)
+        return true;
+    if (entry->mode() == 0)
+        return confirmQuantity(entry, row);
+    if (m_state.updatesw && row->initsw) {
+        // The first key of a row never entered ends its initial state; nothing is calculated.
+        if (m_initialEnded)
+            m_initialEnded(entry->mode());
+        entry->widen();
+        keepFocus(entry);
+        return false;
+    }
+    if (!m_state.updatesw) {
+        if (m_state.nkeycode == kEnter) {
+            m_state.nkeycode = 0;
+            return false;
+        }
+        return true;
+    }
+    entry->setCursorPosition(0);
+    const EntryText read = entry->read();
+    if (read.error != EntryText::Error::None) {
+        // Nothing is calculated from text that is no number; it stays to be corrected.
+        tell(ProductKind::rangeTitle(entry->mode()),
+             EntryMessages::text(read.error, entry->text(), entry->field().typingMask));
+        entry->selectForReplace();
+        keepFocus(entry);
+        return false;
+    }
+    m_state.updatesw = false;
+    m_state.nkeycode = 0;
+    if (!m_kind.accepts(entry->mode(), *read.value)) {
+        tell(ProductKind::rangeTitle(entry->mode()), m_kind.rangeMessage(entry->mode()));
+        entry->showText(QStringLiteral("0"));
+        keepFocus(entry);
+        return false;
+    }
+    switch (m_commit ? m_commit(entry->mode(), *read.value) : Commit::Done) {
+    case Commit::Stopped: return false;
+    case Commit::Refused: entry->showText(QStringLiteral("0")); break;
+    case Commit::Done: entry->showText(entry->text()); break;
+    }
+    keepFocus(entry);
+    return false;
+}
+
+bool EntryBoxGroup::confirmQuantity(EntryBox* entry, const std::optional<EntryRow>&)
+{
+    if (!m_state.updatesw) {
+        if (m_state.nkeycode == kEnter) {
+            m_state.nkeycode = 0;
+            return false;
+        }
+        return true;
+    }
+    entry->setCursorPosition(0);
+    const EntryText read = entry->read();
+    if (read.error != EntryText::Error::None) {
+        tell(ProductKind::rangeTitle(0), EntryMessages::text(read.error, entry->text(), entry->field().typingMask));
+        entry->selectForReplace();
+        keepFocus(entry);
+        return false;
+    }
+    // The quantity is committed whatever it is; one of 0 or less is told at every attempt to
+    // leave the box, until a quantity above 0 is entered.
+    switch (m_commit ? m_commit(0, *read.value) : Commit::Done) {
+    case Commit::Stopped: return false;
+    case Commit::Refused:
+        m_state.updatesw = false;
+        entry->showText(QStringLiteral("0"));
+        keepFocus(entry);
+        return false;
+    case Commit::Done: break;
+    }
+    if (!m_kind.accepts(0, *read.value)) {
+        tell(ProductKind::rangeTitle(0), m_kind.rangeMessage(0));
+        entry->selectForReplace();
+        keepFocus(entry);
+        return false;
+    }
+    m_state.updatesw = false;
+    m_state.nkeycode = 0;
+    entry->showText(entry->text());
+    keepFocus(entry);
+    return false;
+}
+
+bool EntryBoxGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click elsewhere while a box holds a changed value confirms the box first; the box
+    // keeps the focus and the click has no further effect. (The click may have moved the
+    // focus already, so the box is the one last entered.)
+    if (event->type() == QEvent::MouseButtonPress && m_state.updatesw && owns(m_state.editing)) {
+        auto* target = qobject_cast<QWidget*>(watched);
+        EntryBox* entry = m_state.editing;
+        if (target && target != entry && target->window() == entry->window() && !confirm(entry, false))
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void EntryBoxGroup::nowfocus()
+{
+    const bool infShown = !m_inf->isHidden();
+    m_inf->hide();
+    for (int mode : m_modes) {
+        EntryBox* entry = box(mode);
+        if (entry->isHidden())
+            return;
+        const bool active
+            = !entry->isDimmed() || (m_options.activeEwWhileInfShown && entry->isEquivalentWeight() && infShown);
+        if (!active)
+            continue;
+        if (entry->isEquivalentWeight())
+            m_inf->show();
+        focusBox(mode);
+        return;
+    }
+}
+
+int EntryBoxGroup::activeMode() const
+{
+    for (int mode = 1; mode < m_kind.modeCount(); ++mode) {
+        if (!box(mode)->isDimmed())
+            return mode;
+    }
+    return m_kind.modeCount();
+}
+
+void EntryBoxGroup::setZeroRow(bool zero)
+{
+    for (int mode : m_modes) {
+        box(mode)->setEnabled(!zero);
+        if (zero)
+            box(mode)->setDimmed(true);
+    }
+    EntryBox* ew = equivalentWeightBox();
+    if (zero) {
+        ew->showInf();
+        m_inf->hide();
+        m_inf->setChecked(true);
+        m_inf->setEnabled(false);
+    } else {
+        if (ew->state() == EntryBox::State::Inf)
+            ew->showText(QString());
+        m_inf->setEnabled(true);
+    }
+}
+
+void EntryBoxGroup::showRow(const EntryRow& row)
+{
+    for (int mode : m_modes) {
+        if (mode == 0)
+            box(mode)->showValue(row.values[0]);
+        else if (row.initsw)
+            box(mode)->showInitial();
+        else
+            box(mode)->showValue(row.values[static_cast<size_t>(mode)]);
+    }
+    EntryBox* ew = equivalentWeightBox();
+    setInf(row.infsw);
+    if (!m_inf->isHidden())
+        ew->setDimmed(false);
+    if (row.infsw) {
+        ew->showText(QStringLiteral("0"));
+        ew->setDimmed(true);
+    }
+}
+
+void EntryBoxGroup::showZeros()
+{
+    for (int mode : m_modes)
+        box(mode)->showText(QStringLiteral("0"));
+}
+
+void EntryBoxGroup::setShown(bool shown)
+{
+    for (int mode : m_modes)
+        box(mode)->setVisible(shown);
+    if (!shown)
+        m_inf->hide();
+}
+
+void EntryBoxGroup::setInf(bool ticked)
+{
+    m_inf->setChecked(ticked);
+    equivalentWeightBox()->setLocked(ticked);
+}
+
+void EntryBoxGroup::infClicked(bool ticked)
+{
+    if (m_infToggled)
+        m_infToggled(ticked);
+    EntryBox* ew = equivalentWeightBox();
+    ew->setDimmed(ticked);
+    ew->setLocked(ticked);
+    if (!ticked)
+        focusBox(ew->mode());
+}
+
+} // namespace pu::calc::ui

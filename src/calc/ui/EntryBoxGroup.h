@@ -1,0 +1,143 @@
+#pragma once
+
+#include "EntryBox.h"
+
+#include "calc/ProductKind.h"
+#include "core/Figure.h"
+
+#include <QObject>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QWidget;
+
+namespace pu::shell {
+class Prompter;
+} // namespace pu::shell
+
+namespace pu::calc::ui {
+
+// The row the entry boxes edit, as they see it: its quantity and figures by mode (0 the
+// quantity, then the product's figures), and its states.
+struct EntryRow
+{
+    std::array<core::Figure, 4> values;
+    bool initsw = false; // its figures were never entered: the figure boxes show blank
+    bool infsw = false;  // no OH (NCO) groups: the INF box is ticked
+};
+
+// What the entry boxes of one screen share: updatesw (the box with the focus was changed
+// since it got the focus), nkeycode (the last key pressed in a box; 13 Enter) and the box
+// last entered. The two pages of the ratio workspace share one.
+struct EntryState
+{
+    bool updatesw = false;
+    int nkeycode = 0;
+    EntryBox* editing = nullptr;
+};
+
+// The entry boxes of one calculation and their INF check box: the active box (shown
+// normally, the others dimmed), the first key of a row in its initial state, the keys that
+// are ignored, the confirm step on Enter or on a click elsewhere (the range check with its
+// message, the reading of the typed text with its message), and the INF box shown while the
+// equivalent weight has the focus. The owner gives the row to edit and hears "commit this
+// mode with this value", "the initial state ended" and "the INF box changed".
+class EntryBoxGroup : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The small ways in which calculations differ.
+    struct Options
+    {
+        bool quantity = false; // a quantity box (mode 0) before the figures, as in a mixture
+        // On entering the equivalent weight, the INF box takes the row's state even while the
+        // row's figures were never entered (the resin mixture); otherwise only once they were.
+        bool infFromInitialRow = false;
+        // nowfocus takes the equivalent weight as the active box while the INF box shows,
+        // dimmed or not (the mixtures).
+        bool activeEwWhileInfShown = false;
+    };
+
+    enum class Commit {
+        Done,    // committed: the box keeps the value, ready to be typed over
+        Refused, // the owner told the user why: the box shows 0
+        Stopped, // the screen is closing (the server was lost): nothing more happens
+    };
+
+    using RowSource = std::function<std::optional<EntryRow>()>;
+    using Committer = std::function<Commit(int mode, const core::Figure& value)>;
+
+    EntryBoxGroup(shell::Prompter& prompter, ProductKind kind, Options options, EntryState& state, QWidget* parent);
+    ~EntryBoxGroup() override;
+
+    void setRowSource(RowSource source) { m_row = std::move(source); }
+    void setCommitter(Committer commit) { m_commit = std::move(commit); }
+    // The first key typed into a box of a row in its initial state: the owner ends that state.
+    void onInitialStateEnded(std::function<void(int mode)> ended) { m_initialEnded = std::move(ended); }
+    // The user ticked or cleared the INF box: the owner changes the rows, then the group
+    // dims (or shows and focuses) the equivalent weight.
+    void onInfToggled(std::function<void(bool ticked)> toggled) { m_infToggled = std::move(toggled); }
+
+    const ProductKind& kind() const { return m_kind; }
+    // The modes of the boxes in their order: the quantity (if any) first.
+    const std::vector<int>& modes() const { return m_modes; }
+    EntryBox* box(int mode) const;
+    EntryBox* equivalentWeightBox() const { return box(m_kind.modeCount()); }
+    QCheckBox* infBox() const { return m_inf; }
+    EntryState& state() { return m_state; }
+
+    // nowfocus: the focus to the active box, tried in the boxes' order; nothing when all are dimmed.
+    void nowfocus();
+    // The mode of the active box: the first figure box shown normally, else the equivalent weight.
+    int activeMode() const;
+    // Puts the focus into the box with the steps of a new visit.
+    void focusBox(int mode);
+    // The zero rule: at a 0 % row the boxes are dimmed and disabled, the equivalent weight
+    // shows "INF" and the INF box is ticked, hidden and disabled.
+    void setZeroRow(bool zero);
+    // Every box shows the row: the quantity, and the figures or blank when the row's figures
+    // were never entered; the INF box takes its state.
+    void showRow(const EntryRow& row);
+    // Every box shows 0.
+    void showZeros();
+    // The boxes and the INF box shown or hidden (a mixture without rows hides them).
+    void setShown(bool shown);
+    // The INF box ticked or cleared by the program; the equivalent weight locked with it.
+    void setInf(bool ticked);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void boxFocused(EntryBox* box);
+    void boxTyped(EntryBox* box);
+    // The confirm step; true when the focus may leave the box.
+    bool confirm(EntryBox* box, bool byEnter);
+    bool confirmQuantity(EntryBox* box, const std::optional<EntryRow>& row);
+    bool owns(const EntryBox* box) const;
+    void setActive(EntryBox* box);
+    // Gives the focus back to the box without the steps of a new visit.
+    void keepFocus(EntryBox* box);
+    void infClicked(bool ticked);
+    void tell(const QString& title, const QString& text);
+
+    shell::Prompter& m_prompter;
+    ProductKind m_kind;
+    Options m_options;
+    EntryState& m_state;
+    std::vector<int> m_modes;
+    std::array<EntryBox*, 4> m_boxes{};
+    QCheckBox* m_inf = nullptr;
+    bool m_keepingFocus = false;
+    RowSource m_row;
+    Committer m_commit;
+    std::function<void(int)> m_initialEnded;
+    std::function<void(bool)> m_infToggled;
+};
+
+} // namespace pu::calc::ui

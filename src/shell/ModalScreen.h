@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+namespace pu::shell {
+
+// A modal screen or dialog without a close box: only its own buttons close it, through
+// finish(). The window system's close request is refused (unless mayCloseNow() says that the
+// run is ending) and Escape is ignored.
+class ModalScreen : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum class Frame { Titled, Untitled };
+
+    ModalScreen(const QString& objectName, Frame frame, QWidget* parent);
+
+protected:
+    // Closes the screen with `result`, as QDialog::done() does.
+    void finish(int result);
+    // Whether a close request from outside the screen's buttons is let through now.
+    virtual bool mayCloseNow() const { return false; }
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool m_finishing = false;
+};
+
+} // namespace pu::shell
