@@ -1,7 +1,5 @@
 #include "EntryDialog.h"
 
-#include "DialogFrame.h"
-
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -9,10 +7,8 @@
 
 namespace pu::shell {
 
-EntryDialog::EntryDialog(const QString& objectName, QWidget* parent) : QDialog(parent)
-{
-    DialogFrame::titled(*this, objectName);
-}
+EntryDialog::EntryDialog(const QString& objectName, QWidget* parent)
+    : ModalScreen(objectName, Frame::Titled, parent) { }
 
 QGridLayout* EntryDialog::entryGrid(int rows, int columns, int verticalSpacing)
 {
@@ -36,14 +32,6 @@ QGridLayout* EntryDialog::entryGrid(int rows, int columns, int verticalSpacing)
     buttons->addStretch();
     grid->addLayout(buttons, rows, 0, 1, columns);
     return grid;
-}
-
-void EntryDialog::keyPressEvent(QKeyEvent* event)
-{
-    // Only the dialog's own buttons close it.
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace pu::shell

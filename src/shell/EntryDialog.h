@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ModalScreen.h"
 
 class QGridLayout;
 
@@ -8,7 +8,7 @@ namespace pu::shell {
 
 // The frame of the small entry dialogs: titled, a grid of entries over a centred row of
 // Command1 "Enter" (calls enter()) and Command3 "Exit" (rejects); Escape does not close it.
-class EntryDialog : public QDialog
+class EntryDialog : public ModalScreen
 {
     Q_OBJECT
 
@@ -21,8 +21,6 @@ protected:
 
     // The grid the entries go into, `columns` wide, with the buttons' row below row `rows - 1`.
     QGridLayout* entryGrid(int rows, int columns, int verticalSpacing);
-
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace pu::shell

@@ -1,6 +1,5 @@
 #include "LoginScreen.h"
 
-#include "DialogFrame.h"
 #include "LoginPicture.h"
 #include "RunState.h"
 #include "SqlConnectErrorDialog.h"
@@ -40,7 +39,7 @@ void upperCaseAsTyped(QLineEdit* edit)
 
 LoginScreen::LoginScreen(RunState& state, std::array<ServerLine, 2> lines, int chosen, SaveDefault saveDefault,
                          Connect connector, QWidget* parent, std::chrono::milliseconds settle)
-    : QDialog(parent),
+    : ModalScreen(QStringLiteral("password"), Frame::Titled, parent),
       m_state(state),
       m_lines(std::move(lines)),
       m_chosen(chosen == 2 ? 2 : 1),
@@ -48,7 +47,6 @@ LoginScreen::LoginScreen(RunState& state, std::array<ServerLine, 2> lines, int c
       m_connect(std::move(connector)),
       m_settle(settle)
 {
-    DialogFrame::titled(*this, QStringLiteral("password"));
     // The login screen is shown before the account's language is known, so its texts have
     // no Chinese form.
     setWindowTitle(tr("Login"));
@@ -208,22 +206,6 @@ void LoginScreen::end(Outcome outcome)
     m_outcome = outcome;
     m_ending = true;
     done(outcome == Outcome::LoggedIn ? QDialog::Accepted : QDialog::Rejected);
-}
-
-void LoginScreen::keyPressEvent(QKeyEvent* event)
-{
-    // Only the screen's own buttons close it.
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
-}
-
-void LoginScreen::closeEvent(QCloseEvent* event)
-{
-    if (m_ending)
-        QDialog::closeEvent(event);
-    else
-        event->ignore();
 }
 
 } // namespace pu::shell

@@ -3,7 +3,7 @@
 #include "server/ServerConnector.h"
 #include "server/ServerLine.h"
 
-#include <QDialog>
+#include "ModalScreen.h"
 
 #include <array>
 #include <chrono>
@@ -22,7 +22,7 @@ class RunState;
 // "Line2"), Command2 "Login" and Command1 "Exit". A successful login leaves the connection
 // in RunState::xConn with the login record written and the language set; the caller then
 // opens the main menu.
-class LoginScreen : public QDialog
+class LoginScreen : public ModalScreen
 {
     Q_OBJECT
 
@@ -47,10 +47,6 @@ public:
 
     // The login sequence of the Login button.
     void login();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void choose(int line);

@@ -41,11 +41,11 @@ QLabel* label(const QString& name, const QString& text, QWidget* parent)
 } // namespace
 
 MainMenu::MainMenu(RunState& state, const CalculatorRegistry& calculators, QWidget* parent, Clock clock)
-    : QDialog(parent), m_state(state), m_calculators(calculators), m_clock(std::move(clock))
+    : ModalScreen(QStringLiteral("main"), Frame::Titled, parent),
+      m_state(state),
+      m_calculators(calculators),
+      m_clock(std::move(clock))
 {
-    setObjectName(QStringLiteral("main"));
-    setModal(true);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Orvessa Software - PU Equivalent Balancing Calculation"));
     DialogFrame::maximise(*this);
 
@@ -207,7 +207,6 @@ void MainMenu::run()
     screen.reset();
     if (m_state.quitsw) {
         // The calculator lost the server: the run ends without a logout record.
-        m_ending = true;
         done(QDialog::Rejected);
     }
 }
@@ -216,24 +215,7 @@ void MainMenu::exitMenu()
 {
     if (m_state.xConn)
         m_state.xConn->recordLogout(); // the result is not tested: Exit ends the run in any case
-    m_ending = true;
     done(QDialog::Accepted);
-}
-
-void MainMenu::keyPressEvent(QKeyEvent* event)
-{
-    // Only Exit ends the menu.
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
-}
-
-void MainMenu::closeEvent(QCloseEvent* event)
-{
-    if (m_ending)
-        QDialog::closeEvent(event);
-    else
-        event->ignore();
 }
 
 } // namespace pu::shell

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ModalScreen.h"
 #include <QDateTime>
-#include <QDialog>
 
 #include <array>
 #include <functional>
@@ -19,7 +19,7 @@ class RunState;
 // The main menu "main": the five calculators as items C101 to C105, the title, the brand,
 // the date, the weekday and a running clock, and Exit (CmdExit), which writes the logout
 // record. It ends (closes) on Exit or when a calculator has set quitsw.
-class MainMenu : public QDialog
+class MainMenu : public ModalScreen
 {
     Q_OBJECT
 
@@ -38,10 +38,6 @@ public:
     // Writes the logout record and ends the menu.
     void exitMenu();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void hover(int number);
     void item();
@@ -52,7 +48,6 @@ private:
     Clock m_clock;
     int m_sw = 101;
     int m_oldsw = 101;
-    bool m_ending = false;
     std::array<MenuItem*, 5> m_items{};
     QLineEdit* m_time;
     QLineEdit* m_yy;

@@ -1,6 +1,5 @@
 #include "MessageDialog.h"
 
-#include "DialogFrame.h"
 #include "RunState.h"
 
 #include <QHBoxLayout>
@@ -29,14 +28,13 @@ QPushButton* button(const QString& name, const QString& text, QWidget* parent)
     b->setMinimumWidth(90);
     return b;
 }
+const char* const names[] = {"messagebox_1line_exit", "messagebox_2line_ok", "messagebox_1line_ok"};
 } // namespace
 
 MessageDialog::MessageDialog(Kind kind, const QString& line1, const QString& line2, const QString& title,
                              QWidget* parent)
-    : QDialog(parent)
+    : ModalScreen(QString::fromLatin1(names[static_cast<int>(kind)]), Frame::Titled, parent)
 {
-    static const char* const names[] = {"messagebox_1line_exit", "messagebox_2line_ok", "messagebox_1line_ok"};
-    DialogFrame::titled(*this, QString::fromLatin1(names[static_cast<int>(kind)]));
     setWindowTitle(title);
     setMinimumWidth(360);
 
@@ -67,14 +65,6 @@ MessageDialog::MessageDialog(Kind kind, const QString& line1, const QString& lin
     }
     buttons->addStretch();
     layout->addLayout(buttons);
-}
-
-void MessageDialog::keyPressEvent(QKeyEvent* event)
-{
-    // Only the dialog's own buttons close it.
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 void MessageDialog::showExit(RunState& state, const QString& line, const QString& title, QWidget* parent)

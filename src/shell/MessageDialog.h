@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ModalScreen.h"
 
 class QLabel;
 
@@ -14,7 +14,7 @@ class RunState;
 //   messagebox_2line_ok    buttons Command1 "OK" and Command2 "Cancel"; true only for OK
 //   messagebox_1line_ok    the same with one line
 // The lines are the labels L1 and L2; an empty line 2 shows nothing.
-class MessageDialog : public QDialog
+class MessageDialog : public ModalScreen
 {
     Q_OBJECT
 
@@ -27,9 +27,6 @@ public:
     enum class Kind { OneLineExit, TwoLineOk, OneLineOk };
     MessageDialog(Kind kind, const QString& line1, const QString& line2, const QString& title,
                   QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace pu::shell

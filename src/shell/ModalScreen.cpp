@@ -15,12 +15,12 @@ ModalScreen::ModalScreen(const QString& objectName, Frame frame, QWidget* parent
         DialogFrame::untitled(*this, objectName);
 }
 
-void ModalScreen::finish(int result)
+void ModalScreen::done(int result)
 {
-    // QDialog::done() sends a close event of its own.
-    m_finishing = true;
-    done(result);
-    m_finishing = false;
+    // The screen's own way out: the close event it may send is let through.
+    m_closing = true;
+    QDialog::done(result);
+    m_closing = false;
 }
 
 void ModalScreen::keyPressEvent(QKeyEvent* event)
@@ -32,7 +32,7 @@ void ModalScreen::keyPressEvent(QKeyEvent* event)
 
 void ModalScreen::closeEvent(QCloseEvent* event)
 {
-    if (m_finishing || mayCloseNow())
+    if (m_closing || mayCloseNow())
         QDialog::closeEvent(event);
     else
         event->ignore();

@@ -4,9 +4,9 @@
 
 namespace pu::shell {
 
-// A modal screen or dialog without a close box: only its own buttons close it, through
-// finish(). The window system's close request is refused (unless mayCloseNow() says that the
-// run is ending) and Escape is ignored.
+// A modal screen or dialog without a close box: only its own buttons close it (done(),
+// accept(), reject()). The window system's close request is refused (unless mayCloseNow()
+// says that the run is ending) and Escape is ignored.
 class ModalScreen : public QDialog
 {
     Q_OBJECT
@@ -16,9 +16,9 @@ public:
 
     ModalScreen(const QString& objectName, Frame frame, QWidget* parent);
 
+    void done(int result) override;
+
 protected:
-    // Closes the screen with `result`, as QDialog::done() does.
-    void finish(int result);
     // Whether a close request from outside the screen's buttons is let through now.
     virtual bool mayCloseNow() const { return false; }
 
@@ -26,7 +26,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool m_finishing = false;
+    bool m_closing = false;
 };
 
 } // namespace pu::shell

@@ -1,7 +1,5 @@
 #include "SqlConnectErrorDialog.h"
 
-#include "DialogFrame.h"
-
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,9 +9,9 @@
 
 namespace pu::shell {
 
-SqlConnectErrorDialog::SqlConnectErrorDialog(const QString& error, QWidget* parent) : QDialog(parent)
+SqlConnectErrorDialog::SqlConnectErrorDialog(const QString& error, QWidget* parent)
+    : ModalScreen(QStringLiteral("messagebox_sqlconnect_error"), Frame::Untitled, parent)
 {
-    DialogFrame::untitled(*this, QStringLiteral("messagebox_sqlconnect_error"));
     setWindowTitle(tr("Login failed"));
 
     auto* frame = new QFrame(this);
@@ -57,14 +55,6 @@ SqlConnectErrorDialog::SqlConnectErrorDialog(const QString& error, QWidget* pare
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
     exit->setFocus();
-}
-
-void SqlConnectErrorDialog::keyPressEvent(QKeyEvent* event)
-{
-    // Only the dialog's own button closes it.
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace pu::shell

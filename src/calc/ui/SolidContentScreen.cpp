@@ -390,7 +390,7 @@ void SolidContentScreen::exitScreen()
 {
     if (const StoreStatus failure = m_storage.compact())
         m_state.prompter().message(QStringLiteral("NOTE"), failure->describe());
-    finish(QDialog::Accepted);
+    accept();
 }
 
 } // namespace pu::calc::ui
