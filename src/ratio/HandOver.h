@@ -1,0 +1,70 @@
+#pragma once
+
+#include "TotalBox.h"
+
+#include "core/ComponentRow.h"
+#include "core/Figure.h"
+#include "core/PrintRow.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace pu::ratio {
+
+// The workspace as Calculate reads it: both blends, their total boxes, ER and the texts of
+// the Save Name and Product name boxes.
+struct WorkspaceInput
+{
+    QString savename;        // the Save Name box as it stands (it may be empty)
+    QString paintName;       // page 1's "Product name:" box
+    QString curingAgentName; // page 2's "Product name:" box
+    core::Figure er;
+    std::vector<core::ComponentRow> paintRows;       // temp1, in row order
+    std::vector<core::ComponentRow> curingAgentRows; // temp2, in row order
+    // Page 1's boxes Tquantity, Tohvalue, Toh, Tohew; page 2's Tquantity, Tnco, Tncoew.
+    TotalBox paintQuantity;
+    TotalBox tohvalue;
+    TotalBox toh;
+    TotalBox tohew;
+    TotalBox curingAgentQuantity;
+    TotalBox tnco;
+    TotalBox tncoew;
+};
+
+// What Calculate hands to the ratio results: the report cursor print (page 1's rows with
+// mode 1, then page 2's with mode 2) and the values the result screens read. The screens
+// keep it for as long as the chooser is open; every calculation of the results starts from it.
+struct HandOver
+{
+    std::vector<core::PrintRow> print;
+    core::Figure er;
+    QString proname1; // product name 1: page 1's name trimmed, or "PU paint"
+    QString proname2; // product name 2: page 2's name trimmed, or "PU curing agent"
+    // The chooser's first two arguments (a page without rows has a blank Tquantity).
+    TotalBox paintQuantity;
+    TotalBox curingAgentQuantity;
+    // public_tohvalue, public_tnco, public_tohew, public_tncoew.
+    TotalBox tohvalue;
+    TotalBox tnco;
+    TotalBox tohew;
+    TotalBox tncoew;
+    int ccc1 = 2; // how page 1's total OH(EW) shows: 1 a number, 2 blank, 3 "INF"
+    int ccc2 = 2; // the same for page 2's total NCO(EW)
+
+    // Calculate with ER 0 or less is refused: nothing is handed over (std::nullopt).
+    static std::optional<HandOver> fromWorkspace(const WorkspaceInput& workspace);
+
+    // Both total equivalent weights are numbers. Otherwise (a total shows "INF" or is empty)
+    // the ratio is not computable: the result screens show no ratio and take no new one.
+    bool computable() const { return tohew.isNumber() && tncoew.isNumber(); }
+    // A total that the explanation and the reports treat as missing (its box is empty).
+    bool totalMissing() const { return !tohvalue.isNumber() || !tnco.isNumber(); }
+    // ccc1 and ccc2 for a report of the original ratio: 2 where the total OH value (resp.
+    // the total NCO %) is missing, else as Calculate set them.
+    int reportCcc1() const { return tohvalue.isNumber() ? ccc1 : 2; }
+    int reportCcc2() const { return tnco.isNumber() ? ccc2 : 2; }
+};
+
+} // namespace pu::ratio

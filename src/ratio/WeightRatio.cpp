@@ -1,0 +1,91 @@
+#include "WeightRatio.h"
+
+#include "RatioTexts.h"
+
+namespace pu::ratio {
+
+using core::Figure;
+using core::PrintRow;
+using core::Product;
+
+namespace {
+
+Figure inverse(const Figure& x) { return Figure(1).dividedBy(x).value_or(Figure()).rounded(4); }
+
+QString trimmedProname(const std::vector<PrintRow>& rows, int mode)
+{
+    const PrintRow* row = NewPrint::first(rows, mode);
+    return row ? row->proname.trimmed() : QString();
+}
+
+} // namespace
+
+WeightRatio::Opening WeightRatio::open(const HandOver& handOver)
+{
+    Opening o;
+    o.perprocessed = NewPrint::perprocess(handOver.print, handOver.er);
+    if (handOver.computable()) {
+        o.ev = inverse(o.perprocessed.x);
+        o.newRatioEnabled = true;
+    }
+    return o;
+}
+
+Thinner WeightRatio::thinnerFor(const Figure& ev, const Figure& newer, const HandOver& handOver)
+{
+    if (newer > ev) {
+        const std::optional<Figure> share = newer.dividedBy(ev);
+        const Figure t = share ? (*share - 1) * handOver.paintQuantity.numberOrZero() : Figure();
+        return {Product::Resin, t.rounded(4)};
+    }
+    if (newer <= Figure())
+        return {Product::CuringAgent, Figure()};
+    const Figure t = (*ev.dividedBy(newer) - 1) * handOver.curingAgentQuantity.numberOrZero();
+    return {Product::CuringAgent, t.rounded(4)};
+}
+
+RatioReportFeed WeightRatio::originalReport(const HandOver& handOver)
+{
+    RatioReportFeed feed;
+    Perprocessed p = NewPrint::perprocess(handOver.print, handOver.er);
+    feed.newPrint = std::move(p.rows);
+    feed.x = p.x;
+    feed.ccc1 = handOver.reportCcc1();
+    feed.ccc2 = handOver.reportCcc2();
+    return feed;
+}
+
+RatioReportFeed WeightRatio::newRatioReport(const HandOver& handOver, const Figure& newer, const Figure& ev,
+                                            const Figure& thinner)
+{
+    ThinnedPrint t = NewPrint::thinned(handOver.print, newer, ev, thinner);
+    const QString p1 = NewPrint::formula(handOver.er, t.oh, t.nco);
+    const QString p2 = trimmedProname(t.rows, 1) + QStringLiteral(" : ") + trimmedProname(t.rows, 2);
+    const Figure x = NewPrint::factor(handOver.er, t.oh, t.nco);
+    for (PrintRow& r : t.rows) {
+        r.p1 = p1;
+        r.p2 = p2;
+        r.x = x;
+    }
+    RatioReportFeed feed;
+    feed.newPrint = std::move(t.rows);
+    feed.x = x;
+    feed.ccc1 = handOver.reportCcc1();
+    feed.ccc2 = handOver.reportCcc2();
+    feed.passed = balanced(newer, x);
+    feed.chkok = feed.passed ? RatioTexts::balanced() : RatioTexts::notBalanced();
+    return feed;
+}
+
+bool WeightRatio::balanced(const Figure& newer, const Figure& x)
+{
+    const std::optional<Figure> ratio = Figure(1).dividedBy(x);
+    if (!ratio || newer <= Figure())
+        return false;
+    Figure d = newer - *ratio;
+    if (d.sign() < 0)
+        d = -d;
+    return *d.dividedBy(newer) <= Figure::fromRatio(1, 100);
+}
+
+} // namespace pu::ratio
