@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TotalBox.h"
+#include "core/TotalCell.h"
 
 #include "core/ComponentRow.h"
 #include "core/Figure.h"
@@ -24,13 +24,13 @@ struct WorkspaceInput
     std::vector<core::ComponentRow> paintRows;       // temp1, in row order
     std::vector<core::ComponentRow> curingAgentRows; // temp2, in row order
     // Page 1's boxes Tquantity, Tohvalue, Toh, Tohew; page 2's Tquantity, Tnco, Tncoew.
-    TotalBox paintQuantity;
-    TotalBox tohvalue;
-    TotalBox toh;
-    TotalBox tohew;
-    TotalBox curingAgentQuantity;
-    TotalBox tnco;
-    TotalBox tncoew;
+    core::TotalCell paintQuantity;
+    core::TotalCell tohvalue;
+    core::TotalCell toh;
+    core::TotalCell tohew;
+    core::TotalCell curingAgentQuantity;
+    core::TotalCell tnco;
+    core::TotalCell tncoew;
 };
 
 // What Calculate hands to the ratio results: the report cursor print (page 1's rows with
@@ -43,13 +43,13 @@ struct HandOver
     QString proname1; // product name 1: page 1's name trimmed, or "PU paint"
     QString proname2; // product name 2: page 2's name trimmed, or "PU curing agent"
     // The chooser's first two arguments (a page without rows has a blank Tquantity).
-    TotalBox paintQuantity;
-    TotalBox curingAgentQuantity;
+    core::TotalCell paintQuantity;
+    core::TotalCell curingAgentQuantity;
     // public_tohvalue, public_tnco, public_tohew, public_tncoew.
-    TotalBox tohvalue;
-    TotalBox tnco;
-    TotalBox tohew;
-    TotalBox tncoew;
+    core::TotalCell tohvalue;
+    core::TotalCell tnco;
+    core::TotalCell tohew;
+    core::TotalCell tncoew;
     int ccc1 = 2; // how page 1's total OH(EW) shows: 1 a number, 2 blank, 3 "INF"
     int ccc2 = 2; // the same for page 2's total NCO(EW)
 

@@ -44,13 +44,13 @@ WorkspaceInput workedExample()
     w.er = 1;
     w.paintRows = {resin("Polyol A", "100", "100")};
     w.curingAgentRows = {hardener("HDI trimer", "50", "10")};
-    w.paintQuantity = TotalBox::number(f("100"));
-    w.tohvalue = TotalBox::number(f("100"));
-    w.toh = TotalBox::number(f("3.0303"));
-    w.tohew = TotalBox::number(f("561"));
-    w.curingAgentQuantity = TotalBox::number(f("50"));
-    w.tnco = TotalBox::number(f("10"));
-    w.tncoew = TotalBox::number(f("420"));
+    w.paintQuantity = TotalCell::number(f("100"));
+    w.tohvalue = TotalCell::number(f("100"));
+    w.toh = TotalCell::number(f("3.0303"));
+    w.tohew = TotalCell::number(f("561"));
+    w.curingAgentQuantity = TotalCell::number(f("50"));
+    w.tnco = TotalCell::number(f("10"));
+    w.tncoew = TotalCell::number(f("420"));
     return w;
 }
 

@@ -271,7 +271,7 @@ void TestVolumeRatio::explanationRatio()
 
     WorkspaceInput missing = workedExample();
     missing.curingAgentRows.front().initsw = true;
-    missing.tnco = missing.tncoew = TotalBox::blank();
+    missing.tnco = missing.tncoew = TotalCell::blank();
     QCOMPARE(VolumeRatio::explanationRatio(handOver(missing), f("0.7487")), QStringLiteral("**********"));
 }
 
@@ -301,8 +301,8 @@ void TestVolumeRatio::notComputable()
     // A resin whose total OH value is 0: its OH(EW) shows "INF".
     WorkspaceInput w = workedExample();
     w.paintRows = {resin("Solvent", "100", "0")};
-    w.tohvalue = w.toh = TotalBox::number(Figure());
-    w.tohew = TotalBox::inf();
+    w.tohvalue = w.toh = TotalCell::number(Figure());
+    w.tohew = TotalCell::inf();
     const HandOver h = handOver(w);
 
     Server server;
@@ -329,9 +329,9 @@ void TestVolumeRatio::noOriginalRatio()
     // thinner can reach a new one (none is suggested, rather than a quantity below 0).
     WorkspaceInput w = workedExample();
     w.paintRows = {resin("Polyol A", "100", "0.0001")};
-    w.tohvalue = TotalBox::number(f("0.0001"));
-    w.toh = TotalBox::number(Figure());
-    w.tohew = TotalBox::number(f("561000000"));
+    w.tohvalue = TotalCell::number(f("0.0001"));
+    w.toh = TotalCell::number(Figure());
+    w.tohew = TotalCell::number(f("561000000"));
     const HandOver h = handOver(w);
     const VolumeRatio::Opening o = VolumeRatio::open(h, gravities());
     QCOMPARE(o.original, std::optional<Figure>(Figure()));

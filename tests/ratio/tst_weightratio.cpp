@@ -87,21 +87,21 @@ void TestWeightRatio::handOverFromTheWorkspace()
 
 void TestWeightRatio::handOverCodes_data()
 {
-    QTest::addColumn<TotalBox>("tohew");
-    QTest::addColumn<TotalBox>("tohvalue");
+    QTest::addColumn<TotalCell>("tohew");
+    QTest::addColumn<TotalCell>("tohvalue");
     QTest::addColumn<int>("ccc1");
     QTest::addColumn<int>("printTohew");
     QTest::addColumn<bool>("computable");
 
-    QTest::newRow("a number") << TotalBox::number(f("561")) << TotalBox::number(f("100")) << 1 << 561 << true;
-    QTest::newRow("INF: total OH value 0") << TotalBox::inf() << TotalBox::number(Figure()) << 3 << 0 << false;
-    QTest::newRow("empty: a row not entered") << TotalBox::blank() << TotalBox::blank() << 2 << 0 << false;
+    QTest::newRow("a number") << TotalCell::number(f("561")) << TotalCell::number(f("100")) << 1 << 561 << true;
+    QTest::newRow("INF: total OH value 0") << TotalCell::inf() << TotalCell::number(Figure()) << 3 << 0 << false;
+    QTest::newRow("empty: a row not entered") << TotalCell::blank() << TotalCell::blank() << 2 << 0 << false;
 }
 
 void TestWeightRatio::handOverCodes()
 {
-    QFETCH(TotalBox, tohew);
-    QFETCH(TotalBox, tohvalue);
+    QFETCH(TotalCell, tohew);
+    QFETCH(TotalCell, tohvalue);
     QFETCH(int, ccc1);
     QFETCH(int, printTohew);
     QFETCH(bool, computable);
@@ -137,7 +137,7 @@ void TestWeightRatio::perprocess_data()
     WorkspaceInput blends = workedExample();
     blends.er = f("1.2");
     blends.paintRows = {resin("Polyol A", "10", "100"), resin("Solvent", "0", "0"), resin("Polyol B", "30", "200")};
-    blends.tohvalue = TotalBox::number(f("175"));
+    blends.tohvalue = TotalCell::number(f("175"));
     blends.curingAgentRows
         = {hardener("HDI trimer", "20", "10"), hardener("IPDI adduct", "30", "20"), hardener("Spare", "0", "15")};
     QTest::newRow("blends") << blends << QStringList{"1 Polyol A 10 : 40 175 5.303 320.5714 | 0 0",
@@ -154,7 +154,7 @@ void TestWeightRatio::perprocess_data()
     // rows without a quantity too; x still takes the workspace's total OH value.
     WorkspaceInput single = workedExample();
     single.paintRows = {resin("Polyol A", "0", "150"), resin("Polyol B", "40", "37")};
-    single.tohvalue = TotalBox::number(f("37.0001"));
+    single.tohvalue = TotalCell::number(f("37.0001"));
     // The curing agent was entered as NCO(EW) 190: its NCO % 22.1053 gives back 189.9997.
     single.curingAgentRows = {hardener("HDI trimer", "0", "10"), hardener("IPDI adduct", "50", "22.1053")};
     single.curingAgentRows.back().ncoew = 190;
@@ -168,7 +168,7 @@ void TestWeightRatio::perprocess_data()
 
     WorkspaceInput noAgent = workedExample();
     noAgent.curingAgentRows.clear();
-    noAgent.curingAgentQuantity = noAgent.tnco = noAgent.tncoew = TotalBox::blank();
+    noAgent.curingAgentQuantity = noAgent.tnco = noAgent.tncoew = TotalCell::blank();
     QTest::newRow("no curing agent rows") << noAgent << QStringList{"1 Polyol A 100 : 100 100 3.0303 561 | 0 0"}
                                           << "1.0000 * [(4200/56100)*100.0000]=" + blanks(14) + " * X"
                                           << "Clear coat : "
@@ -176,7 +176,7 @@ void TestWeightRatio::perprocess_data()
 
     WorkspaceInput noPaint = workedExample();
     noPaint.paintRows.clear();
-    noPaint.paintQuantity = noPaint.tohvalue = noPaint.toh = noPaint.tohew = TotalBox::blank();
+    noPaint.paintQuantity = noPaint.tohvalue = noPaint.toh = noPaint.tohew = TotalCell::blank();
     QTest::newRow("no paint rows") << noPaint << QStringList{"2 HDI trimer 50 : 50 0 0 0 | 10 420"}
                                    << "1.0000 * [(4200/56100)*" + blanks(16) + "]=10.0000 * X"
                                    << " : Hardener"
@@ -185,8 +185,8 @@ void TestWeightRatio::perprocess_data()
     WorkspaceInput noQuantity = workedExample();
     noQuantity.paintRows.front().quantity = 0;
     noQuantity.curingAgentRows.front().quantity = 0;
-    noQuantity.tohvalue = noQuantity.toh = noQuantity.tohew = TotalBox::blank();
-    noQuantity.tnco = noQuantity.tncoew = TotalBox::blank();
+    noQuantity.tohvalue = noQuantity.toh = noQuantity.tohew = TotalCell::blank();
+    noQuantity.tnco = noQuantity.tncoew = TotalCell::blank();
     QTest::newRow("rows with quantity 0 only")
         << noQuantity << QStringList{"1 Polyol A 0 : 0 0 0 0 | 0 0", "2 HDI trimer 0 : 0 0 0 0 | 0 0"}
         << "1.0000 * [(4200/56100)*" + blanks(16) + "]=" + blanks(14) + " * X"
@@ -342,8 +342,8 @@ void TestWeightRatio::notComputable()
     // The curing agent's total NCO % is 0: its NCO(EW) shows "INF".
     WorkspaceInput w = workedExample();
     w.curingAgentRows = {hardener("Solvent", "50", "0")};
-    w.tnco = TotalBox::number(Figure());
-    w.tncoew = TotalBox::inf();
+    w.tnco = TotalCell::number(Figure());
+    w.tncoew = TotalCell::inf();
     const HandOver h = handOver(w);
     QVERIFY(!h.computable());
     const WeightRatio::Opening o = WeightRatio::open(h);
@@ -359,7 +359,7 @@ void TestWeightRatio::notComputable()
 
     // A curing agent row not entered yet: its totals are empty, the report shows them blank.
     w.curingAgentRows.front().initsw = true;
-    w.tnco = w.tncoew = TotalBox::blank();
+    w.tnco = w.tncoew = TotalCell::blank();
     QCOMPARE(WeightRatio::originalReport(handOver(w)).ccc2, 2);
 }
 
@@ -369,12 +369,12 @@ void TestWeightRatio::factorRoundedToZero()
     // new ratio's report has no ratio to balance.
     WorkspaceInput w = workedExample();
     w.paintRows = {resin("Polyol A", "100", "0.0001")};
-    w.tohvalue = TotalBox::number(f("0.0001"));
-    w.toh = TotalBox::number(Figure());
-    w.tohew = TotalBox::number(f("561000000"));
+    w.tohvalue = TotalCell::number(f("0.0001"));
+    w.toh = TotalCell::number(Figure());
+    w.tohew = TotalCell::number(f("561000000"));
     w.curingAgentRows = {hardener("HDI trimer", "50", "100")};
-    w.tnco = TotalBox::number(f("100"));
-    w.tncoew = TotalBox::number(f("42"));
+    w.tnco = TotalCell::number(f("100"));
+    w.tncoew = TotalCell::number(f("42"));
     const HandOver h = handOver(w);
     const WeightRatio::Opening o = WeightRatio::open(h);
     QCOMPARE(o.ev, std::optional<Figure>(Figure()));
