@@ -63,20 +63,19 @@ StoreResult<ComponentRow> ComponentFields::read(const DbfLayout& layout, const D
 
 StoreStatus ComponentFields::write(const DbfLayout& layout, const ComponentRow& row, DbfRecordBuilder& out) const
 {
-    StoreStatus failed = out.setText(*layout.find("DESC"), row.desc);
-    if (!failed)
-        failed = out.setNumber(*layout.find("MODE"), row.mode);
+    if (StoreStatus failed = out.setText(*layout.find("DESC"), row.desc))
+        return failed;
+    if (StoreStatus failed = out.setNumber(*layout.find("MODE"), row.mode))
+        return failed;
     for (const FigureField& figure : m_figures) {
-        if (!failed)
-            failed = out.setNumber(*layout.find(figure.name), row.*figure.member);
+        if (StoreStatus failed = out.setNumber(*layout.find(figure.name), row.*figure.member))
+            return failed;
     }
-    if (!failed)
-        failed = out.setLogical(*layout.find("INFSW"), row.infsw);
-    if (!failed)
-        failed = out.setLogical(*layout.find("INITSW"), row.initsw);
-    if (!failed)
-        failed = out.setNumber(*layout.find("APPMODE"), row.appmode);
-    return failed;
+    if (StoreStatus failed = out.setLogical(*layout.find("INFSW"), row.infsw))
+        return failed;
+    if (StoreStatus failed = out.setLogical(*layout.find("INITSW"), row.initsw))
+        return failed;
+    return out.setNumber(*layout.find("APPMODE"), row.appmode);
 }
 
 } // namespace pu::store

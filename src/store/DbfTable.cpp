@@ -63,63 +63,54 @@ StoreError makeError(StoreError::Kind kind, const QString& file, const QString& 
 
 } // namespace
 
-DbfTable::DbfTable(QString path, int fd, Access access, DbfLayout layout)
-    : m_path(std::move(path)), m_fd(fd), m_access(access), m_layout(std::move(layout))
+DbfTable::DbfTable(QString path, UniqueFd fd, Access access, DbfLayout layout)
+    : m_path(std::move(path)), m_fd(std::move(fd)), m_access(access), m_layout(std::move(layout))
 { }
 
-DbfTable::~DbfTable()
-{
-    ::close(m_fd); // releases the locks
-}
+DbfTable::~DbfTable() = default; // closing the file releases its locks
 
 StoreResult<std::unique_ptr<DbfTable>> DbfTable::open(const QString& path, Access access)
 {
     // A compaction of another copy may rename a new file over the one just opened: then the
     // lock was taken on a file that no longer has the name, and the open starts again.
     for (int attempt = 0; attempt < 20; ++attempt) {
-        int fd = ::open(nativePath(path).constData(), O_RDWR | O_CLOEXEC);
-        if (fd < 0 && (errno == EACCES || errno == EROFS) && access == Access::Shared)
-            fd = ::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
+        UniqueFd fd(::open(nativePath(path).constData(), O_RDWR | O_CLOEXEC));
+        if (!fd && (errno == EACCES || errno == EROFS) && access == Access::Shared)
+            fd.reset(::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC));
+        if (!fd) {
             if (errno == ENOENT)
                 return makeError(StoreError::Kind::Missing, path);
             return makeError(StoreError::Kind::IoFailed, path, FileSync::lastError());
         }
         const FileLock::Mode mode = access == Access::Exclusive ? FileLock::Mode::Exclusive : FileLock::Mode::Shared;
-        if (!FileLock::tryLock(fd, FileLock::Byte::Access, mode)) {
+        if (!FileLock::tryLock(fd.get(), FileLock::Byte::Access, mode)) {
             const bool held = errno == EAGAIN || errno == EACCES;
             const QString reason = FileSync::lastError();
-            ::close(fd);
             if (held)
                 return makeError(StoreError::Kind::InUse, path);
             return makeError(StoreError::Kind::IoFailed, path, reason);
         }
-        if (!sameFile(fd, path)) {
-            ::close(fd);
+        if (!sameFile(fd.get(), path))
             continue;
-        }
         // Nobody else changes the table while the header is checked and a cut-off change
         // is finished or undone.
-        const bool writable = (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR;
+        const bool writable = (::fcntl(fd.get(), F_GETFL) & O_ACCMODE) == O_RDWR;
         const FileLock::Mode changeMode = writable ? FileLock::Mode::Exclusive : FileLock::Mode::Shared;
-        if (!FileLock::lock(fd, FileLock::Byte::Change, changeMode, kChangeWaitMs)) {
-            ::close(fd);
+        if (!FileLock::lock(fd.get(), FileLock::Byte::Change, changeMode, kChangeWaitMs))
             return makeError(StoreError::Kind::InUse, path);
-        }
-        StoreResult<std::unique_ptr<DbfReader>> reader = DbfReader::open(fd, path);
-        if (!reader) {
-            ::close(fd);
+        StoreResult<std::unique_ptr<DbfReader>> reader = DbfReader::open(fd.get(), path);
+        if (!reader)
             return reader.error();
-        }
-        std::unique_ptr<DbfTable> table(new DbfTable(path, fd, access, reader.value()->layout()));
+        DbfLayout layout = reader.value()->layout();
         reader.value().reset();
+        std::unique_ptr<DbfTable> table(new DbfTable(path, std::move(fd), access, std::move(layout)));
+        const ChangeHold hold{*table};
         // A compaction that was cut off left its unfinished copy; the table itself is whole.
         if (writable) {
             ::unlink(nativePath(compactPathFor(path)).constData());
             if (StoreStatus failed = table->recover())
                 return *failed;
         }
-        table->unlockChange();
         return table;
     }
     return makeError(StoreError::Kind::InUse, path);
@@ -156,10 +147,8 @@ StoreStatus DbfTable::create(const QString& path, const std::vector<DbfField>& f
     DBFSetLastModifiedDate(handle, today.year() - 1900, today.month(), today.day());
     DBFClose(handle);
 
-    const int fd = ::open(nativePath(temporary).constData(), O_RDWR | O_CLOEXEC);
-    const bool synced = fd >= 0 && ::fdatasync(fd) == 0;
-    if (fd >= 0)
-        ::close(fd);
+    const UniqueFd made(::open(nativePath(temporary).constData(), O_RDWR | O_CLOEXEC));
+    const bool synced = made && ::fdatasync(made.get()) == 0;
     bool linked = false;
     if (added && synced)
         linked = ::link(nativePath(temporary).constData(), nativePath(path).constData()) == 0 || errno == EEXIST;
@@ -179,7 +168,7 @@ StoreStatus DbfTable::lockChange(bool exclusive) const
     for (;;) {
         // A journal left by a change that was cut off is dealt with before anything is read.
         if (!exclusive && QFile::exists(journal)) {
-            if (!FileLock::lock(m_fd, FileLock::Byte::Change, FileLock::Mode::Exclusive, kChangeWaitMs))
+            if (!FileLock::lock(m_fd.get(), FileLock::Byte::Change, FileLock::Mode::Exclusive, kChangeWaitMs))
                 return error(StoreError::Kind::InUse);
             StoreStatus failed = recover();
             unlockChange();
@@ -187,7 +176,7 @@ StoreStatus DbfTable::lockChange(bool exclusive) const
                 return failed;
         }
         const FileLock::Mode mode = exclusive ? FileLock::Mode::Exclusive : FileLock::Mode::Shared;
-        if (!FileLock::lock(m_fd, FileLock::Byte::Change, mode, kChangeWaitMs))
+        if (!FileLock::lock(m_fd.get(), FileLock::Byte::Change, mode, kChangeWaitMs))
             return error(StoreError::Kind::InUse);
         if (exclusive)
             return recover();
@@ -197,7 +186,7 @@ StoreStatus DbfTable::lockChange(bool exclusive) const
     }
 }
 
-void DbfTable::unlockChange() const { FileLock::tryLock(m_fd, FileLock::Byte::Change, FileLock::Mode::Unlocked); }
+void DbfTable::unlockChange() const { FileLock::tryLock(m_fd.get(), FileLock::Byte::Change, FileLock::Mode::Unlocked); }
 
 StoreStatus DbfTable::recover() const
 {
@@ -205,7 +194,7 @@ StoreStatus DbfTable::recover() const
     if (!QFile::exists(journalPath))
         return std::nullopt;
     if (const std::optional<DbfJournal> journal = DbfJournal::read(journalPath)) {
-        StoreResult<DbfHeader> header = DbfHeader::read(m_fd, m_path);
+        StoreResult<DbfHeader> header = DbfHeader::read(m_fd.get(), m_path);
         if (!header)
             return header.error();
         const bool sameShape
@@ -214,18 +203,18 @@ StoreStatus DbfTable::recover() const
         if (sameShape && journal->appended > 0 && header->records == journal->records) {
             // Not committed: cut off whatever part of the new rows reached the file.
             const std::int64_t end = header->recordsEnd();
-            if (::ftruncate(m_fd, off_t(end)) != 0 || !FileSync::writeAt(m_fd, &kEndOfFile, 1, end)
-                || ::fdatasync(m_fd) != 0)
+            if (::ftruncate(m_fd.get(), off_t(end)) != 0 || !FileSync::writeAt(m_fd.get(), &kEndOfFile, 1, end)
+                || ::fdatasync(m_fd.get()) != 0)
                 return error(StoreError::Kind::IoFailed, FileSync::lastError());
         } else if (sameShape && header->records == committed) {
             // Committed: flag the old rows (again).
             for (std::uint32_t index : journal->flagged) {
                 if (index < journal->records
-                    && !FileSync::writeAt(m_fd, "*", 1,
+                    && !FileSync::writeAt(m_fd.get(), "*", 1,
                                           header->headerLength + std::int64_t(index) * header->recordLength))
                     return error(StoreError::Kind::IoFailed, FileSync::lastError());
             }
-            if (::fdatasync(m_fd) != 0)
+            if (::fdatasync(m_fd.get()) != 0)
                 return error(StoreError::Kind::IoFailed, FileSync::lastError());
         }
         // Otherwise the table was changed by another tool since: the note no longer applies.
@@ -240,34 +229,32 @@ StoreStatus DbfTable::update(const Visitor& remove, const std::vector<QByteArray
 {
     for (const QByteArray& row : rows)
         Q_ASSERT(row.size() == m_layout.recordLength());
-    if (StoreStatus failed = lockChange(true)) {
-        unlockChange();
+    const ChangeHold hold{*this};
+    if (StoreStatus failed = lockChange(true))
         return failed;
-    }
-    StoreStatus outcome;
-    StoreResult<std::unique_ptr<DbfReader>> reader = DbfReader::open(m_fd, m_path);
-    if (!reader) {
-        outcome = reader.error();
-    } else {
-        std::vector<std::uint32_t> flagged;
-        const DbfLayout& layout = reader.value()->layout();
-        const bool read = reader.value()->forEach([&](const char* bytes, int index) {
-            if (bytes[0] == '*')
-                return true;
-            StoreResult<bool> hit = remove(DbfRecord(layout, bytes, index));
-            if (!hit)
-                outcome = hit.error();
-            else if (hit.value())
-                flagged.push_back(std::uint32_t(index));
-            return hit.ok();
-        });
-        if (!read)
-            outcome = error(StoreError::Kind::Truncated);
-        if (!outcome && (!flagged.empty() || !rows.empty()))
-            outcome = applyChange(*reader.value(), flagged, rows);
-    }
-    unlockChange();
-    return outcome;
+    StoreResult<std::unique_ptr<DbfReader>> reader = DbfReader::open(m_fd.get(), m_path);
+    if (!reader)
+        return reader.error();
+    std::vector<std::uint32_t> flagged;
+    StoreStatus refused;
+    const DbfLayout& layout = reader.value()->layout();
+    const bool read = reader.value()->forEach([&](const char* bytes, int index) {
+        if (bytes[0] == '*')
+            return true;
+        StoreResult<bool> hit = remove(DbfRecord(layout, bytes, index));
+        if (!hit)
+            refused = hit.error();
+        else if (hit.value())
+            flagged.push_back(std::uint32_t(index));
+        return hit.ok();
+    });
+    if (!read)
+        return error(StoreError::Kind::Truncated);
+    if (refused)
+        return refused;
+    if (flagged.empty() && rows.empty())
+        return std::nullopt;
+    return applyChange(*reader.value(), flagged, rows);
 }
 
 StoreStatus DbfTable::applyChange(const DbfReader& reader, const std::vector<std::uint32_t>& flagged,
@@ -293,19 +280,21 @@ StoreStatus DbfTable::applyChange(const DbfReader& reader, const std::vector<std
         for (const QByteArray& row : rows)
             appended.append(row);
         appended.append(kEndOfFile);
-        written = FileSync::writeAt(m_fd, appended.constData(), appended.size(), header.recordsEnd())
-            && ::fdatasync(m_fd) == 0 && FileSync::writeAt(m_fd, stamp.constData(), stamp.size(), 1) // the commit point
-            && ::fdatasync(m_fd) == 0;
+        written = FileSync::writeAt(m_fd.get(), appended.constData(), appended.size(), header.recordsEnd())
+            && ::fdatasync(m_fd.get()) == 0
+            && FileSync::writeAt(m_fd.get(), stamp.constData(), stamp.size(), 1) // the commit point
+            && ::fdatasync(m_fd.get()) == 0;
     }
     for (std::uint32_t index : flagged) {
         if (!written)
             break;
-        written = FileSync::writeAt(m_fd, "*", 1, header.headerLength + std::int64_t(index) * header.recordLength);
+        written
+            = FileSync::writeAt(m_fd.get(), "*", 1, header.headerLength + std::int64_t(index) * header.recordLength);
     }
     if (written && rows.empty())
-        written = FileSync::writeAt(m_fd, stamp.constData(), 3, 1); // the date only
+        written = FileSync::writeAt(m_fd.get(), stamp.constData(), 3, 1); // the date only
     if (written)
-        written = ::fdatasync(m_fd) == 0;
+        written = ::fdatasync(m_fd.get()) == 0;
     const QString reason = FileSync::lastError();
     // Removes the journal, or finishes or undoes what the failure left half done.
     if (StoreStatus failed = recover())
@@ -317,71 +306,73 @@ StoreStatus DbfTable::applyChange(const DbfReader& reader, const std::vector<std
 
 StoreStatus DbfTable::compact()
 {
+    // A table open shared is compacted only when no other copy has it open: the access lock
+    // is raised to exclusive for the compaction and lowered again afterwards.
     const bool upgraded = m_access == Access::Shared;
-    if (upgraded && !FileLock::tryLock(m_fd, FileLock::Byte::Access, FileLock::Mode::Exclusive))
+    if (upgraded && !FileLock::tryLock(m_fd.get(), FileLock::Byte::Access, FileLock::Mode::Exclusive))
         return error(StoreError::Kind::InUse);
-    const auto downgrade = [&] {
-        if (upgraded)
-            FileLock::tryLock(m_fd, FileLock::Byte::Access, FileLock::Mode::Shared);
-    };
-    if (StoreStatus failed = lockChange(true)) {
-        unlockChange();
-        downgrade();
+    struct Downgrade
+    {
+        const DbfTable& table;
+        bool upgraded;
+        ~Downgrade()
+        {
+            if (upgraded)
+                FileLock::tryLock(table.m_fd.get(), FileLock::Byte::Access, FileLock::Mode::Shared);
+        }
+    } const downgrade{*this, upgraded};
+    const ChangeHold hold{*this};
+    if (StoreStatus failed = lockChange(true))
         return failed;
-    }
-    StoreResult<std::unique_ptr<DbfReader>> reader = DbfReader::open(m_fd, m_path);
-    if (!reader) {
-        unlockChange();
-        downgrade();
+    StoreResult<std::unique_ptr<DbfReader>> reader = DbfReader::open(m_fd.get(), m_path);
+    if (!reader)
         return reader.error();
-    }
     bool anyFlagged = false;
     if (!reader.value()->forEach([&](const char* bytes, int) { return !(anyFlagged = bytes[0] == '*'); }))
         anyFlagged = true; // the copy reports the read error
-    if (!anyFlagged) {
-        unlockChange();
-        downgrade();
+    if (!anyFlagged)
         return std::nullopt;
-    }
 
     const QString temporary = compactPathFor(m_path);
     struct stat info
     { };
-    ::fstat(m_fd, &info);
-    const int target
-        = ::open(nativePath(temporary).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, info.st_mode & 07777);
-    StoreStatus outcome;
-    if (target < 0) {
-        outcome = error(StoreError::Kind::IoFailed, FileSync::lastError());
-    } else {
-        outcome = copyLiveRows(*reader.value(), target);
-        const FileLock::Mode mode
-            = m_access == Access::Exclusive || upgraded ? FileLock::Mode::Exclusive : FileLock::Mode::Shared;
-        // The lock is on the new file before it takes the name.
-        if (!outcome && !FileLock::tryLock(target, FileLock::Byte::Access, mode))
-            outcome = error(StoreError::Kind::IoFailed, FileSync::lastError());
-        if (!outcome && ::rename(nativePath(temporary).constData(), nativePath(m_path).constData()) != 0)
-            outcome = error(StoreError::Kind::IoFailed, FileSync::lastError());
-        if (outcome) {
-            ::close(target);
-            ::unlink(nativePath(temporary).constData());
-        } else {
-            FileSync::syncFolderOf(m_path);
-            reader.value().reset();
-            ::close(m_fd); // drops the old file's locks
-            m_fd = target;
+    ::fstat(m_fd.get(), &info);
+    UniqueFd target(
+        ::open(nativePath(temporary).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, info.st_mode & 07777));
+    if (!target)
+        return error(StoreError::Kind::IoFailed, FileSync::lastError());
+    // The unfinished copy goes unless it took the table's name.
+    struct Discard
+    {
+        const QString& path;
+        bool keep = false;
+        ~Discard()
+        {
+            if (!keep)
+                ::unlink(nativePath(path).constData());
         }
-    }
-    unlockChange();
-    downgrade();
-    return outcome;
+    } discard{temporary};
+    if (StoreStatus failed = copyLiveRows(*reader.value(), target.get()))
+        return failed;
+    const FileLock::Mode mode
+        = m_access == Access::Exclusive || upgraded ? FileLock::Mode::Exclusive : FileLock::Mode::Shared;
+    // The lock is on the new file before it takes the name.
+    if (!FileLock::tryLock(target.get(), FileLock::Byte::Access, mode))
+        return error(StoreError::Kind::IoFailed, FileSync::lastError());
+    if (::rename(nativePath(temporary).constData(), nativePath(m_path).constData()) != 0)
+        return error(StoreError::Kind::IoFailed, FileSync::lastError());
+    discard.keep = true;
+    FileSync::syncFolderOf(m_path);
+    reader.value().reset();
+    m_fd = std::move(target); // closing the old file drops its locks
+    return std::nullopt;
 }
 
 StoreStatus DbfTable::copyLiveRows(const DbfReader& reader, int target) const
 {
     const DbfHeader& header = reader.header();
     QByteArray head(header.headerLength, '\0');
-    if (::pread(m_fd, head.data(), head.size(), 0) != head.size())
+    if (::pread(m_fd.get(), head.data(), head.size(), 0) != head.size())
         return error(StoreError::Kind::Truncated);
 
     constexpr qsizetype kChunk = 1 << 20;

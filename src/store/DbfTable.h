@@ -5,6 +5,7 @@
 #include "store/DbfRecord.h"
 #include "store/DbfRecordBuilder.h"
 #include "store/StoreResult.h"
+#include "store/UniqueFd.h"
 
 #include <QByteArray>
 #include <QString>
@@ -59,7 +60,14 @@ public:
     StoreStatus compact();
 
 private:
-    DbfTable(QString path, int fd, Access access, DbfLayout layout);
+    // Holds the change lock that lockChange() took (or tried to take) until it goes.
+    struct ChangeHold
+    {
+        const DbfTable& table;
+        ~ChangeHold() { table.unlockChange(); }
+    };
+
+    DbfTable(QString path, UniqueFd fd, Access access, DbfLayout layout);
 
     static StoreStatus create(const QString& path, const std::vector<DbfField>& fields);
     StoreError error(StoreError::Kind kind, const QString& value = {}) const;
@@ -71,7 +79,7 @@ private:
     StoreStatus copyLiveRows(const DbfReader& reader, int target) const;
 
     QString m_path;
-    int m_fd;
+    UniqueFd m_fd;
     Access m_access;
     DbfLayout m_layout;
 };
@@ -79,26 +87,24 @@ private:
 template <class Visit>
 StoreStatus DbfTable::scanWith(Visit&& visit) const
 {
+    const ChangeHold hold{*this};
     if (StoreStatus failed = lockChange(false))
         return failed;
+    StoreResult<std::unique_ptr<DbfReader>> reader = DbfReader::open(m_fd.get(), m_path);
+    if (!reader)
+        return reader.error();
     StoreStatus outcome;
-    StoreResult<std::unique_ptr<DbfReader>> reader = DbfReader::open(m_fd, m_path);
-    if (!reader) {
-        outcome = reader.error();
-    } else {
-        const DbfLayout& layout = reader.value()->layout();
-        const bool read = reader.value()->forEach([&](const char* bytes, int index) {
-            if (bytes[0] == '*')
-                return true;
-            StoreResult<bool> goOn = visit(DbfRecord(layout, bytes, index));
-            if (!goOn)
-                outcome = goOn.error();
-            return goOn.ok() && goOn.value();
-        });
-        if (!read)
-            outcome = error(StoreError::Kind::Truncated);
-    }
-    unlockChange();
+    const DbfLayout& layout = reader.value()->layout();
+    const bool read = reader.value()->forEach([&](const char* bytes, int index) {
+        if (bytes[0] == '*')
+            return true;
+        StoreResult<bool> goOn = visit(DbfRecord(layout, bytes, index));
+        if (!goOn)
+            outcome = goOn.error();
+        return goOn.ok() && goOn.value();
+    });
+    if (!read)
+        return error(StoreError::Kind::Truncated);
     return outcome;
 }
 

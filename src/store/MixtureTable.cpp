@@ -58,19 +58,15 @@ StoreStatus MixtureTable::replace(const QString& name, const std::vector<Compone
     }
     if (!rows.empty()) {
         if (StoreStatus failed = m_saved->appendRow(records, name, [&](DbfRecordBuilder& out) {
-                StoreStatus failed = out.setNumber(m_saved->field("CC"), 1);
-                if (m_product == Product::Resin) {
-                    if (!failed)
-                        failed = out.setNumber(m_saved->field("OHVALUE"), totals.ohvalue);
-                } else {
-                    if (!failed)
-                        failed = out.setNumber(m_saved->field("NCO"), totals.nco);
-                    if (!failed)
-                        failed = out.setNumber(m_saved->field("NCOEW"), totals.ncoew);
-                    if (!failed)
-                        failed = out.setLogical(m_saved->field("INFSW"), totals.infsw);
-                }
-                return failed;
+                if (StoreStatus failed = out.setNumber(m_saved->field("CC"), 1))
+                    return failed;
+                if (m_product == Product::Resin)
+                    return out.setNumber(m_saved->field("OHVALUE"), totals.ohvalue);
+                if (StoreStatus failed = out.setNumber(m_saved->field("NCO"), totals.nco))
+                    return failed;
+                if (StoreStatus failed = out.setNumber(m_saved->field("NCOEW"), totals.ncoew))
+                    return failed;
+                return out.setLogical(m_saved->field("INFSW"), totals.infsw);
             }))
             return failed;
     }

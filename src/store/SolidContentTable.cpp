@@ -91,18 +91,17 @@ StoreStatus SolidContentTable::replace(const QString& name, const std::vector<So
     records.reserve(rows.size());
     for (const SolidContentRow& row : rows) {
         if (StoreStatus failed = m_saved->appendRow(records, name, [&](DbfRecordBuilder& out) {
-                StoreStatus failed = out.setNumber(m_saved->field("MODE"), row.mode);
-                if (!failed)
-                    failed = out.setNumber(m_saved->field("SC"), row.sc);
+                if (StoreStatus failed = out.setNumber(m_saved->field("MODE"), row.mode))
+                    return failed;
+                if (StoreStatus failed = out.setNumber(m_saved->field("SC"), row.sc))
+                    return failed;
                 for (const FigureField& figure : m_figures) {
-                    if (!failed)
-                        failed = out.setNumber(m_saved->field(figure.name), row.*figure.member);
+                    if (StoreStatus failed = out.setNumber(m_saved->field(figure.name), row.*figure.member))
+                        return failed;
                 }
-                if (!failed)
-                    failed = out.setLogical(m_saved->field("INFSW"), row.infsw);
-                if (!failed)
-                    failed = out.setLogical(m_saved->field("INITSW"), row.initsw);
-                return failed;
+                if (StoreStatus failed = out.setLogical(m_saved->field("INFSW"), row.infsw))
+                    return failed;
+                return out.setLogical(m_saved->field("INITSW"), row.initsw);
             }))
             return failed;
     }

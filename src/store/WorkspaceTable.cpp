@@ -44,14 +44,13 @@ StoreStatus WorkspaceTable::replace(const QString& name, const SavedWorkspace& w
             if (!record)
                 return record.error();
             DbfRecordBuilder& out = record.value();
-            StoreStatus failed = out.setText(m_saved->field("PRONAME"), proname);
-            if (!failed)
-                failed = out.setNumber(m_saved->field("PAGE"), page);
-            if (!failed)
-                failed = m_components.write(layout, row, out);
-            if (!failed)
-                failed = out.setNumber(m_saved->field("ER"), workspace.er);
-            if (failed)
+            if (StoreStatus failed = out.setText(m_saved->field("PRONAME"), proname))
+                return failed;
+            if (StoreStatus failed = out.setNumber(m_saved->field("PAGE"), page))
+                return failed;
+            if (StoreStatus failed = m_components.write(layout, row, out))
+                return failed;
+            if (StoreStatus failed = out.setNumber(m_saved->field("ER"), workspace.er))
                 return failed;
             records.push_back(out.bytes());
         }
