@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentRow.h"
 #include "Figure.h"
 
 #include <QString>
@@ -11,7 +12,10 @@ namespace pu::core {
 struct PrintRow
 {
     QString savename;
-    int mode = 1; // 1 a paint-side (resin) row, 2 a curing-agent-side row
+    static constexpr int paintSide = 1;       // mode of a resin row
+    static constexpr int curingAgentSide = 2; // mode of a curing agent row
+
+    int mode = paintSide;
     QString proname;
     QString desc;
     Figure quantity;
@@ -33,6 +37,23 @@ struct PrintRow
     bool initsw1 = false;
     bool initsw2 = false;
     int appmode = 0;
+
+    // The row as a row of its blend's grid.
+    ComponentRow component() const
+    {
+        ComponentRow row;
+        row.desc = desc;
+        row.quantity = quantity;
+        row.ohvalue = ohvalue;
+        row.oh = oh;
+        row.ohew = ohew;
+        row.nco = nco;
+        row.ncoew = ncoew;
+        row.infsw = infsw;
+        row.initsw = mode == paintSide ? initsw1 : initsw2;
+        row.appmode = appmode;
+        return row;
+    }
 
     bool operator==(const PrintRow&) const = default;
 };

@@ -12,8 +12,8 @@ using core::PrintRow;
 
 namespace {
 
-constexpr int kPaint = 1;
-constexpr int kCuringAgent = 2;
+constexpr int kPaint = PrintRow::paintSide;
+constexpr int kCuringAgent = PrintRow::curingAgentSide;
 const Figure kNcoPerOh = Figure::fromRatio(4200, 56100); // formed first, as the formula reads
 
 Figure orZero(const std::optional<Figure>& value) { return value.value_or(Figure()).rounded(4); }

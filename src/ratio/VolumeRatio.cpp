@@ -13,8 +13,8 @@ using core::Product;
 
 namespace {
 
-constexpr int kPaint = 1;
-constexpr int kCuringAgent = 2;
+constexpr int kPaint = PrintRow::paintSide;
+constexpr int kCuringAgent = PrintRow::curingAgentSide;
 
 QString dz(const std::optional<Figure>& value) { return deletezero(value); }
 

@@ -32,18 +32,7 @@ Side side(const std::vector<PrintRow>& print, int mode, int ccc)
     for (const PrintRow& p : print) {
         if (p.mode != mode)
             continue;
-        ComponentRow row;
-        row.desc = p.desc;
-        row.quantity = p.quantity;
-        row.ohvalue = p.ohvalue;
-        row.oh = p.oh;
-        row.ohew = p.ohew;
-        row.nco = p.nco;
-        row.ncoew = p.ncoew;
-        row.infsw = p.infsw;
-        row.initsw = mode == 1 ? p.initsw1 : p.initsw2;
-        row.appmode = p.appmode;
-        s.rows.push_back(row);
+        s.rows.push_back(p.component());
     }
     const auto first = std::find_if(print.begin(), print.end(), [mode](const PrintRow& p) { return p.mode == mode; });
     if (first == print.end())

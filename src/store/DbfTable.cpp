@@ -225,14 +225,19 @@ StoreStatus DbfTable::recover() const
     return std::nullopt;
 }
 
+StoreResult<std::unique_ptr<DbfReader>> DbfTable::readerForChange() const
+{
+    if (StoreStatus failed = lockChange(true))
+        return *failed;
+    return DbfReader::open(m_fd.get(), m_path);
+}
+
 StoreStatus DbfTable::update(const Visitor& remove, const std::vector<QByteArray>& rows)
 {
     for (const QByteArray& row : rows)
         Q_ASSERT(row.size() == m_layout.recordLength());
     const ChangeHold hold{*this};
-    if (StoreStatus failed = lockChange(true))
-        return failed;
-    StoreResult<std::unique_ptr<DbfReader>> reader = DbfReader::open(m_fd.get(), m_path);
+    StoreResult<std::unique_ptr<DbfReader>> reader = readerForChange();
     if (!reader)
         return reader.error();
     std::vector<std::uint32_t> flagged;
@@ -322,9 +327,7 @@ StoreStatus DbfTable::compact()
         }
     } const downgrade{*this, upgraded};
     const ChangeHold hold{*this};
-    if (StoreStatus failed = lockChange(true))
-        return failed;
-    StoreResult<std::unique_ptr<DbfReader>> reader = DbfReader::open(m_fd.get(), m_path);
+    StoreResult<std::unique_ptr<DbfReader>> reader = readerForChange();
     if (!reader)
         return reader.error();
     bool anyFlagged = false;

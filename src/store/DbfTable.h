@@ -74,6 +74,9 @@ private:
     StoreStatus lockChange(bool exclusive) const;
     void unlockChange() const;
     StoreStatus recover() const;
+    // Takes the change lock exclusively (a ChangeHold releases it) and reads the table as it
+    // stands once a cut-off change is finished or undone.
+    StoreResult<std::unique_ptr<DbfReader>> readerForChange() const;
     StoreStatus applyChange(const DbfReader& reader, const std::vector<std::uint32_t>& flagged,
                             const std::vector<QByteArray>& rows);
     StoreStatus copyLiveRows(const DbfReader& reader, int target) const;

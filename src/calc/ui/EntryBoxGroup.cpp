@@ -126,9 +126,7 @@ bool EntryBoxGroup::confirm(EntryBox* entry, bool byEnter)
     const std::optional<EntryRow> row = m_row ? m_row() : std::nullopt;
     if (!row)
         return true;
-    if (entry->mode() == 0)
-        return confirmQuantity(entry, row);
-    if (m_state.updatesw && row->initsw) {
+    if (entry->mode() != 0 && m_state.updatesw && row->initsw) {
         // The first key of a row never entered ends its initial state; nothing is calculated.
         if (m_initialEnded)
             m_initialEnded(entry->mode());
@@ -146,69 +144,55 @@ bool EntryBoxGroup::confirm(EntryBox* entry, bool byEnter)
     entry->setCursorPosition(0);
     const EntryText read = entry->read();
     if (read.error != EntryText::Error::None) {
-        // Nothing is calculated from text that is no number; it stays to be corrected.
+        // Nothing is committed from text that is no number; it stays to be corrected.
         tell(ProductKind::rangeTitle(entry->mode()),
              EntryMessages::text(read.error, entry->text(), entry->field().typingMask));
         entry->selectForReplace();
-        keepFocus(entry);
+    } else if (entry->mode() == 0 ? !commitQuantity(entry, *read.value) : !commitFigure(entry, *read.value)) {
         return false;
-    }
-    m_state.updatesw = false;
-    m_state.nkeycode = 0;
-    if (!m_kind.accepts(entry->mode(), *read.value)) {
-        tell(ProductKind::rangeTitle(entry->mode()), m_kind.rangeMessage(entry->mode()));
-        entry->showText(QStringLiteral("0"));
-        keepFocus(entry);
-        return false;
-    }
-    switch (m_commit ? m_commit(entry->mode(), *read.value) : Commit::Done) {
-    case Commit::Stopped: return false;
-    case Commit::Refused: entry->showText(QStringLiteral("0")); break;
-    case Commit::Done: entry->showText(entry->text()); break;
     }
     keepFocus(entry);
     return false;
 }
 
-bool EntryBoxGroup::confirmQuantity(EntryBox* entry, const std::optional<EntryRow>&)
+bool EntryBoxGroup::commitFigure(EntryBox* entry, const Figure& value)
 {
-    if (!m_state.updatesw) {
-        if (m_state.nkeycode == kEnter) {
-            m_state.nkeycode = 0;
-            return false;
-        }
+    m_state.updatesw = false;
+    m_state.nkeycode = 0;
+    if (!m_kind.accepts(entry->mode(), value)) {
+        tell(ProductKind::rangeTitle(entry->mode()), m_kind.rangeMessage(entry->mode()));
+        entry->showText(QStringLiteral("0"));
         return true;
     }
-    entry->setCursorPosition(0);
-    const EntryText read = entry->read();
-    if (read.error != EntryText::Error::None) {
-        tell(ProductKind::rangeTitle(0), EntryMessages::text(read.error, entry->text(), entry->field().typingMask));
-        entry->selectForReplace();
-        keepFocus(entry);
-        return false;
+    switch (m_commit ? m_commit(entry->mode(), value) : Commit::Done) {
+    case Commit::Stopped: return false;
+    case Commit::Refused: entry->showText(QStringLiteral("0")); break;
+    case Commit::Done: entry->showText(entry->text()); break;
     }
+    return true;
+}
+
+bool EntryBoxGroup::commitQuantity(EntryBox* entry, const Figure& value)
+{
     // The quantity is committed whatever it is; one of 0 or less is told at every attempt to
     // leave the box, until a quantity above 0 is entered.
-    switch (m_commit ? m_commit(0, *read.value) : Commit::Done) {
+    switch (m_commit ? m_commit(0, value) : Commit::Done) {
     case Commit::Stopped: return false;
     case Commit::Refused:
         m_state.updatesw = false;
         entry->showText(QStringLiteral("0"));
-        keepFocus(entry);
-        return false;
+        return true;
     case Commit::Done: break;
     }
-    if (!m_kind.accepts(0, *read.value)) {
+    if (!m_kind.accepts(0, value)) {
         tell(ProductKind::rangeTitle(0), m_kind.rangeMessage(0));
         entry->selectForReplace();
-        keepFocus(entry);
-        return false;
+        return true;
     }
     m_state.updatesw = false;
     m_state.nkeycode = 0;
     entry->showText(entry->text());
-    keepFocus(entry);
-    return false;
+    return true;
 }
 
 bool EntryBoxGroup::eventFilter(QObject* watched, QEvent* event)

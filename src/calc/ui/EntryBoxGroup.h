@@ -118,7 +118,9 @@ private:
     void boxTyped(EntryBox* box);
     // The confirm step; true when the focus may leave the box.
     bool confirm(EntryBox* box, bool byEnter);
-    bool confirmQuantity(EntryBox* box, const std::optional<EntryRow>& row);
+    // Commit the box's value; false when the screen is closing.
+    bool commitFigure(EntryBox* box, const core::Figure& value);
+    bool commitQuantity(EntryBox* box, const core::Figure& value);
     bool owns(const EntryBox* box) const;
     void setActive(EntryBox* box);
     // Gives the focus back to the box without the steps of a new visit.

@@ -1,13 +1,10 @@
 #include "SolidContentScreen.h"
 
 #include "calc/SolidContentStorage.h"
-#include "reports/ReportWriter.h"
-#include "reports/ui/ReportPreview.h"
 #include "shell/AddPer.h"
-#include "shell/DialogFrame.h"
-#include "shell/MessageDialog.h"
-#include "shell/PdfSavePrompts.h"
+#include "shell/ReportScreen.h"
 #include "shell/RunState.h"
+#include "shell/SaveSteps.h"
 #include "store/ui/SavedCalculationManager.h"
 
 #include <QCheckBox>
@@ -19,28 +16,20 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTableView>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace pu::calc::ui {
 
 using core::Figure;
-using core::Product;
 using core::SolidContentRow;
 using reports::ReportInput;
-using reports::reportLayoutFor;
-using reports::ReportWriter;
-using reports::ui::ReportPreview;
 using shell::AddPer;
-using shell::DialogFrame;
-using shell::MessageDialog;
-using shell::PdfSavePrompts;
 using shell::Prompter;
+using shell::ReportScreen;
 using shell::RunState;
-using store::StoreResult;
+using shell::SaveSteps;
 using store::StoreStatus;
 using store::ui::SavedCalculationManager;
 using store::ui::SavedNames;
@@ -351,25 +340,10 @@ void SolidContentScreen::clearCalculation()
 
 void SolidContentScreen::save()
 {
-    const QString name = m_proname->text();
-    if (name.trimmed().isEmpty()) {
-        MessageDialog::showExit(m_state, tr("Please input Description!"), tr("note"), this);
-        return;
-    }
-    const StoreResult<bool> exists = m_storage.exists(name);
-    if (!exists) {
-        m_state.prompter().message(QStringLiteral("NOTE"), exists.error().describe());
-        return;
-    }
-    if (exists.value()
-        && !MessageDialog::confirm2(m_state, name.trimmed(), tr("is already exists. Do you want to replace it ?"),
-                                    tr("note"), this))
-        return;
-    if (const StoreStatus failure = m_storage.replace(name, m_table.rows())) {
-        m_state.prompter().message(QStringLiteral("NOTE"), failure->describe());
-        return;
-    }
-    MessageDialog::showExit(m_state, tr("Save Successfully !"), QStringLiteral("ok"), this);
+    SaveSteps::save(m_state, m_proname->text(), tr("Please input Description!"),
+                    {[this](const QString& name) { return m_storage.exists(name); },
+                     [this](const QString& name) { return m_storage.replace(name, m_table.rows()); }},
+                    this);
 }
 
 void SolidContentScreen::report()
@@ -378,12 +352,7 @@ void SolidContentScreen::report()
     input.proname = m_proname->text();
     input.solidRows = m_table.rows();
     input.date = QDate::currentDate();
-    ReportPreview preview(
-        ReportWriter::build(reportLayoutFor(kind().solidContentReport(), m_state.language() == 1), input),
-        PdfSavePrompts::pathAsker(m_state.prompter()), PdfSavePrompts::failureNotice(m_state.prompter()), this);
-    // As large as the screen above it, so the page can be read.
-    DialogFrame::maximise(preview.dialog());
-    m_state.prompter().exec(preview.dialog());
+    ReportScreen::preview(m_state, kind().solidContentReport(), input, this);
 }
 
 void SolidContentScreen::exitScreen()

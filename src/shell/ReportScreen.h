@@ -1,0 +1,21 @@
+#pragma once
+
+#include "reports/ReportInput.h"
+#include "reports/ReportLayout.h"
+
+class QWidget;
+
+namespace pu::shell {
+
+class RunState;
+
+// A report previewed from a screen: the layout of the run's language, as large as the screen
+// above it so the page can be read, with print and "Save as PDF" through the run's prompter.
+class ReportScreen
+{
+public:
+    static void preview(RunState& state, reports::ReportKind kind, const reports::ReportInput& input,
+                        QWidget* parent);
+};
+
+} // namespace pu::shell
