@@ -4,14 +4,6 @@
 <context>
     <name>pu::calc::ui::SolidContentScreen</name>
     <message>
-        <source>PU Resin - OH calculation</source>
-        <translation>PU树脂OH之计算</translation>
-    </message>
-    <message>
-        <source>PU Curing Agent - NCO calculation</source>
-        <translation>PU固化剂NCO之计算</translation>
-    </message>
-    <message>
         <source>Description:</source>
         <translation>原料品名</translation>
     </message>
@@ -56,44 +48,12 @@
         <translation>输入值换算后的数据过大,请重新确认</translation>
     </message>
     <message>
-        <source>Input mistake ! Only valid from 0-3300</source>
-        <translation>OH Value输入值必须在0~3300之间</translation>
-    </message>
-    <message>
-        <source>Input mistake ! Only valid from 0% -100%</source>
-        <translation>OH%输入值必须在0%~100%之间</translation>
-    </message>
-    <message>
-        <source>Input mistake ! Must be greater than 17</source>
-        <translation>OH(EW)输入值必须大于或等于17</translation>
-    </message>
-    <message>
-        <source>Input mistake ! Only valid from 0%-100%</source>
-        <translation>NCO%输入值必须在0%~100%之间</translation>
-    </message>
-    <message>
-        <source>Input mistake ! Must be greater than 42</source>
-        <translation>NCO(EW)输入值必须大于或等于42</translation>
-    </message>
-    <message>
         <source>Are you sure ?</source>
         <translation>确定要删除此笔资料吗?</translation>
     </message>
     <message>
         <source>Please input Description!</source>
         <translation>请输入原料品名</translation>
-    </message>
-    <message>
-        <source>note</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>is already exists. Do you want to replace it ?</source>
-        <translation>已经存在,您要取代它吗?</translation>
-    </message>
-    <message>
-        <source>Save Successfully !</source>
-        <translation>储存成功</translation>
     </message>
 </context>
 </TS>
