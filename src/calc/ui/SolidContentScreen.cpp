@@ -1,10 +1,13 @@
 #include "SolidContentScreen.h"
 
+#include "EntryRowLayout.h"
+
 #include "calc/SolidContentStorage.h"
 #include "shell/AddPer.h"
 #include "shell/ReportScreen.h"
 #include "shell/RunState.h"
 #include "shell/SaveSteps.h"
+#include "shell/ScreenButton.h"
 #include "store/ui/SavedCalculationManager.h"
 
 #include <QCheckBox>
@@ -30,20 +33,10 @@ using shell::Prompter;
 using shell::ReportScreen;
 using shell::RunState;
 using shell::SaveSteps;
+using shell::ScreenButton;
 using store::StoreStatus;
 using store::ui::SavedCalculationManager;
 using store::ui::SavedNames;
-
-namespace {
-QPushButton* makeButton(const char* name, QWidget* parent)
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    b->setMinimumWidth(96);
-    return b;
-}
-} // namespace
 
 SolidContentScreen::SolidContentScreen(RunState& state, ProductKind kind, SolidContentStorage& storage,
                                        SavedNames& names, QWidget* parent)
@@ -78,20 +71,13 @@ void SolidContentScreen::build()
     m_sc->setMinimumWidth(120);
     m_label7 = new QLabel(this);
     m_label7->setObjectName(QStringLiteral("Label7"));
-    m_add = makeButton("add", this);
+    m_add = new ScreenButton("add", this);
 
     m_entries = new EntryBoxGroup(m_state.prompter(), kind(), {}, m_entryState, this);
     m_entries->setRowSource([this] { return selectedRow(); });
     m_entries->setCommitter([this](int mode, const Figure& value) { return commit(mode, value); });
     m_entries->onInitialStateEnded([this](int) { m_calculation.endInitialState(); });
     m_entries->onInfToggled([this](bool ticked) { infToggled(ticked); });
-    for (int mode : m_entries->modes()) {
-        auto* label = new QLabel(kind().entry(mode).caption, this);
-        label->setObjectName(kind().entry(mode).labelName);
-        m_boxLabels[static_cast<size_t>(mode)] = label;
-    }
-    m_unit = new QLabel(QStringLiteral("%"), this);
-    m_unit->setObjectName(QStringLiteral("Label6"));
     m_dataerr = new QLabel(this);
     m_dataerr->setObjectName(QStringLiteral("dataerr"));
     m_dataerr->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
@@ -109,11 +95,11 @@ void SolidContentScreen::build()
     connect(&m_table, &QAbstractItemModel::modelReset, this, &SolidContentScreen::rebuildDeleteButtons);
     connect(&m_table, &QAbstractItemModel::rowsRemoved, this, &SolidContentScreen::rebuildDeleteButtons);
 
-    m_load = makeButton("Command4", this);
-    m_clear = makeButton("Command5", this);
-    m_save = makeButton("Command2", this);
-    m_report = makeButton("Report", this);
-    m_exit = makeButton("exit", this);
+    m_load = new ScreenButton("Command4", this);
+    m_clear = new ScreenButton("Command5", this);
+    m_save = new ScreenButton("Command2", this);
+    m_report = new ScreenButton("Report", this);
+    m_exit = new ScreenButton("exit", this);
 
     connect(m_sc, &QComboBox::activated, this, &SolidContentScreen::chooseSolidContent);
     connect(m_add, &QPushButton::clicked, this, &SolidContentScreen::addSolidContent);
@@ -135,15 +121,6 @@ void SolidContentScreen::layOut()
     top->addWidget(m_label7, 1, 3);
     top->setColumnStretch(4, 1);
 
-    auto* entries = new QGridLayout;
-    for (int mode : m_entries->modes()) {
-        entries->addWidget(m_boxLabels[static_cast<size_t>(mode)], 0, (mode - 1) * 2);
-        entries->addWidget(m_entries->box(mode), 1, (mode - 1) * 2);
-    }
-    entries->addWidget(m_unit, 1, (kind().percentMode() - 1) * 2 + 1);
-    entries->addWidget(m_entries->infBox(), 1, kind().modeCount() * 2 - 1);
-    entries->setColumnStretch(kind().modeCount() * 2, 1);
-
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {m_load, m_clear, m_save, m_report, m_exit})
@@ -153,7 +130,7 @@ void SolidContentScreen::layOut()
     layout->setContentsMargins(24, 18, 24, 18);
     layout->setSpacing(12);
     layout->addLayout(top);
-    layout->addLayout(entries);
+    layout->addLayout(new EntryRowLayout(*m_entries, this, QStringLiteral("Label6")));
     layout->addWidget(m_dataerr);
     layout->addWidget(m_grid, 1);
     layout->addLayout(buttons);

@@ -6,8 +6,6 @@
 #include "server/Converter.h"
 #include "shell/ModalScreen.h"
 
-#include <array>
-
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -91,8 +89,6 @@ private:
     QComboBox* m_sc = nullptr;
     QLabel* m_label7 = nullptr;
     QPushButton* m_add = nullptr;
-    std::array<QLabel*, 4> m_boxLabels{}; // by mode
-    QLabel* m_unit = nullptr;
     QLabel* m_dataerr = nullptr;
     QTableView* m_grid = nullptr;
     QPushButton* m_load = nullptr;

@@ -56,4 +56,11 @@
         <translation>请输入原料品名</translation>
     </message>
 </context>
+<context>
+    <name>pu::calc::ui::EntryRowLayout</name>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+</context>
 </TS>
