@@ -1,5 +1,7 @@
 #include "EntryDialog.h"
 
+#include "ScreenButton.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -12,12 +14,8 @@ EntryDialog::EntryDialog(const QString& objectName, QWidget* parent)
 
 QGridLayout* EntryDialog::entryGrid(int rows, int columns, int verticalSpacing)
 {
-    auto* enterButton = new QPushButton(tr("Enter"), this);
-    enterButton->setObjectName(QStringLiteral("Command1"));
-    enterButton->setAutoDefault(false);
-    auto* exitButton = new QPushButton(tr("Exit"), this);
-    exitButton->setObjectName(QStringLiteral("Command3"));
-    exitButton->setAutoDefault(false);
+    auto* enterButton = new ScreenButton("Command1", this, tr("Enter"));
+    auto* exitButton = new ScreenButton("Command3", this, tr("Exit"));
     connect(enterButton, &QPushButton::clicked, this, [this] { enter(); });
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -1,5 +1,7 @@
 #include "LoginScreen.h"
 
+#include "ScreenButton.h"
+
 #include "LoginPicture.h"
 #include "RunState.h"
 #include "SqlConnectErrorDialog.h"
@@ -90,12 +92,8 @@ LoginScreen::LoginScreen(RunState& state, std::array<ServerLine, 2> lines, int c
                 choose(i + 1);
         });
 
-    auto* loginButton = new QPushButton(tr("Login"), this);
-    loginButton->setObjectName(QStringLiteral("Command2"));
-    loginButton->setAutoDefault(false);
-    auto* exitButton = new QPushButton(tr("Exit"), this);
-    exitButton->setObjectName(QStringLiteral("Command1"));
-    exitButton->setAutoDefault(false);
+    auto* loginButton = new ScreenButton("Command2", this, tr("Login"));
+    auto* exitButton = new ScreenButton("Command1", this, tr("Exit"));
     connect(loginButton, &QPushButton::clicked, this, &LoginScreen::login);
     // Enter moves from the account to the password, and logs in from the password.
     connect(m_uid, &QLineEdit::returnPressed, m_pwd, [this] { m_pwd->setFocus(); });

@@ -1,5 +1,7 @@
 #include "MainMenu.h"
 
+#include "ScreenButton.h"
+
 #include "CalculatorRegistry.h"
 #include "DialogFrame.h"
 #include "MenuItem.h"
@@ -114,10 +116,8 @@ MainMenu::MainMenu(RunState& state, const CalculatorRegistry& calculators, QWidg
     m_mm = field(QStringLiteral("mm"), 36, this);
     m_dd = field(QStringLiteral("dd"), 36, this);
     m_week = field(QStringLiteral("WEEK"), 110, this);
-    auto* exit = new QPushButton(tr("Exit"), this);
-    exit->setObjectName(QStringLiteral("CmdExit"));
+    auto* exit = new ScreenButton("CmdExit", this, tr("Exit"));
     exit->setMinimumWidth(110);
-    exit->setAutoDefault(false);
     connect(exit, &QPushButton::clicked, this, &MainMenu::exitMenu);
     // No report designer ships with the program: the maintenance hook is an empty label.
     auto* hook = label(QStringLiteral("Label9"), QString(), this);

@@ -2,11 +2,11 @@
 
 namespace pu::shell {
 
-ScreenButton::ScreenButton(const char* objectName, QWidget* parent) : QPushButton(parent)
+ScreenButton::ScreenButton(const char* objectName, QWidget* parent, const QString& caption)
+    : QPushButton(caption, parent)
 {
     setObjectName(QLatin1String(objectName));
     setAutoDefault(false);
-    setMinimumWidth(96);
 }
 
 } // namespace pu::shell

@@ -4,14 +4,14 @@
 
 namespace pu::shell {
 
-// A button of a screen or dialog: found by its object name, never the default button (Enter
-// belongs to the entry boxes), and wide enough for its caption in either language.
+// A button of a screen or dialog: found by its object name, and never the default button
+// (Enter belongs to the entry boxes and fields, which say what it does).
 class ScreenButton : public QPushButton
 {
     Q_OBJECT
 
 public:
-    ScreenButton(const char* objectName, QWidget* parent);
+    ScreenButton(const char* objectName, QWidget* parent, const QString& caption = {});
 };
 
 } // namespace pu::shell

@@ -72,6 +72,7 @@ void SolidContentScreen::build()
     m_label7 = new QLabel(this);
     m_label7->setObjectName(QStringLiteral("Label7"));
     m_add = new ScreenButton("add", this);
+    m_add->setMinimumWidth(96);
 
     m_entries = new EntryBoxGroup(m_state.prompter(), kind(), {}, m_entryState, this);
     m_entries->setRowSource([this] { return selectedRow(); });
@@ -123,8 +124,10 @@ void SolidContentScreen::layOut()
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* b : {m_load, m_clear, m_save, m_report, m_exit})
+    for (QPushButton* b : {m_load, m_clear, m_save, m_report, m_exit}) {
+        b->setMinimumWidth(96);
         buttons->addWidget(b);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 18);
