@@ -9,6 +9,7 @@
 
 #include <QPrintPreviewDialog>
 #include <QTextDocument>
+#include <QWidget>
 
 namespace pu::shell {
 
@@ -19,9 +20,12 @@ using reports::ui::ReportPreview;
 
 void ReportScreen::preview(RunState& state, ReportKind kind, const ReportInput& input, QWidget* parent)
 {
-    ReportPreview preview(ReportWriter::build(reports::reportLayoutFor(kind, state.language() == 1), input),
-                          PdfSavePrompts::pathAsker(state.prompter()), PdfSavePrompts::failureNotice(state.prompter()),
-                          parent);
+    auto document = ReportWriter::build(reports::reportLayoutFor(kind, state.language() == 1), input);
+    const QString fileName
+        = PdfSavePrompts::suggestedFileName({input.proname, parent ? parent->windowTitle() : QString(),
+                                             document->metaInformation(QTextDocument::DocumentTitle)});
+    ReportPreview preview(std::move(document), PdfSavePrompts::pathAsker(state.prompter(), state.pdfFolder, fileName),
+                          PdfSavePrompts::saveNotice(state.prompter(), state.pdfFolder), parent);
     DialogFrame::maximise(preview.dialog());
     state.prompter().exec(preview.dialog());
 }

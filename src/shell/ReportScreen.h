@@ -11,11 +11,11 @@ class RunState;
 
 // A report previewed from a screen: the layout of the run's language, as large as the screen
 // above it so the page can be read, with print and "Save as PDF" through the run's prompter.
+// The PDF is suggested as "<description>.pdf", or "<screen caption>.pdf" for a blank one.
 class ReportScreen
 {
 public:
-    static void preview(RunState& state, reports::ReportKind kind, const reports::ReportInput& input,
-                        QWidget* parent);
+    static void preview(RunState& state, reports::ReportKind kind, const reports::ReportInput& input, QWidget* parent);
 };
 
 } // namespace pu::shell

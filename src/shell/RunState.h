@@ -46,6 +46,8 @@ public:
     std::unique_ptr<server::CalcServer> xConn;
     // The application must end (a calculator has lost the server).
     bool quitsw = false;
+    // The folder the last report PDF of the run was saved in; empty until one is.
+    QString pdfFolder;
 
 private:
     Prompter& m_prompter;

@@ -5,13 +5,17 @@
 #include "reports/ReportWriter.h"
 #include "reports/ui/ReportPreview.h"
 #include "shell/PdfSavePrompts.h"
+#include "shell/ReportScreen.h"
+#include "shell/RunState.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -46,6 +50,9 @@ private Q_SLOTS:
     void pdfKeepsTheText();
     void pdfIntoMissingFolderIsRefused();
     void previewShowsAndSavesPdf();
+    void pdfGoesToDocumentsThenTheLastFolder();
+    void reportScreenSuggestsTheName_data();
+    void reportScreenSuggestsTheName();
     void previewSpeaksChinese();
 };
 
@@ -411,12 +418,52 @@ void TestReports::pdfIntoMissingFolderIsRefused()
              ReportPdf::Result::CannotOpen);
 }
 
+namespace {
+// Types `path` over the file name the save dialog suggests and presses Enter, as a person does.
+void typePdfPath(QDialog& dialog, const QString& path)
+{
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, path);
+    QTest::keyClick(name, Qt::Key_Return);
+}
+
+// HOME set to a folder of its own for as long as it lives, so that the documents folder is known.
+class OwnHome
+{
+public:
+    OwnHome() : m_home(qgetenv("HOME")), m_config(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", m_dir.path().toLocal8Bit());
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    ~OwnHome()
+    {
+        qputenv("HOME", m_home);
+        if (!m_config.isEmpty())
+            qputenv("XDG_CONFIG_HOME", m_config);
+    }
+    OwnHome(const OwnHome&) = delete;
+    OwnHome& operator=(const OwnHome&) = delete;
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_home;
+    QByteArray m_config;
+};
+} // namespace
+
 void TestReports::previewShowsAndSavesPdf()
 {
     QTemporaryDir dir;
     ScriptedPrompter prompter;
+    QString lastFolder;
     ReportPreview preview(ReportWriter::build(ReportLayout::NcoCh, ReportFixtures::mixtureNco()),
-                          PdfSavePrompts::pathAsker(prompter), PdfSavePrompts::failureNotice(prompter), nullptr);
+                          PdfSavePrompts::pathAsker(prompter, lastFolder, QStringLiteral("blend.pdf")),
+                          PdfSavePrompts::saveNotice(prompter, lastFolder), nullptr);
     QCOMPARE(preview.dialog().windowTitle(), QStringLiteral("混合PU固化剂NCO之计算"));
 
     preview.dialog().show();
@@ -428,28 +475,24 @@ void TestReports::previewShowsAndSavesPdf()
     auto* save = preview.dialog().findChild<QAction*>(QStringLiteral("savePdf"));
     QVERIFY(save);
     const auto saveAs = [&](const QString& path) {
-        prompter.onNextDialog([path](QDialog& dialog) {
-            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QVERIFY(name);
-            name->setFocus();
-            QTest::keyClicks(name, path);
-            QTest::keyClick(name, Qt::Key_Return);
-        });
+        prompter.onNextDialog([path](QDialog& dialog) { typePdfPath(dialog, path); });
+        prompter.answerNext(Prompter::Answer::Ok);
         save->trigger();
     };
 
     saveAs(dir.filePath(QStringLiteral("blend")));
-    QCOMPARE(prompter.shown().size(), size_t(1));
+    QCOMPARE(prompter.shown().size(), size_t(2));
     QCOMPARE(prompter.shown()[0].kind, QStringLiteral("savePdfPath"));
+    QCOMPARE(prompter.shown()[1].text, ReportPreview::savedText(dir.filePath(QStringLiteral("blend.pdf"))));
     const std::optional<QString> text = pdfText(dir.filePath(QStringLiteral("blend.pdf")));
     QVERIFY(text);
     QVERIFY(text->contains(QStringLiteral("Hardener blend HB-3")));
 
     prompter.clear();
-    prompter.answerNext(Prompter::Answer::Ok);
     const QString missing = dir.filePath(QStringLiteral("missing/blend.pdf"));
     saveAs(missing);
     QCOMPARE(prompter.texts().last(), ReportPreview::failureText(ReportPdf::Result::CannotOpen, missing));
+    QCOMPARE(lastFolder, dir.path()); // a failed save leaves the folder of the last saved one
 
     prompter.clear();
     prompter.onNextDialog([](QDialog& dialog) { dialog.reject(); });
@@ -459,14 +502,125 @@ void TestReports::previewShowsAndSavesPdf()
     preview.dialog().close();
 }
 
+void TestReports::pdfGoesToDocumentsThenTheLastFolder()
+{
+    const OwnHome home;
+    const QString documents = home.path(QStringLiteral("Documents"));
+    QVERIFY(QDir().mkpath(documents));
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
+    const QString other = home.path(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(other));
+
+    ScriptedPrompter prompter;
+    QString lastFolder;
+    ReportPreview preview(ReportWriter::build(ReportLayout::PuOhEn, ReportFixtures::solidContentOh()),
+                          PdfSavePrompts::pathAsker(prompter, lastFolder, QStringLiteral("Acrylic polyol AP-45.pdf")),
+                          PdfSavePrompts::saveNotice(prompter, lastFolder), nullptr);
+    auto* save = preview.dialog().findChild<QAction*>(QStringLiteral("savePdf"));
+    QVERIFY(save);
+    // The dialog's folder and file name when it opens, then what the script does with it.
+    QString openedIn;
+    QString suggested;
+    const auto saveWith = [&](std::function<void(QDialog&)> act) {
+        prompter.onNextDialog([&, act](QDialog& dialog) {
+            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            QVERIFY(files);
+            openedIn = files->directory().absolutePath();
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            suggested = name->text();
+            act(dialog);
+        });
+        save->trigger();
+    };
+
+    // The suggestion taken as it is, with Enter.
+    prompter.answerNext(Prompter::Answer::Ok);
+    saveWith([](QDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QCOMPARE(openedIn, documents);
+    QCOMPARE(suggested, QStringLiteral("Acrylic polyol AP-45.pdf"));
+    const QString first = documents + QStringLiteral("/Acrylic polyol AP-45.pdf");
+    QVERIFY(QFileInfo::exists(first));
+    QCOMPARE(prompter.texts().last(), ReportPreview::savedText(first));
+
+    // Saved elsewhere: the next save opens there.
+    prompter.answerNext(Prompter::Answer::Ok);
+    saveWith([&](QDialog& dialog) { typePdfPath(dialog, other + QStringLiteral("/second")); });
+    QVERIFY(QFileInfo::exists(other + QStringLiteral("/second.pdf")));
+    saveWith([](QDialog& dialog) { dialog.reject(); });
+    QCOMPARE(openedIn, other);
+    QCOMPARE(suggested, QStringLiteral("Acrylic polyol AP-45.pdf"));
+
+    // A remembered folder that has gone, and no documents folder: the home folder.
+    QVERIFY(QDir(other).removeRecursively());
+    QVERIFY(QDir(documents).removeRecursively());
+    QCOMPARE(PdfSavePrompts::startFolder(lastFolder), QDir::homePath());
+    QVERIFY2(prompter.unexpected().isEmpty(), qPrintable(prompter.unexpected().join(u'\n')));
+}
+
+void TestReports::reportScreenSuggestsTheName_data()
+{
+    QTest::addColumn<QString>("proname");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("suggested");
+    QTest::newRow("description") << "Acrylic polyol AP-45   "
+                                 << "PU OH"
+                                 << "Acrylic polyol AP-45.pdf";
+    QTest::newRow("Chinese description") << "丙烯酸多元醇"
+                                         << "PU OH"
+                                         << "丙烯酸多元醇.pdf";
+    QTest::newRow("blank: the caption") << "   "
+                                        << "PU Resin OH"
+                                        << "PU Resin OH.pdf";
+    QTest::newRow("unfit characters") << "A/B: 50*50?"
+                                      << "PU OH"
+                                      << "A_B_ 50_50_.pdf";
+    QTest::newRow("nothing but unfit") << "../.."
+                                       << "PU OH"
+                                       << "PU OH.pdf";
+    QTest::newRow("no caption either") << ""
+                                       << ""
+                                       << "PU Curing Agent - NCO calculation.pdf";
+}
+
+void TestReports::reportScreenSuggestsTheName()
+{
+    QFETCH(QString, proname);
+    QFETCH(QString, caption);
+    QFETCH(QString, suggested);
+    ScriptedPrompter prompter;
+    RunState state(prompter, QDir::temp());
+    state.pdfFolder = QDir::tempPath();
+    ReportInput input = ReportFixtures::solidContentNco();
+    input.proname = proname;
+    QWidget screen;
+    screen.setWindowTitle(caption);
+    QString shown;
+    prompter.onNextDialog([&](QDialog& preview) {
+        QCOMPARE(preview.objectName(), QStringLiteral("reportPreview"));
+        prompter.onNextDialog([&](QDialog& dialog) {
+            shown = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            dialog.reject();
+        });
+        preview.findChild<QAction*>(QStringLiteral("savePdf"))->trigger();
+    });
+    ReportScreen::preview(state, ReportKind::SolidContentNco, input, &screen);
+    QCOMPARE(shown, suggested);
+    QVERIFY(prompter.allUsed());
+    QVERIFY2(prompter.unexpected().isEmpty(), qPrintable(prompter.unexpected().join(u'\n')));
+}
+
 void TestReports::previewSpeaksChinese()
 {
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/i18n/pu_reports_ui_zh_CN.qm")));
     QCoreApplication::installTranslator(&translator);
     ScriptedPrompter prompter;
-    ReportPreview preview(ReportWriter::build(ReportLayout::PuOhCh, ReportFixtures::solidContentOh()),
-                          PdfSavePrompts::pathAsker(prompter), PdfSavePrompts::failureNotice(prompter), nullptr);
+    ReportPreview preview(ReportWriter::build(ReportLayout::PuOhCh, ReportFixtures::solidContentOh()), {}, {}, nullptr);
     QCoreApplication::removeTranslator(&translator);
     auto* save = preview.dialog().findChild<QAction*>(QStringLiteral("savePdf"));
     QVERIFY(save);

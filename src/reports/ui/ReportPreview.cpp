@@ -11,12 +11,12 @@
 
 namespace pu::reports::ui {
 
-ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, PathAsker askPath, FailureNotice notifyFailure,
+ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, PathAsker askPath, SaveNotice notifySave,
                              QWidget* parent)
     : m_printer(QPrinter::HighResolution),
       m_document(std::move(document)),
       m_askPath(std::move(askPath)),
-      m_notifyFailure(std::move(notifyFailure))
+      m_notifySave(std::move(notifySave))
 {
     ReportPage::apply(m_printer);
     m_printer.setDocName(m_document->metaInformation(QTextDocument::DocumentTitle));
@@ -48,13 +48,19 @@ void ReportPreview::savePdf()
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
     const ReportPdf::Result result = ReportPdf::save(*m_document, path);
-    if (result != ReportPdf::Result::Saved && m_notifyFailure)
-        m_notifyFailure(result, path);
+    if (m_notifySave)
+        m_notifySave(result, path);
 }
 
 QString ReportPreview::saveTitle() { return QCoreApplication::translate("ReportPreview", "Save as PDF"); }
 
 QString ReportPreview::fileFilter() { return QCoreApplication::translate("ReportPreview", "PDF files (*.pdf)"); }
+
+QString ReportPreview::savedText(const QString& path)
+{
+    return QCoreApplication::translate("ReportPreview", "The report was saved to %1.")
+        .arg(QDir::toNativeSeparators(path));
+}
 
 QString ReportPreview::failureText(ReportPdf::Result result, const QString& path)
 {

@@ -17,18 +17,18 @@ namespace pu::reports::ui {
 
 // The preview window of one report: it shows the document page by page, prints it and
 // saves it as a PDF (toolbar action objectName "savePdf"). The caller runs dialog() modally,
-// through its prompter, and asks the PDF's path and tells a failure through it too
-// (PdfSavePrompts builds both); the preview owns the document for as long as it lives.
+// through its prompter, and asks the PDF's path and tells where it went or why it failed
+// through it too (PdfSavePrompts builds both); the preview owns the document for as long as
+// it lives.
 class ReportPreview
 {
 public:
     // Asked for the PDF's path; an empty text cancels.
     using PathAsker = std::function<QString()>;
-    // Told when a PDF could not be saved.
-    using FailureNotice = std::function<void(ReportPdf::Result result, const QString& path)>;
+    // Told how each save ended: saved to `path`, or the failure.
+    using SaveNotice = std::function<void(ReportPdf::Result result, const QString& path)>;
 
-    ReportPreview(std::unique_ptr<QTextDocument> document, PathAsker askPath, FailureNotice notifyFailure,
-                  QWidget* parent);
+    ReportPreview(std::unique_ptr<QTextDocument> document, PathAsker askPath, SaveNotice notifySave, QWidget* parent);
     ~ReportPreview();
     ReportPreview(const ReportPreview&) = delete;
     ReportPreview& operator=(const ReportPreview&) = delete;
@@ -36,12 +36,14 @@ public:
     QPrintPreviewDialog& dialog() { return *m_dialog; }
     const QTextDocument& document() const { return *m_document; }
 
-    // What the "savePdf" action does: ask for a path, write the PDF, tell a failure.
+    // What the "savePdf" action does: ask for a path, write the PDF, tell how it ended.
     void savePdf();
 
-    // The texts of the save: the path dialog's title and file filter, and a failure's message.
+    // The texts of the save: the path dialog's title and file filter, the message of a saved
+    // file and a failure's message.
     static QString saveTitle();
     static QString fileFilter();
+    static QString savedText(const QString& path);
     static QString failureText(ReportPdf::Result result, const QString& path);
 
 private:
@@ -51,7 +53,7 @@ private:
     std::unique_ptr<QPrintPreviewDialog> m_dialog;
     QAction* m_savePdf = nullptr;
     PathAsker m_askPath;
-    FailureNotice m_notifyFailure;
+    SaveNotice m_notifySave;
 };
 
 } // namespace pu::reports::ui

@@ -20,6 +20,10 @@
         <translation>PDF文件 (*.pdf)</translation>
     </message>
     <message>
+        <source>The report was saved to %1.</source>
+        <translation>报表已存至 %1。</translation>
+    </message>
+    <message>
         <source>The file %1 cannot be created.</source>
         <translation>无法建立文件 %1。</translation>
     </message>
