@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QLibraryInfo>
 
 namespace pu::shell {
 
@@ -14,12 +15,17 @@ void LanguageSwitch::set(int language)
     m_installed.clear();
     if (language != 1)
         return;
-    QDirIterator files(QStringLiteral(":/i18n"), {QStringLiteral("*_zh_CN.qm")}, QDir::Files);
-    while (files.hasNext()) {
+    const auto install = [this](const QString& file, const QString& folder = {}) {
         auto translator = std::make_unique<QTranslator>();
-        if (translator->load(files.next()) && QCoreApplication::installTranslator(translator.get()))
+        if (translator->load(file, folder) && QCoreApplication::installTranslator(translator.get()))
             m_installed.push_back(std::move(translator));
-    }
+    };
+    // Qt's own texts first (standard buttons, file and print dialogs), so that the program's,
+    // installed after them, are looked up before them.
+    install(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QDirIterator files(QStringLiteral(":/i18n"), {QStringLiteral("*_zh_CN.qm")}, QDir::Files);
+    while (files.hasNext())
+        install(files.next());
 }
 
 } // namespace pu::shell

@@ -8,8 +8,9 @@
 namespace pu::shell {
 
 // Puts the program's texts into English (0) or Simplified Chinese (1). The Chinese texts are
-// the translations compiled into the program under :/i18n; English is the source language,
-// so switching back removes them. Widgets hear of it through QEvent::LanguageChange.
+// the translations compiled into the program under :/i18n, and Qt's own (qtbase_zh_CN from
+// Qt's translations folder) for its standard buttons and dialogs; English is the source
+// language, so switching back removes them. Widgets hear of it through QEvent::LanguageChange.
 class LanguageSwitch
 {
 public:
