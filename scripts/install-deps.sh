@@ -6,7 +6,8 @@ set -euo pipefail
 
 runtime=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqt6sql6-odbc libqt6sql6-sqlite
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqt6svg6
+  libqt6sql6-odbc libqt6sql6-sqlite
   unixodbc-dev odbc-postgresql tdsodbc
   libgmp-dev libshp-dev libsodium-dev
   fonts-wqy-microhei
@@ -15,6 +16,7 @@ testing=(
   postgresql libpq-dev libbenchmark-dev
   xvfb xdotool poppler-utils imagemagick
   python3 python3-dbf python3-dbfread
+  desktop-file-utils appstream
   clang libclang-rt-14-dev
 )
 

@@ -1,6 +1,7 @@
 #include "calc/ui/SolidContentScreens.h"
 #include "shell/CalculatorRegistry.h"
 #include "shell/ProgramFont.h"
+#include "shell/ProgramIdentity.h"
 #include "shell/RunState.h"
 #include "shell/StartUp.h"
 #include "shell/WidgetPrompter.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     ProgramFont::apply();
+    ProgramIdentity::apply();
     WidgetPrompter prompter;
     RunState state(prompter, QDir::current());
 
