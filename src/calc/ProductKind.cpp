@@ -172,6 +172,21 @@ bool ProductKind::fits(const Row& row) const
     return true;
 }
 
+bool ProductKind::fitsMixture(const ComponentRow& row, core::GridColumns::MixtureGrid grid) const
+{
+    static const MaskBounds value(QStringLiteral("99,999.9999"));
+    static const MaskBounds screenWeight(QStringLiteral("99,999,999.9999"));
+    static const MaskBounds pageWeight(QStringLiteral("9,999,999.9999"));
+    const MaskBounds& weight = grid == core::GridColumns::MixtureGrid::Screen ? screenWeight : pageWeight;
+    if (!value.holds(row.quantity))
+        return false;
+    for (int mode = 1; mode <= modeCount(); ++mode) {
+        if (!(isEquivalentWeight(mode) ? weight : value).holds(this->value(row, mode)))
+            return false;
+    }
+    return true;
+}
+
 template <class Row>
 ProductKind::Conversion ProductKind::convert(Converter& converter, int mode, Row& row, CalcServer::Widths widths) const
 {
@@ -204,7 +219,6 @@ ProductKind::Conversion ProductKind::convert(Converter& converter, int mode, Row
 template SolidContentRow ProductKind::predicted(int, const SolidContentRow&) const;
 template ComponentRow ProductKind::predicted(int, const ComponentRow&) const;
 template bool ProductKind::fits(const SolidContentRow&) const;
-template bool ProductKind::fits(const ComponentRow&) const;
 template ProductKind::Conversion ProductKind::convert(Converter&, int, SolidContentRow&, CalcServer::Widths) const;
 template ProductKind::Conversion ProductKind::convert(Converter&, int, ComponentRow&, CalcServer::Widths) const;
 

@@ -11,6 +11,10 @@
 
 #include <vector>
 
+namespace pu::core {
+struct ComponentRow;
+} // namespace pu::core
+
 namespace pu::server {
 class Converter;
 } // namespace pu::server
@@ -77,6 +81,9 @@ public:
     {
         return value(row, percentMode());
     }
+    // The figure that a blend's total weights by quantity (OH value, NCO %): mode 1. The
+    // blend's other totals follow from it by the program's relations.
+    int blendMode() const { return 1; }
 
     // ---- entry boxes
     // The box of `mode`; mode 0 is a mixture's quantity.
@@ -121,11 +128,15 @@ public:
     // a calculation whose figures would not fit before anything is sent.
     template <class Row>
     Row predicted(int mode, const Row& row) const;
-    // Every figure of the row fits the grid column that shows it (which the field that stores
-    // it holds too): "99,999.9999" (N(10,4)), an OH(EW) "99,999,999.9999", an NCO(EW)
-    // "9,999,999.9999".
+    // Every figure of a single-product row fits the grid column that shows it (which the
+    // field that stores it holds too): "99,999.9999" (N(10,4)), an OH(EW) "99,999,999.9999",
+    // an NCO(EW) "9,999,999.9999".
     template <class Row>
     bool fits(const Row& row) const;
+    // The quantity and every figure of a component fit the mixture grid's columns: the
+    // quantity and the percentages "99,999.9999" (N(10,4)), an equivalent weight
+    // "99,999,999.9999" (N(13,4)) on a mixture screen, "9,999,999.9999" on a workspace page.
+    bool fitsMixture(const core::ComponentRow& row, core::GridColumns::MixtureGrid grid) const;
     // One conversion of the row by the server (PU_OH, PU_NCO): takes the figures that `mode`
     // did not give.
     template <class Row>

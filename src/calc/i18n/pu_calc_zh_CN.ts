@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>pu::calc::MixtureCursor</name>
+    <message>
+        <source>Description</source>
+        <translation>原料品名</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
     <name>pu::calc::SolidContentCursor</name>
     <message>
         <source>Solid Content(RESC%)</source>

@@ -1,0 +1,280 @@
+#include "MixtureCalculation.h"
+
+#include "MixtureStorage.h"
+#include "MixtureTotals.h"
+
+#include "server/Converter.h"
+#include "store/SaveName.h"
+
+#include <algorithm>
+
+namespace pu::calc {
+
+using core::ComponentRow;
+using core::Figure;
+using core::SolidContentRow;
+using core::TotalBoxes;
+using server::CalcServer;
+using server::Converter;
+using store::SavedMixtureTotals;
+using store::SaveName;
+using store::StoreStatus;
+
+MixtureCalculation::MixtureCalculation(MixtureCursor& cursor) : m_cursor(cursor)
+{
+    m_totals = MixtureTotals::of(kind(), rows());
+    m_current = listSize(rows()) > 0 ? 0 : -1;
+}
+
+// ---- the description list
+
+int MixtureCalculation::listSize(const std::vector<ComponentRow>& rows)
+{
+    return static_cast<int>(
+        std::count_if(rows.begin(), rows.end(), [](const ComponentRow& r) { return r.appmode == 0; }));
+}
+
+QStringList MixtureCalculation::descriptions() const
+{
+    QStringList out;
+    for (const ComponentRow& r : rows()) {
+        if (r.appmode == 0)
+            out << r.desc;
+    }
+    return out;
+}
+
+void MixtureCalculation::select(int index)
+{
+    const int size = listSize(rows());
+    m_current = size == 0 ? -1 : std::clamp(index, 0, size - 1);
+}
+
+int MixtureCalculation::currentRowIndex() const
+{
+    int item = -1;
+    for (int i = 0; i < m_cursor.size(); ++i) {
+        if (m_cursor.row(i).appmode == 0 && ++item == m_current)
+            return i;
+    }
+    return -1;
+}
+
+const ComponentRow* MixtureCalculation::currentRow() const
+{
+    const int index = currentRowIndex();
+    return index < 0 ? nullptr : &m_cursor.row(index);
+}
+
+int MixtureCalculation::indexOf(const QString& desc) const
+{
+    for (int i = 0; i < m_cursor.size(); ++i) {
+        if (SaveName::same(m_cursor.row(i).desc, desc))
+            return i;
+    }
+    return -1;
+}
+
+int MixtureCalculation::listIndexOfRow(const std::vector<ComponentRow>& rows, int row) const
+{
+    if (rows[static_cast<size_t>(row)].appmode != 0)
+        return m_current;
+    return static_cast<int>(
+        std::count_if(rows.begin(), rows.begin() + row, [](const ComponentRow& r) { return r.appmode == 0; }));
+}
+
+SavedMixtureTotals MixtureCalculation::savedTotals() const { return MixtureTotals::saved(m_totals); }
+
+// ---- the rules every change keeps
+
+bool MixtureCalculation::shown(const std::vector<ComponentRow>& rows, const TotalBoxes& totals) const
+{
+    return MixtureTotals::shown(kind(), totals, m_cursor.grid())
+        && std::all_of(rows.begin(), rows.end(),
+                       [&](const ComponentRow& r) { return kind().fitsMixture(r, m_cursor.grid()); });
+}
+
+MixtureCalculation::Outcome MixtureCalculation::commit(std::vector<ComponentRow> rows, int current)
+{
+    TotalBoxes totals = MixtureTotals::of(kind(), rows);
+    if (!shown(rows, totals))
+        return Outcome::TooLarge;
+    const int size = listSize(rows);
+    m_cursor.setRows(std::move(rows));
+    m_totals = std::move(totals);
+    m_current = size == 0 ? -1 : std::clamp(current, 0, size - 1);
+    return Outcome::Done;
+}
+
+MixtureCalculation::Outcome MixtureCalculation::convert(std::vector<ComponentRow>& rows, int index, int mode,
+                                                        Converter& converter) const
+{
+    ComponentRow& row = rows[static_cast<size_t>(index)];
+    // Nothing is sent unless the row's figures and the totals, as the server will give
+    // them, can be shown.
+    const ComponentRow given = row;
+    row = kind().predicted(mode, given);
+    const bool fits = shown(rows, MixtureTotals::of(kind(), rows));
+    row = given;
+    if (!fits)
+        return Outcome::TooLarge;
+    switch (kind().convert(converter, mode, row, CalcServer::Widths::Calculation)) {
+    case ProductKind::Conversion::Lost: return Outcome::Lost;
+    case ProductKind::Conversion::TooWide: return Outcome::TooLarge;
+    case ProductKind::Conversion::Ok: break;
+    }
+    row.infsw = kind().percent(row).isZero();
+    for (ComponentRow& r : rows)
+        r.mode = mode;
+    return Outcome::Done;
+}
+
+// ---- the operations
+
+MixtureCalculation::Outcome MixtureCalculation::process(int mode, const Figure& value, Converter& converter)
+{
+    const int index = currentRowIndex();
+    if (index < 0)
+        return Outcome::NoRow;
+    if (mode > 0 && !kind().accepts(mode, value))
+        return Outcome::OutOfRange;
+    std::vector<ComponentRow> next = rows();
+    kind().setValue(next[static_cast<size_t>(index)], mode, value);
+    if (mode == 0) {
+        for (ComponentRow& r : next)
+            r.mode = 0;
+    } else if (const Outcome outcome = convert(next, index, mode, converter); outcome != Outcome::Done) {
+        return outcome;
+    }
+    return commit(std::move(next), m_current);
+}
+
+MixtureCalculation::Outcome MixtureCalculation::add(const QString& desc, const Figure& quantity)
+{
+    if (indexOf(desc) >= 0)
+        return Outcome::Duplicate;
+    if (!kind().accepts(0, quantity))
+        return Outcome::OutOfRange;
+    std::vector<ComponentRow> next = rows();
+    ComponentRow row;
+    row.desc = desc;
+    row.quantity = quantity;
+    row.initsw = true;
+    next.push_back(std::move(row));
+    return commit(std::move(next), listSize(next) - 1);
+}
+
+MixtureCalculation::Outcome MixtureCalculation::removeRow(int index)
+{
+    if (index < 0 || index >= m_cursor.size())
+        return Outcome::NoRow;
+    std::vector<ComponentRow> next = rows();
+    next.erase(next.begin() + index);
+    return commit(std::move(next), m_current);
+}
+
+MixtureCalculation::Outcome MixtureCalculation::endInitialState()
+{
+    const int index = currentRowIndex();
+    if (index < 0)
+        return Outcome::NoRow;
+    std::vector<ComponentRow> next = rows();
+    next[static_cast<size_t>(index)].initsw = false;
+    return commit(std::move(next), m_current);
+}
+
+MixtureCalculation::Outcome MixtureCalculation::setNoGroups(bool ticked)
+{
+    const int index = currentRowIndex();
+    if (index < 0)
+        return Outcome::NoRow;
+    std::vector<ComponentRow> next = rows();
+    ComponentRow& row = next[static_cast<size_t>(index)];
+    kind().zeroFigures(row);
+    row.infsw = ticked;
+    row.initsw = !ticked;
+    return commit(std::move(next), m_current);
+}
+
+MixtureCalculation::Outcome MixtureCalculation::searchProduct(const QString& name, const Figure& sc,
+                                                              const std::vector<SolidContentRow>& saved,
+                                                              Replace replace)
+{
+    if (std::any_of(saved.begin(), saved.end(),
+                    [&](const SolidContentRow& r) { return kind().percent(r) > Figure(100); }))
+        return Outcome::DataError;
+    const auto at = std::find_if(saved.begin(), saved.end(), [&](const SolidContentRow& r) { return r.sc == sc; });
+    if (at == saved.end())
+        return Outcome::NotFound;
+    int index = indexOf(name);
+    if (index >= 0 && replace == Replace::Ask)
+        return Outcome::NeedsConfirmation;
+
+    std::vector<ComponentRow> next = rows();
+    if (index < 0) {
+        ComponentRow added;
+        added.desc = name;
+        next.push_back(std::move(added));
+        index = static_cast<int>(next.size()) - 1;
+    }
+    ComponentRow& row = next[static_cast<size_t>(index)];
+    row.quantity = Figure();
+    for (int mode = 1; mode <= kind().modeCount(); ++mode)
+        kind().setValue(row, mode, kind().value(*at, mode));
+    row.infsw = at->infsw;
+    row.initsw = at->initsw;
+    row.quantitysw = false;
+    return commit(std::move(next), listIndexOfRow(next, index));
+}
+
+MixtureCalculation::Outcome MixtureCalculation::searchBlend(const QString& name,
+                                                            const std::optional<SavedMixtureTotals>& totals,
+                                                            Converter& converter)
+{
+    if (indexOf(name) >= 0)
+        return Outcome::AlreadyPresent;
+    if (!totals)
+        return Outcome::NotFound;
+    std::vector<ComponentRow> next = rows();
+    ComponentRow row;
+    row.desc = name;
+    // The totals row holds the blend figure (and, of a curing agent blend, its NCO(EW)).
+    row.ohvalue = totals->ohvalue;
+    row.nco = totals->nco;
+    row.ncoew = totals->ncoew;
+    next.push_back(std::move(row));
+    const int index = static_cast<int>(next.size()) - 1;
+    if (const Outcome outcome = convert(next, index, kind().blendMode(), converter); outcome != Outcome::Done)
+        return outcome;
+    return commit(std::move(next), listIndexOfRow(next, index));
+}
+
+MixtureCalculation::Outcome MixtureCalculation::load(std::vector<ComponentRow> rows)
+{
+    for (ComponentRow& r : rows)
+        r.quantitysw = false;
+    return commit(std::move(rows), 0);
+}
+
+void MixtureCalculation::clear()
+{
+    m_cursor.setRows({});
+    m_totals = TotalBoxes();
+    m_current = -1;
+}
+
+StoreStatus MixtureCalculation::save(MixtureStorage& storage, const QString& name) const
+{
+    return storage.replace(name, rows(), savedTotals());
+}
+
+QString MixtureCalculation::questionSolidContent(const Figure& sc)
+{
+    for (int decimals = 2; decimals > 0; --decimals) {
+        if (const std::optional<QString> text = sc.toFixed(5, decimals))
+            return *text;
+    }
+    return sc.toFixed(5, 0).value_or(sc.toText(0));
+}
+
+} // namespace pu::calc
