@@ -1,7 +1,7 @@
 #include "MixtureCalculation.h"
 
 #include "MixtureStorage.h"
-#include "MixtureTotals.h"
+#include "TotalProcess.h"
 
 #include "server/Converter.h"
 #include "store/SaveName.h"
@@ -22,7 +22,7 @@ using store::StoreStatus;
 
 MixtureCalculation::MixtureCalculation(MixtureCursor& cursor) : m_cursor(cursor)
 {
-    m_totals = MixtureTotals::of(kind(), rows());
+    m_totals = TotalProcess::of(kind(), rows());
     m_current = listSize(rows()) > 0 ? 0 : -1;
 }
 
@@ -83,20 +83,20 @@ int MixtureCalculation::listIndexOfRow(const std::vector<ComponentRow>& rows, in
         std::count_if(rows.begin(), rows.begin() + row, [](const ComponentRow& r) { return r.appmode == 0; }));
 }
 
-SavedMixtureTotals MixtureCalculation::savedTotals() const { return MixtureTotals::saved(m_totals); }
+SavedMixtureTotals MixtureCalculation::savedTotals() const { return TotalProcess::saved(m_totals); }
 
 // ---- the rules every change keeps
 
 bool MixtureCalculation::shown(const std::vector<ComponentRow>& rows, const TotalBoxes& totals) const
 {
-    return MixtureTotals::shown(kind(), totals, m_cursor.grid())
+    return TotalProcess::shown(kind(), totals, m_cursor.grid())
         && std::all_of(rows.begin(), rows.end(),
                        [&](const ComponentRow& r) { return kind().fitsMixture(r, m_cursor.grid()); });
 }
 
 MixtureCalculation::Outcome MixtureCalculation::commit(std::vector<ComponentRow> rows, int current)
 {
-    TotalBoxes totals = MixtureTotals::of(kind(), rows);
+    TotalBoxes totals = TotalProcess::of(kind(), rows);
     if (!shown(rows, totals))
         return Outcome::TooLarge;
     const int size = listSize(rows);
@@ -114,7 +114,7 @@ MixtureCalculation::Outcome MixtureCalculation::convert(std::vector<ComponentRow
     // them, can be shown.
     const ComponentRow given = row;
     row = kind().predicted(mode, given);
-    const bool fits = shown(rows, MixtureTotals::of(kind(), rows));
+    const bool fits = shown(rows, TotalProcess::of(kind(), rows));
     row = given;
     if (!fits)
         return Outcome::TooLarge;

@@ -11,8 +11,8 @@
 
 namespace pu::calc {
 
-// The total boxes of a blend (totprocess) and the totals row that a save writes from them.
-class MixtureTotals
+// totprocess: the total boxes of a blend and the totals row that a save writes from them.
+class TotalProcess
 {
 public:
     // Over the rows with a quantity other than 0 (Q their quantity, S the sum of the blend

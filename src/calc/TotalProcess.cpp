@@ -1,4 +1,4 @@
-#include "MixtureTotals.h"
+#include "TotalProcess.h"
 
 namespace pu::calc {
 
@@ -9,7 +9,7 @@ using core::TotalBoxes;
 using core::TotalCell;
 using store::SavedMixtureTotals;
 
-TotalBoxes MixtureTotals::of(const ProductKind& kind, const std::vector<ComponentRow>& rows)
+TotalBoxes TotalProcess::of(const ProductKind& kind, const std::vector<ComponentRow>& rows)
 {
     TotalBoxes boxes;
     if (rows.empty())
@@ -51,7 +51,7 @@ TotalBoxes MixtureTotals::of(const ProductKind& kind, const std::vector<Componen
     return boxes;
 }
 
-bool MixtureTotals::shown(const ProductKind& kind, const TotalBoxes& totals, GridColumns::MixtureGrid grid)
+bool TotalProcess::shown(const ProductKind& kind, const TotalBoxes& totals, GridColumns::MixtureGrid grid)
 {
     const bool own = grid == GridColumns::MixtureGrid::Screen;
     for (int mode = 0; mode <= kind.modeCount(); ++mode) {
@@ -62,7 +62,7 @@ bool MixtureTotals::shown(const ProductKind& kind, const TotalBoxes& totals, Gri
     return true;
 }
 
-SavedMixtureTotals MixtureTotals::saved(const TotalBoxes& totals)
+SavedMixtureTotals TotalProcess::saved(const TotalBoxes& totals)
 {
     return {totals.tohvalue.numberOrZero(), totals.tnco.numberOrZero(), totals.tncoew.numberOrZero(),
             totals.tncoew.kind == TotalCell::Kind::Inf};
