@@ -43,8 +43,9 @@ public:
     StoreStatus scanName(const QString& name, const DbfTable::Visitor& visit) const;
     // Flags the name's rows for which `also` holds (every row without it) and appends `rows`.
     StoreStatus replace(const QString& name, const std::vector<QByteArray>& rows, const DbfTable::Visitor& also = {});
-    // The distinct names of the rows that `keep` takes (every row without it), in name order.
-    StoreResult<QStringList> names(const DbfTable::Visitor& keep = {}) const;
+    // The distinct names of the rows that `keep` takes (every row without it), in name order;
+    // only those that contain the search text when it is not blank (SaveName::matchesSearch).
+    StoreResult<QStringList> names(const DbfTable::Visitor& keep = {}, const QString& search = {}) const;
     // A new row carrying the name.
     StoreResult<DbfRecordBuilder> newRow(const QString& name) const;
     // A new row carrying the name, filled by `fill`, appended to `rows` unless `fill` fails.

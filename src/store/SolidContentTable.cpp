@@ -1,16 +1,107 @@
 #include "store/SolidContentTable.h"
 
-#include "store/SaveName.h"
+#include "store/NameRuns.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
-#include <set>
+#include <numeric>
 
 namespace pu::store {
 
 using core::Figure;
 using core::Product;
 using core::SolidContentRow;
+
+namespace {
+
+// The distinct stored texts of the SC field, each read into a figure once: a table holds a
+// handful of solid contents over a million rows. Texts of up to 8 bytes are looked up as one
+// integer in an open-addressing table.
+class SolidContentTexts
+{
+public:
+    explicit SolidContentTexts(const DbfField& field) : m_field(field), m_slots(64) { }
+
+    // The index of the row's text in values(); nullopt when it is not a number (error()).
+    std::optional<std::uint32_t> indexOf(const DbfRecord& record)
+    {
+        const char* bytes = record.raw().data() + m_field.offset;
+        if (m_field.width > 8)
+            return longIndexOf(record, QByteArray(bytes, m_field.width));
+        std::uint64_t key = 0;
+        std::memcpy(&key, bytes, size_t(m_field.width));
+        for (size_t slot = spread(key);; slot = (slot + 1) & (m_slots.size() - 1)) {
+            Slot& at = m_slots[slot];
+            if (at.index == 0)
+                return added(record, at, key);
+            if (at.key == key)
+                return at.index - 1;
+        }
+    }
+    const std::vector<Figure>& values() const { return m_values; }
+    const StoreError& error() const { return m_error; }
+
+private:
+    struct Slot
+    {
+        std::uint64_t key = 0;
+        std::uint32_t index = 0; // the value's index + 1; 0 an empty slot
+    };
+
+    size_t spread(std::uint64_t key) const
+    {
+        return size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & (m_slots.size() - 1);
+    }
+    std::optional<std::uint32_t> read(const DbfRecord& record)
+    {
+        StoreResult<Figure> value = record.number(m_field);
+        if (!value) {
+            m_error = value.error();
+            return std::nullopt;
+        }
+        m_values.push_back(value.value());
+        return std::uint32_t(m_values.size() - 1);
+    }
+    std::optional<std::uint32_t> added(const DbfRecord& record, Slot& slot, std::uint64_t key)
+    {
+        const std::optional<std::uint32_t> index = read(record);
+        if (!index)
+            return index;
+        slot = {key, *index + 1};
+        if (m_values.size() * 2 > m_slots.size()) {
+            std::vector<Slot> old(m_slots.size() * 2);
+            old.swap(m_slots);
+            for (const Slot& kept : old) {
+                if (kept.index == 0)
+                    continue;
+                size_t at = spread(kept.key);
+                while (m_slots[at].index != 0)
+                    at = (at + 1) & (m_slots.size() - 1);
+                m_slots[at] = kept;
+            }
+        }
+        return index;
+    }
+    std::optional<std::uint32_t> longIndexOf(const DbfRecord& record, const QByteArray& text)
+    {
+        const auto found = m_long.find(text);
+        if (found != m_long.end())
+            return found->second;
+        const std::optional<std::uint32_t> index = read(record);
+        if (index)
+            m_long.emplace(text, *index);
+        return index;
+    }
+
+    const DbfField& m_field;
+    std::vector<Slot> m_slots;
+    std::map<QByteArray, std::uint32_t> m_long;
+    std::vector<Figure> m_values;
+    StoreError m_error;
+};
+
+} // namespace
 
 std::vector<SolidContentTable::FigureField> SolidContentTable::figureFields(Product product)
 {
@@ -46,7 +137,11 @@ StoreResult<std::unique_ptr<SolidContentTable>> SolidContentTable::open(const QD
 }
 
 SolidContentTable::SolidContentTable(std::unique_ptr<SavedTable> saved, Product product)
-    : m_saved(std::move(saved)), m_product(product), m_figures(figureFields(product))
+    : m_saved(std::move(saved)),
+      m_product(product),
+      m_figures(figureFields(product)),
+      m_savename(&m_saved->field("SAVENAME")),
+      m_sc(&m_saved->field("SC"))
 { }
 
 StoreResult<SolidContentRow> SolidContentTable::rowOf(const DbfRecord& record) const
@@ -77,7 +172,7 @@ StoreResult<SolidContentRow> SolidContentTable::rowOf(const DbfRecord& record) c
 
 StoreResult<bool> SolidContentTable::scAt(const DbfRecord& record, const Figure& sc) const
 {
-    StoreResult<Figure> stored = record.number(m_saved->field("SC"));
+    StoreResult<Figure> stored = record.number(*m_sc);
     if (!stored)
         return stored.error();
     return stored.value() == sc;
@@ -128,28 +223,46 @@ StoreStatus SolidContentTable::removeSolidContent(const QString& name, const Fig
 
 StoreResult<QStringList> SolidContentTable::names() const { return m_saved->names(); }
 
-StoreResult<std::vector<SavedSolidContent>> SolidContentTable::pickerList(const QString& search) const
+StoreResult<PickerList> SolidContentTable::pickerList(const QString& search) const
 {
-    // Name (in the table's name order) -> its solid contents.
-    std::map<QByteArray, std::set<Figure>> pairs;
-    const DbfField& savename = m_saved->field("SAVENAME");
-    const DbfField& scField = m_saved->field("SC");
-    if (StoreStatus failed = m_saved->table().scan([&](const DbfRecord& record) -> StoreResult<bool> {
-            StoreResult<Figure> sc = record.number(scField);
-            if (!sc)
-                return sc.error();
-            pairs[record.rawText(savename).toByteArray()].insert(sc.value());
+    NameRuns runs(m_saved->layout(), *m_savename, search);
+    SolidContentTexts texts(*m_sc);
+    std::vector<std::uint32_t> rowTexts; // each row taken: the index of its SC text
+    if (StoreStatus failed = m_saved->table().scanWith([&](const DbfRecord& record) -> StoreResult<bool> {
+            if (runs.take(record) < 0)
+                return true;
+            const std::optional<std::uint32_t> text = texts.indexOf(record);
+            if (!text)
+                return texts.error();
+            rowTexts.push_back(*text);
             return true;
         }))
         return *failed;
-    std::vector<SavedSolidContent> list;
-    for (const auto& [key, contents] : pairs) {
-        const QString name = m_saved->layout().decode(key);
-        if (!SaveName::matchesSearch(name, search))
-            continue;
-        for (auto sc = contents.rbegin(); sc != contents.rend(); ++sc)
-            list.push_back({name, *sc});
+
+    // The list's solid contents highest first, so that their indexes order the entries.
+    PickerList list;
+    const std::vector<Figure>& values = texts.values();
+    std::vector<std::uint32_t> byValue(values.size());
+    std::iota(byValue.begin(), byValue.end(), 0);
+    std::sort(byValue.begin(), byValue.end(), [&](std::uint32_t a, std::uint32_t b) { return values[a] > values[b]; });
+    std::vector<std::uint32_t> listIndex(values.size());
+    for (size_t i = 0; i < byValue.size(); ++i) {
+        const bool same = i > 0 && values[byValue[i]] == values[byValue[i - 1]];
+        listIndex[byValue[i]] = same ? listIndex[byValue[i - 1]] : list.addSolidContent(values[byValue[i]]);
     }
+    std::vector<std::uint32_t> contents;
+    runs.forEachName([&](const QString& name, std::span<const std::uint32_t> nameRuns) {
+        contents.clear();
+        for (const std::uint32_t run : nameRuns) {
+            for (std::uint32_t row = runs.firstRow(run); row < runs.endRow(run); ++row)
+                contents.push_back(listIndex[rowTexts[row]]);
+        }
+        std::sort(contents.begin(), contents.end());
+        contents.erase(std::unique(contents.begin(), contents.end()), contents.end());
+        const std::uint32_t index = list.addName(name);
+        for (const std::uint32_t sc : contents)
+            list.addSingleProduct(index, sc);
+    });
     return list;
 }
 
