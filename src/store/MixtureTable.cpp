@@ -101,12 +101,14 @@ StoreResult<QStringList> MixtureTable::names() const { return m_saved->names(); 
 
 StoreResult<PickerList> MixtureTable::pickerList(const QString& search) const
 {
-    StoreResult<QStringList> names = m_saved->names([&](const DbfRecord& record) { return isTotals(record); }, search);
+    StoreResult<QStringList> names
+        = m_saved->namesWhere([&](const DbfRecord& record) { return isTotals(record); }, search);
     if (!names)
         return names.error();
     PickerList list;
-    for (const QString& name : names.value())
-        list.addMixture(list.addName(name));
+    list.reserve(size_t(names->size()), size_t(names->size()));
+    for (QString& name : names.value())
+        list.addMixture(list.addName(std::move(name)));
     return list;
 }
 

@@ -18,14 +18,20 @@ void NameRuns::open(const char* field)
 {
     m_started = true;
     m_last.assign(field, m_last.size());
+    // The padding: blanks eight at a time, then blanks and the NULs some tools pad with.
+    constexpr std::uint64_t blanks = 0x2020202020202020ull;
     size_t size = m_last.size();
+    for (std::uint64_t word; size >= 8 && (std::memcpy(&word, m_last.data() + size - 8, 8), word == blanks);)
+        size -= 8;
     while (size > 0 && (m_last[size - 1] == ' ' || m_last[size - 1] == '\0'))
         --size;
     const std::string_view name(m_last.data(), size);
-    m_lastTaken = wanted(name);
-    if (!m_lastTaken)
+    if (!wanted(name)) {
+        m_lastRun = -1;
         return;
-    m_runs.push_back({std::uint32_t(m_arena.size()), std::uint32_t(size), m_rows});
+    }
+    m_lastRun = std::int64_t(m_runs.size());
+    m_runs.push_back({std::uint32_t(m_arena.size()), std::uint32_t(size)});
     m_arena.append(name);
 }
 
@@ -50,13 +56,8 @@ QString NameRuns::decoded(std::string_view name) const
 // The runs by name in byte order (string_view compares unsigned bytes, as memcmp), and by
 // their order within a name. Most comparisons are settled by an integer: eight bytes that
 // follow the prefix that all names share.
-std::vector<std::uint32_t> NameRuns::sortedRuns() const
+std::vector<NameRuns::SortKey> NameRuns::sortedRuns() const
 {
-    struct SortKey
-    {
-        std::uint64_t prefix; // big-endian, each byte + 1, 0 beyond the end
-        std::uint32_t run;
-    };
     std::vector<SortKey> keys;
     keys.reserve(m_runs.size());
     size_t common = m_runs.empty() ? 0 : m_runs.front().size;
@@ -85,10 +86,14 @@ std::vector<std::uint32_t> NameRuns::sortedRuns() const
         // By the integers first, four stable passes of 16 bits, then each run of equal
         // integers by name.
         std::vector<SortKey> spare(keys.size());
+        std::vector<size_t> starts(65537);
         for (int shift = 0; shift < 64; shift += 16) {
-            std::vector<size_t> starts(65537, 0);
+            std::fill(starts.begin(), starts.end(), 0);
             for (const SortKey& key : keys)
                 ++starts[((key.prefix >> shift) & 0xFFFF) + 1];
+            // A pass whose 16 bits are the same in every key changes nothing.
+            if (starts[((keys.front().prefix >> shift) & 0xFFFF) + 1] == keys.size())
+                continue;
             for (size_t i = 1; i < starts.size(); ++i)
                 starts[i] += starts[i - 1];
             for (const SortKey& key : keys)
@@ -102,11 +107,7 @@ std::vector<std::uint32_t> NameRuns::sortedRuns() const
             same = end;
         }
     }
-    std::vector<std::uint32_t> order;
-    order.reserve(keys.size());
-    for (const SortKey& key : keys)
-        order.push_back(key.run);
-    return order;
+    return keys;
 }
 
 } // namespace pu::store

@@ -6,9 +6,9 @@ using core::Figure;
 
 PickerList::PickerList() : m_solidContents(1) { }
 
-std::uint32_t PickerList::addName(const QString& name)
+std::uint32_t PickerList::addName(QString name)
 {
-    m_names.push_back(name);
+    m_names.push_back(std::move(name));
     return std::uint32_t(m_names.size() - 1);
 }
 
@@ -16,6 +16,12 @@ std::uint32_t PickerList::addSolidContent(const Figure& sc)
 {
     m_solidContents.push_back(sc);
     return std::uint32_t(m_solidContents.size() - 1);
+}
+
+void PickerList::reserve(size_t names, size_t entries)
+{
+    m_names.reserve(m_names.size() + names);
+    m_entries.reserve(m_entries.size() + entries);
 }
 
 void PickerList::append(const PickerList& other)

@@ -30,11 +30,13 @@ public:
 
     // Building, entry by entry: a name and a solid content are added once and then named by
     // the index that adding answered.
-    std::uint32_t addName(const QString& name);
+    std::uint32_t addName(QString name);
     std::uint32_t addSolidContent(const core::Figure& sc);
     void addSingleProduct(std::uint32_t name, std::uint32_t sc) { m_entries.push_back({name, sc, 0}); }
     void addMixture(std::uint32_t name) { m_entries.push_back({name, 0, 1}); }
 
+    // Room for this many names and entries more.
+    void reserve(size_t names, size_t entries);
     // This list's entries followed by `other`'s.
     void append(const PickerList& other);
     void removeAt(qsizetype row);

@@ -1,6 +1,5 @@
 #include "store/SavedTable.h"
 
-#include "store/NameRuns.h"
 #include "store/SaveName.h"
 
 #include <cstring>
@@ -92,22 +91,9 @@ StoreStatus SavedTable::replace(const QString& name, const std::vector<QByteArra
         rows);
 }
 
-StoreResult<QStringList> SavedTable::names(const DbfTable::Visitor& keep, const QString& search) const
+StoreResult<QStringList> SavedTable::names() const
 {
-    NameRuns runs(layout(), *m_savename, search);
-    if (StoreStatus failed = m_table->scanWith([&](const DbfRecord& record) -> StoreResult<bool> {
-            if (keep) {
-                StoreResult<bool> taken = keep(record);
-                if (!taken || !taken.value())
-                    return taken.ok() ? StoreResult<bool>(true) : taken;
-            }
-            runs.take(record);
-            return true;
-        }))
-        return *failed;
-    QStringList result;
-    runs.forEachName([&](const QString& name, std::span<const std::uint32_t>) { result << name; });
-    return result;
+    return namesWhere([](const DbfRecord&) -> StoreResult<bool> { return true; }, QString());
 }
 
 StoreResult<DbfRecordBuilder> SavedTable::newRow(const QString& name) const

@@ -3,6 +3,7 @@
 #include "store/NameRuns.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <map>
 #include <numeric>
@@ -21,10 +22,12 @@ namespace {
 class SolidContentTexts
 {
 public:
-    explicit SolidContentTexts(const DbfField& field) : m_field(field), m_slots(64) { }
+    static constexpr std::uint32_t kFailed = ~0u;
 
-    // The index of the row's text in values(); nullopt when it is not a number (error()).
-    std::optional<std::uint32_t> indexOf(const DbfRecord& record)
+    explicit SolidContentTexts(const DbfField& field) : m_field(field), m_slots(size_t(1) << m_bits) { }
+
+    // The index of the row's text in values(); kFailed when it is not a number (error()).
+    std::uint32_t indexOf(const DbfRecord& record)
     {
         const char* bytes = record.raw().data() + m_field.offset;
         if (m_field.width > 8)
@@ -32,11 +35,11 @@ public:
         std::uint64_t key = 0;
         std::memcpy(&key, bytes, size_t(m_field.width));
         for (size_t slot = spread(key);; slot = (slot + 1) & (m_slots.size() - 1)) {
-            Slot& at = m_slots[slot];
-            if (at.index == 0)
-                return added(record, at, key);
-            if (at.key == key)
+            const Slot& at = m_slots[slot];
+            if (at.key == key && at.index != 0)
                 return at.index - 1;
+            if (at.index == 0)
+                return added(record, slot, key);
         }
     }
     const std::vector<Figure>& values() const { return m_values; }
@@ -49,27 +52,26 @@ private:
         std::uint32_t index = 0; // the value's index + 1; 0 an empty slot
     };
 
-    size_t spread(std::uint64_t key) const
-    {
-        return size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & (m_slots.size() - 1);
-    }
-    std::optional<std::uint32_t> read(const DbfRecord& record)
+    // The slot of a key: the top bits of its product with 2^64 / golden ratio.
+    size_t spread(std::uint64_t key) const { return size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - m_bits)); }
+    std::uint32_t read(const DbfRecord& record)
     {
         StoreResult<Figure> value = record.number(m_field);
         if (!value) {
             m_error = value.error();
-            return std::nullopt;
+            return kFailed;
         }
         m_values.push_back(value.value());
         return std::uint32_t(m_values.size() - 1);
     }
-    std::optional<std::uint32_t> added(const DbfRecord& record, Slot& slot, std::uint64_t key)
+    std::uint32_t added(const DbfRecord& record, size_t slot, std::uint64_t key)
     {
-        const std::optional<std::uint32_t> index = read(record);
-        if (!index)
+        const std::uint32_t index = read(record);
+        if (index == kFailed)
             return index;
-        slot = {key, *index + 1};
-        if (m_values.size() * 2 > m_slots.size()) {
+        m_slots[slot] = {key, index + 1};
+        if (m_values.size() * 4 > m_slots.size()) {
+            ++m_bits;
             std::vector<Slot> old(m_slots.size() * 2);
             old.swap(m_slots);
             for (const Slot& kept : old) {
@@ -83,22 +85,32 @@ private:
         }
         return index;
     }
-    std::optional<std::uint32_t> longIndexOf(const DbfRecord& record, const QByteArray& text)
+    std::uint32_t longIndexOf(const DbfRecord& record, const QByteArray& text)
     {
         const auto found = m_long.find(text);
         if (found != m_long.end())
             return found->second;
-        const std::optional<std::uint32_t> index = read(record);
-        if (index)
-            m_long.emplace(text, *index);
+        const std::uint32_t index = read(record);
+        if (index != kFailed)
+            m_long.emplace(text, index);
         return index;
     }
 
     const DbfField& m_field;
+    int m_bits = 8;
     std::vector<Slot> m_slots;
     std::map<QByteArray, std::uint32_t> m_long;
     std::vector<Figure> m_values;
     StoreError m_error;
+};
+
+// The solid contents of one run of rows, as indexes of their texts: those below 64 as bits
+// (a table rarely holds more distinct texts), the others in a list beside.
+struct RunContents
+{
+    std::uint64_t bits = 0;
+    std::uint32_t extraBegin = 0;
+    std::uint32_t extraEnd = 0;
 };
 
 } // namespace
@@ -227,19 +239,28 @@ StoreResult<PickerList> SolidContentTable::pickerList(const QString& search) con
 {
     NameRuns runs(m_saved->layout(), *m_savename, search);
     SolidContentTexts texts(*m_sc);
-    std::vector<std::uint32_t> rowTexts; // each row taken: the index of its SC text
+    std::vector<RunContents> contents; // by run
+    std::vector<std::uint32_t> extra;  // the texts past the first 64, run by run
     if (StoreStatus failed = m_saved->table().scanWith([&](const DbfRecord& record) -> StoreResult<bool> {
-            if (runs.take(record) < 0)
+            const std::int64_t run = runs.take(record);
+            if (run < 0)
                 return true;
-            const std::optional<std::uint32_t> text = texts.indexOf(record);
-            if (!text)
+            if (size_t(run) == contents.size())
+                contents.push_back({0, std::uint32_t(extra.size()), std::uint32_t(extra.size())});
+            const std::uint32_t text = texts.indexOf(record);
+            if (text == SolidContentTexts::kFailed)
                 return texts.error();
-            rowTexts.push_back(*text);
+            if (text < 64) {
+                contents[size_t(run)].bits |= std::uint64_t(1) << text;
+            } else {
+                extra.push_back(text);
+                contents[size_t(run)].extraEnd = std::uint32_t(extra.size());
+            }
             return true;
         }))
         return *failed;
 
-    // The list's solid contents highest first, so that their indexes order the entries.
+    // The list's solid contents highest first, so that their indexes order a name's entries.
     PickerList list;
     const std::vector<Figure>& values = texts.values();
     std::vector<std::uint32_t> byValue(values.size());
@@ -250,17 +271,23 @@ StoreResult<PickerList> SolidContentTable::pickerList(const QString& search) con
         const bool same = i > 0 && values[byValue[i]] == values[byValue[i - 1]];
         listIndex[byValue[i]] = same ? listIndex[byValue[i - 1]] : list.addSolidContent(values[byValue[i]]);
     }
-    std::vector<std::uint32_t> contents;
-    runs.forEachName([&](const QString& name, std::span<const std::uint32_t> nameRuns) {
-        contents.clear();
+    size_t entries = 0;
+    for (const RunContents& run : contents)
+        entries += size_t(std::popcount(run.bits)) + (run.extraEnd - run.extraBegin);
+    list.reserve(runs.runCount(), entries);
+    std::vector<std::uint32_t> indexes;
+    runs.forEachName([&](QString name, std::span<const std::uint32_t> nameRuns) {
+        indexes.clear();
         for (const std::uint32_t run : nameRuns) {
-            for (std::uint32_t row = runs.firstRow(run); row < runs.endRow(run); ++row)
-                contents.push_back(listIndex[rowTexts[row]]);
+            for (std::uint64_t bits = contents[run].bits; bits != 0; bits &= bits - 1)
+                indexes.push_back(listIndex[size_t(std::countr_zero(bits))]);
+            for (std::uint32_t i = contents[run].extraBegin; i < contents[run].extraEnd; ++i)
+                indexes.push_back(listIndex[extra[i]]);
         }
-        std::sort(contents.begin(), contents.end());
-        contents.erase(std::unique(contents.begin(), contents.end()), contents.end());
-        const std::uint32_t index = list.addName(name);
-        for (const std::uint32_t sc : contents)
+        std::sort(indexes.begin(), indexes.end());
+        indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+        const std::uint32_t index = list.addName(std::move(name));
+        for (const std::uint32_t sc : indexes)
             list.addSingleProduct(index, sc);
     });
     return list;

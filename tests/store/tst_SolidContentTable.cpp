@@ -9,7 +9,7 @@ using namespace pu::store;
 
 namespace {
 
-Figure fig(const char* text) { return *Figure::parse(QString::fromLatin1(text)); }
+Figure fig(const QByteArray& text) { return *Figure::parse(QString::fromLatin1(text)); }
 
 SolidContentRow row(const char* sc, const char* a, const char* b, const char* c = "0", int mode = 1)
 {
@@ -268,11 +268,28 @@ void TestSolidContentTable::pickerListOfRowsOtherToolsWrote()
     QCOMPARE(entries(table->pickerList("A")), (List{{"A", fig("100"), 0}}));
     QCOMPARE(entries(table->pickerList("癆")), (List{{"癆", fig("10"), 0}}));
 
+    // Past 64 distinct texts of a solid content: 70 more for "B", in two runs apart.
+    std::vector<QByteArray> many;
+    for (int sc = 1; sc <= 70; ++sc) {
+        for (auto& bytes : rows({{sc == 36 ? "A" : "B", QByteArray::number(sc) + ".5"}}))
+            many.push_back(bytes);
+    }
+    QVERIFY(!raw.update([](const DbfRecord&) -> StoreResult<bool> { return false; }, many));
+    List expected{{"A", fig("100"), 0}, {"A", fig("36.5"), 0}, {"B", fig("80"), 0}};
+    for (int sc = 70; sc >= 1; --sc) {
+        if (sc != 36)
+            expected.push_back({"B", fig(QByteArray::number(sc) + ".5"), 0});
+        if (sc == 50)
+            expected.push_back({"B", fig("50"), 0});
+    }
+    expected.push_back({"癆", fig("10"), 0});
+    QCOMPARE(entries(table->pickerList("")), expected);
+
     QVERIFY(!raw.update([](const DbfRecord&) -> StoreResult<bool> { return false; }, rows({{"C", "5O.00"}})));
     const StoreResult<PickerList> broken = table->pickerList("");
     QVERIFY(!broken);
     QCOMPARE(broken.error().kind, StoreError::Kind::BadNumber);
-    QCOMPARE(broken.error().record, 6);
+    QCOMPARE(broken.error().record, 76);
     QCOMPARE(broken.error().value, "5O.00");
 }
 
