@@ -3,7 +3,6 @@
 #include "PickerListModel.h"
 #include "SavedList.h"
 
-#include "shell/DialogFrame.h"
 #include "shell/MessageDialog.h"
 #include "shell/RunState.h"
 #include "store/MixtureTable.h"
@@ -13,7 +12,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,7 +21,6 @@
 namespace pu::store::ui {
 
 using core::Product;
-using shell::DialogFrame;
 using shell::MessageDialog;
 using shell::RunState;
 using store::MixtureTable;
@@ -45,10 +42,13 @@ std::optional<PickedComponent> ComponentPicker::choose(RunState& state, SolidCon
 }
 
 ComponentPicker::ComponentPicker(RunState& state, SolidContentTable& singles, MixtureTable& mixtures, QWidget* parent)
-    : QDialog(parent), m_state(state), m_singles(singles), m_mixtures(mixtures)
+    : ModalScreen(singles.product() == Product::Resin ? QStringLiteral("f1") : QStringLiteral("f2"), Frame::Titled,
+                  parent),
+      m_state(state),
+      m_singles(singles),
+      m_mixtures(mixtures)
 {
     Q_ASSERT(singles.product() == mixtures.product());
-    DialogFrame::titled(*this, singles.product() == Product::Resin ? QStringLiteral("f1") : QStringLiteral("f2"));
 
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("Label1"));
@@ -124,7 +124,7 @@ void ComponentPicker::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
-    QDialog::changeEvent(event);
+    ModalScreen::changeEvent(event);
 }
 
 ComponentPicker::Choice ComponentPicker::choice() const { return Choice(m_choice->checkedId()); }
@@ -179,13 +179,5 @@ void ComponentPicker::remove(int row)
 }
 
 void ComponentPicker::showError(const QString& text) { m_state.prompter().message(QStringLiteral("Note"), text); }
-
-void ComponentPicker::keyPressEvent(QKeyEvent* event)
-{
-    // Only the dialog's own buttons close it.
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
-}
 
 } // namespace pu::store::ui

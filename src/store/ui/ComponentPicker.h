@@ -3,7 +3,7 @@
 #include "store/PickedComponent.h"
 #include "store/PickerList.h"
 
-#include <QDialog>
+#include "shell/ModalScreen.h"
 
 #include <array>
 #include <optional>
@@ -37,7 +37,7 @@ class SavedList;
 // significant; Search (Command1), Enter in the box and every click of an option run the
 // search. A single product's row can be deleted (that solid content only); Load, or Enter
 // in the list, hands back the row's entry; Exit (exit) hands back nothing.
-class ComponentPicker : public QDialog
+class ComponentPicker : public shell::ModalScreen
 {
     Q_OBJECT
 
@@ -51,7 +51,6 @@ public:
     std::optional<store::PickedComponent> picked() const { return m_picked; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

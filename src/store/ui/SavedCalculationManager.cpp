@@ -4,7 +4,6 @@
 #include "SavedNames.h"
 #include "SavedNamesModel.h"
 
-#include "shell/DialogFrame.h"
 #include "shell/MessageDialog.h"
 #include "shell/RunState.h"
 
@@ -16,7 +15,6 @@
 
 namespace pu::store::ui {
 
-using shell::DialogFrame;
 using shell::MessageDialog;
 using shell::RunState;
 using store::LocalTable;
@@ -30,9 +28,10 @@ std::optional<QString> SavedCalculationManager::choose(RunState& state, LocalTab
 }
 
 SavedCalculationManager::SavedCalculationManager(RunState& state, LocalTable table, SavedNames& names, QWidget* parent)
-    : QDialog(parent), m_state(state), m_names(names)
+    : ModalScreen(QStringLiteral("formula%1").arg(store::tableNumber(table)), Frame::Titled, parent),
+      m_state(state),
+      m_names(names)
 {
-    DialogFrame::titled(*this, QStringLiteral("formula%1").arg(store::tableNumber(table)));
     m_model = new SavedNamesModel(this);
     m_list = new SavedList(this);
     m_list->setObjectName(QStringLiteral("sqlsavename"));
@@ -69,7 +68,7 @@ void SavedCalculationManager::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
-    QDialog::changeEvent(event);
+    ModalScreen::changeEvent(event);
 }
 
 void SavedCalculationManager::fill()
@@ -112,15 +111,12 @@ void SavedCalculationManager::showError(const QString& text)
 
 void SavedCalculationManager::keyPressEvent(QKeyEvent* event)
 {
-    // Only the dialog's own buttons close it.
-    if (event->key() == Qt::Key_Escape)
-        return;
     if (event->key() == Qt::Key_F8) {
         if (const int row = m_list->currentRow(); row >= 0)
             load(row);
         return;
     }
-    QDialog::keyPressEvent(event);
+    ModalScreen::keyPressEvent(event);
 }
 
 } // namespace pu::store::ui

@@ -2,7 +2,7 @@
 
 #include "store/LocalTable.h"
 
-#include <QDialog>
+#include "shell/ModalScreen.h"
 
 #include <optional>
 
@@ -23,7 +23,7 @@ class SavedNamesModel;
 // hands back the name chosen with Load. Exit hands back nothing (the number 0).
 // Each row shows the name, a "Delete" and a "Load" button; Enter in the list and F8 load the
 // list's current row.
-class SavedCalculationManager : public QDialog
+class SavedCalculationManager : public shell::ModalScreen
 {
     Q_OBJECT
 
