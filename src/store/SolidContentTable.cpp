@@ -32,8 +32,7 @@ public:
         const char* bytes = record.raw().data() + m_field.offset;
         if (m_field.width > 8)
             return longIndexOf(record, QByteArray(bytes, m_field.width));
-        std::uint64_t key = 0;
-        std::memcpy(&key, bytes, size_t(m_field.width));
+        const std::uint64_t key = keyOf(bytes, size_t(m_field.width));
         for (size_t slot = spread(key);; slot = (slot + 1) & (m_slots.size() - 1)) {
             const Slot& at = m_slots[slot];
             if (at.key == key && at.index != 0)
@@ -52,6 +51,23 @@ private:
         std::uint32_t index = 0; // the value's index + 1; 0 an empty slot
     };
 
+    // The text's bytes as an integer, in registers: a copy of a varying width through memory
+    // would stall the load that reads it back whole.
+    static std::uint64_t keyOf(const char* bytes, size_t width)
+    {
+        if (std::endian::native == std::endian::little && width >= 4) {
+            // Its first and last four bytes, overlapping when it is shorter than eight.
+            std::uint32_t first;
+            std::uint32_t last;
+            std::memcpy(&first, bytes, 4);
+            std::memcpy(&last, bytes + width - 4, 4);
+            return std::uint64_t(first) | (std::uint64_t(last) << (8 * (width - 4)));
+        }
+        std::uint64_t key = 0;
+        for (size_t i = 0; i < width; ++i)
+            key |= std::uint64_t(uchar(bytes[i])) << (8 * i);
+        return key;
+    }
     // The slot of a key: the top bits of its product with 2^64 / golden ratio.
     size_t spread(std::uint64_t key) const { return size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - m_bits)); }
     std::uint32_t read(const DbfRecord& record)
