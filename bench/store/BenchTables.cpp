@@ -111,7 +111,6 @@ void plainRead(const QString& path)
 }
 
 double peakMegabytes() { return statusMegabytes("VmHWM:"); }
-double residentMegabytes() { return statusMegabytes("VmRSS:"); }
 
 void resetPeak()
 {

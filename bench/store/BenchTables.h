@@ -23,9 +23,8 @@ bool appendResins(pu::store::DbfTable& t01, int first, int end, int total);
 
 // The floor of a scan: reading every byte of the file once, in large blocks.
 void plainRead(const QString& path);
-// The process's peak resident memory since the last resetPeak() (VmHWM), and its resident memory now.
+// The process's peak resident memory since the last resetPeak() (VmHWM).
 double peakMegabytes();
-double residentMegabytes();
 void resetPeak();
 
 } // namespace BenchTables

@@ -2,8 +2,8 @@
 // 1,000,000 rows (100,000 resins at 10 solid contents) and a t03 of up to 1,000,000 rows
 // (100,000 mixtures of 9 components and a totals row), each beside a plain read of the files
 // it reads, in the same run. The tables grow in three steps; at each step every search is
-// timed, on the widgets as a user runs it (the dialog shown and painted, offscreen), and the
-// memory it takes above what the process held before it.
+// timed, on the widgets as a user runs it (the dialog shown and painted, offscreen), with the
+// process's peak resident memory while it ran.
 //   picker_bench [folder]   (default: a temporary folder; the files take about 330 MB)
 #include "BenchTables.h"
 #include "TakingTurns.h"
@@ -73,7 +73,7 @@ struct Figures
 {
     double ms = 0;
     double floorMs = 0;
-    double extraMb = 0; // peak resident memory above what the process held before
+    double peakMb = 0; // the process's peak resident memory while the operation ran once more
 };
 
 // The operation and its floor in turns; then the operation once more for its memory.
@@ -89,15 +89,14 @@ Figures measure(const std::function<void()>& operation, const std::function<void
                                                                          }},
                                                                         1, kRounds);
     BenchTables::resetPeak();
-    const double before = BenchTables::residentMegabytes();
     operation();
-    return {medians[0] / 1000, medians[1] / 1000, BenchTables::peakMegabytes() - before};
+    return {medians[0] / 1000, medians[1] / 1000, BenchTables::peakMegabytes()};
 }
 
 void report(int names, const char* what, const Figures& f, const char* floorName)
 {
-    std::printf("%7d  %-36s %8.1f ms   %-22s %7.1f ms   ratio %5.2f   memory +%6.1f MB\n", names, what, f.ms, floorName,
-                f.floorMs, f.ms / f.floorMs, f.extraMb);
+    std::printf("%7d  %-36s %8.1f ms   %-22s %7.1f ms   ratio %5.2f   peak resident %6.1f MB\n", names, what, f.ms,
+                floorName, f.floorMs, f.ms / f.floorMs, f.peakMb);
     std::fflush(stdout);
 }
 
