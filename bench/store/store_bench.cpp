@@ -2,6 +2,8 @@
 // and a totals row) beside the floor of the same work done plainly on the file's bytes, and
 // beside python3-dbfread listing the names.
 //   store_bench [folder]   (default: a temporary folder; the file takes about 210 MB)
+#include "BenchTables.h"
+
 #include "store/DbfTable.h"
 #include "store/MixtureTable.h"
 
@@ -22,28 +24,11 @@ using namespace pu::store;
 namespace {
 
 constexpr int kMixtures = 100000;
-constexpr int kComponents = 9;
 
-QString mixtureName(int index) { return QStringLiteral("mixture %1").arg(index, 6, 10, QLatin1Char('0')); }
-
-// The process's peak resident memory since the last resetPeak() (VmHWM).
-double peakMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
+using BenchTables::mixtureName;
+using BenchTables::peakMegabytes;
+using BenchTables::plainRead;
+using BenchTables::resetPeak;
 
 template <class F>
 double bestOf(int times, F&& work)
@@ -56,19 +41,6 @@ double bestOf(int times, F&& work)
         best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
     }
     return best;
-}
-
-// The floor of a scan: reading every byte of the file once, in large blocks.
-void plainRead(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    static thread_local std::vector<char> buffer(1 << 20);
-    unsigned sum = 0;
-    for (ssize_t got; (got = ::read(fd, buffer.data(), buffer.size())) > 0;)
-        sum += unsigned(buffer[size_t(got) - 1]);
-    ::close(fd);
-    if (sum == 1)
-        std::puts("");
 }
 
 // The floor of a compaction: a plain copy of the file, synced.
@@ -88,7 +60,7 @@ void plainCopy(const QString& from, const QString& to)
 std::vector<ComponentRow> components(int version)
 {
     std::vector<ComponentRow> rows;
-    for (int i = 0; i < kComponents; ++i) {
+    for (int i = 0; i < BenchTables::kComponents; ++i) {
         ComponentRow row;
         row.desc = QStringLiteral("组分 component %1").arg(i);
         row.mode = 1;
@@ -101,48 +73,11 @@ std::vector<ComponentRow> components(int version)
     return rows;
 }
 
-// Writes the big table in batches of whole mixtures: the records of one mixture are built
-// once and copied with each mixture's name.
+// Writes the big table.
 bool build(const QString& path)
 {
     auto table = DbfTable::openOrCreate(path, DbfTable::Access::Exclusive, MixtureTable::fields(Product::Resin));
-    if (!table)
-        return false;
-    DbfTable& dbf = *table.value();
-    const DbfField& savename = *dbf.layout().find("SAVENAME");
-    std::vector<QByteArray> pattern;
-    for (const ComponentRow& row : components(0)) {
-        DbfRecordBuilder record = dbf.newRecord();
-        record.setText("DESC", row.desc);
-        record.setNumber("MODE", row.mode);
-        record.setNumber("QUANTITY", row.quantity);
-        record.setNumber("OHVALUE", row.ohvalue);
-        record.setNumber("OH", row.oh);
-        record.setNumber("OHEW", row.ohew);
-        pattern.push_back(record.bytes());
-    }
-    DbfRecordBuilder totals = dbf.newRecord();
-    totals.setNumber("CC", 1);
-    totals.setNumber("OHVALUE", Figure::fromRatio(12345, 100));
-    pattern.push_back(totals.bytes());
-
-    constexpr int kBatch = 1000;
-    for (int first = 0; first < kMixtures; first += kBatch) {
-        std::vector<QByteArray> rows;
-        rows.reserve(size_t(kBatch) * pattern.size());
-        for (int m = first; m < first + kBatch; ++m) {
-            // Saved in no particular order of their names; the last one saved is the last name.
-            const int index = m == kMixtures - 1 ? m : int((std::int64_t(m) * 7919) % (kMixtures - 1));
-            const QByteArray name = mixtureName(index).toLatin1().leftJustified(savename.width, ' ');
-            for (QByteArray row : pattern) {
-                std::memcpy(row.data() + savename.offset, name.constData(), size_t(savename.width));
-                rows.push_back(std::move(row));
-            }
-        }
-        if (dbf.update([](const DbfRecord&) -> StoreResult<bool> { return false; }, rows))
-            return false;
-    }
-    return true;
+    return table && BenchTables::appendMixtures(*table.value(), 0, kMixtures, kMixtures);
 }
 
 void report(const char* what, double ms, double floorMs, const char* floorName)
@@ -166,7 +101,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "could not build %s\n", qPrintable(path));
         return 1;
     }
-    std::printf("built %s: %d rows, %.1f MB, in %.1f s\n", qPrintable(path), kMixtures * (kComponents + 1),
+    std::printf("built %s: %d rows, %.1f MB, in %.1f s\n", qPrintable(path), kMixtures * (BenchTables::kComponents + 1),
                 double(QFileInfo(path).size()) / 1e6, double(timer.elapsed()) / 1e3);
 
     auto table = MixtureTable::open(QDir(folder), Product::Resin, DbfTable::Access::Exclusive);

@@ -24,7 +24,7 @@ struct HookFile
 
 constexpr char kPrefix[] = "pu-fd-";
 constexpr SAOffset kBufferSize = 1 << 16; // shapelib reads only the header through it
-constexpr int kBlockSize = 1 << 20;       // the records' blocks
+constexpr int kBlockSize = 256 << 10;     // the records' blocks
 
 HookFile* fileOf(SAFile file) { return reinterpret_cast<HookFile*>(file); }
 

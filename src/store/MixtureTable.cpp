@@ -1,7 +1,5 @@
 #include "store/MixtureTable.h"
 
-#include "store/SaveName.h"
-
 namespace pu::store {
 
 using core::ComponentRow;
@@ -32,12 +30,20 @@ StoreResult<std::unique_ptr<MixtureTable>> MixtureTable::open(const QDir& folder
 }
 
 MixtureTable::MixtureTable(std::unique_ptr<SavedTable> saved, Product product)
-    : m_saved(std::move(saved)), m_product(product), m_components({product})
+    : m_saved(std::move(saved)), m_product(product), m_components({product}), m_cc(&m_saved->field("CC"))
 { }
 
 StoreResult<bool> MixtureTable::isTotals(const DbfRecord& record) const
 {
-    StoreResult<Figure> cc = record.number(m_saved->field("CC"));
+    // The picker asks this of every row: the program's own forms are read without a figure.
+    if (m_cc->width == 1) {
+        const char stored = record.raw()[m_cc->offset];
+        if (stored == '1')
+            return true;
+        if (stored == '0' || stored == ' ')
+            return false;
+    }
+    StoreResult<Figure> cc = record.number(*m_cc);
     if (!cc)
         return cc.error();
     return cc.value() == Figure(1);
@@ -93,17 +99,17 @@ StoreStatus MixtureTable::remove(const QString& name) { return m_saved->replace(
 
 StoreResult<QStringList> MixtureTable::names() const { return m_saved->names(); }
 
-StoreResult<QStringList> MixtureTable::pickerList(const QString& search) const
+StoreResult<PickerList> MixtureTable::pickerList(const QString& search) const
 {
-    StoreResult<QStringList> names = m_saved->names([&](const DbfRecord& record) { return isTotals(record); });
+    StoreResult<QStringList> names
+        = m_saved->namesWhere([&](const DbfRecord& record) { return isTotals(record); }, search);
     if (!names)
-        return names;
-    QStringList result;
-    for (const QString& name : names.value()) {
-        if (SaveName::matchesSearch(name, search))
-            result << name;
-    }
-    return result;
+        return names.error();
+    PickerList list;
+    list.reserve(size_t(names->size()), size_t(names->size()));
+    for (QString& name : names.value())
+        list.addMixture(list.addName(std::move(name)));
+    return list;
 }
 
 StoreResult<std::optional<SavedMixtureTotals>> MixtureTable::totals(const QString& name) const

@@ -3,6 +3,7 @@
 #include "core/ComponentRow.h"
 #include "core/Product.h"
 #include "store/ComponentFields.h"
+#include "store/PickerList.h"
 #include "store/SavedMixtureTotals.h"
 #include "store/SavedTable.h"
 
@@ -38,9 +39,9 @@ public:
     StoreResult<std::vector<core::ComponentRow>> load(const QString& name) const;
     StoreStatus remove(const QString& name);
     StoreResult<QStringList> names() const;
-    // The names that have a totals row, ascending; only those containing the trimmed search
-    // text when it is not blank.
-    StoreResult<QStringList> pickerList(const QString& search) const;
+    // A picker's mixture entries: the names that have a totals row, ascending; only those
+    // containing the trimmed search text when it is not blank.
+    StoreResult<PickerList> pickerList(const QString& search) const;
     StoreResult<std::optional<SavedMixtureTotals>> totals(const QString& name) const;
     StoreStatus compact();
 
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<SavedTable> m_saved;
     core::Product m_product;
     ComponentFields m_components;
+    const DbfField* m_cc;
 };
 
 } // namespace pu::store

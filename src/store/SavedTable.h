@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/DbfTable.h"
+#include "store/NameRuns.h"
 
 #include <QDir>
 #include <QStringList>
@@ -43,8 +44,13 @@ public:
     StoreStatus scanName(const QString& name, const DbfTable::Visitor& visit) const;
     // Flags the name's rows for which `also` holds (every row without it) and appends `rows`.
     StoreStatus replace(const QString& name, const std::vector<QByteArray>& rows, const DbfTable::Visitor& also = {});
-    // The distinct names of the rows that `keep` takes (every row without it), in name order.
-    StoreResult<QStringList> names(const DbfTable::Visitor& keep = {}) const;
+    // The distinct names, in name order.
+    StoreResult<QStringList> names() const;
+    // The distinct names of the rows that `keep` takes (a callable answering StoreResult<bool>
+    // for a DbfRecord), in name order; only those that contain the search text when it is not
+    // blank (SaveName::matchesSearch).
+    template <class Keep>
+    StoreResult<QStringList> namesWhere(Keep&& keep, const QString& search) const;
     // A new row carrying the name.
     StoreResult<DbfRecordBuilder> newRow(const QString& name) const;
     // A new row carrying the name, filled by `fill`, appended to `rows` unless `fill` fails.
@@ -68,6 +74,25 @@ private:
     std::unique_ptr<DbfTable> m_table;
     const DbfField* m_savename;
 };
+
+template <class Keep>
+StoreResult<QStringList> SavedTable::namesWhere(Keep&& keep, const QString& search) const
+{
+    NameRuns runs(layout(), *m_savename, search);
+    if (StoreStatus failed = m_table->scanWith([&](const DbfRecord& record) -> StoreResult<bool> {
+            StoreResult<bool> taken = keep(record);
+            if (!taken)
+                return taken;
+            if (taken.value())
+                runs.take(record);
+            return true;
+        }))
+        return *failed;
+    QStringList result;
+    result.reserve(runs.runCount());
+    runs.forEachName([&](QString name, std::span<const std::uint32_t>) { result << std::move(name); });
+    return result;
+}
 
 template <class Row>
 StoreResult<std::vector<Row>> SavedTable::collect(const QString& name, const Reader<Row>& read, size_t most) const

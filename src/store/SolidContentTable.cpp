@@ -1,16 +1,135 @@
 #include "store/SolidContentTable.h"
 
-#include "store/SaveName.h"
+#include "store/NameRuns.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <map>
-#include <set>
+#include <numeric>
 
 namespace pu::store {
 
 using core::Figure;
 using core::Product;
 using core::SolidContentRow;
+
+namespace {
+
+// The distinct stored texts of the SC field, each read into a figure once: a table holds a
+// handful of solid contents over a million rows. Texts of up to 8 bytes are looked up as one
+// integer in an open-addressing table.
+class SolidContentTexts
+{
+public:
+    static constexpr std::uint32_t kFailed = ~0u;
+
+    explicit SolidContentTexts(const DbfField& field) : m_field(field), m_slots(size_t(1) << m_bits) { }
+
+    // The index of the row's text in values(); kFailed when it is not a number (error()).
+    std::uint32_t indexOf(const DbfRecord& record)
+    {
+        const char* bytes = record.raw().data() + m_field.offset;
+        if (m_field.width > 8)
+            return longIndexOf(record, QByteArray(bytes, m_field.width));
+        const std::uint64_t key = keyOf(bytes, size_t(m_field.width));
+        for (size_t slot = spread(key);; slot = (slot + 1) & (m_slots.size() - 1)) {
+            const Slot& at = m_slots[slot];
+            if (at.key == key && at.index != 0)
+                return at.index - 1;
+            if (at.index == 0)
+                return added(record, slot, key);
+        }
+    }
+    const std::vector<Figure>& values() const { return m_values; }
+    const StoreError& error() const { return m_error; }
+
+private:
+    struct Slot
+    {
+        std::uint64_t key = 0;
+        std::uint32_t index = 0; // the value's index + 1; 0 an empty slot
+    };
+
+    // The text's bytes as an integer, in registers: a copy of a varying width through memory
+    // would stall the load that reads it back whole.
+    static std::uint64_t keyOf(const char* bytes, size_t width)
+    {
+        if (std::endian::native == std::endian::little && width >= 4) {
+            // Its first and last four bytes, overlapping when it is shorter than eight.
+            std::uint32_t first;
+            std::uint32_t last;
+            std::memcpy(&first, bytes, 4);
+            std::memcpy(&last, bytes + width - 4, 4);
+            return std::uint64_t(first) | (std::uint64_t(last) << (8 * (width - 4)));
+        }
+        std::uint64_t key = 0;
+        for (size_t i = 0; i < width; ++i)
+            key |= std::uint64_t(uchar(bytes[i])) << (8 * i);
+        return key;
+    }
+    // The slot of a key: the top bits of its product with 2^64 / golden ratio.
+    size_t spread(std::uint64_t key) const { return size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - m_bits)); }
+    std::uint32_t read(const DbfRecord& record)
+    {
+        StoreResult<Figure> value = record.number(m_field);
+        if (!value) {
+            m_error = value.error();
+            return kFailed;
+        }
+        m_values.push_back(value.value());
+        return std::uint32_t(m_values.size() - 1);
+    }
+    std::uint32_t added(const DbfRecord& record, size_t slot, std::uint64_t key)
+    {
+        const std::uint32_t index = read(record);
+        if (index == kFailed)
+            return index;
+        m_slots[slot] = {key, index + 1};
+        if (m_values.size() * 4 > m_slots.size()) {
+            ++m_bits;
+            std::vector<Slot> old(m_slots.size() * 2);
+            old.swap(m_slots);
+            for (const Slot& kept : old) {
+                if (kept.index == 0)
+                    continue;
+                size_t at = spread(kept.key);
+                while (m_slots[at].index != 0)
+                    at = (at + 1) & (m_slots.size() - 1);
+                m_slots[at] = kept;
+            }
+        }
+        return index;
+    }
+    std::uint32_t longIndexOf(const DbfRecord& record, const QByteArray& text)
+    {
+        const auto found = m_long.find(text);
+        if (found != m_long.end())
+            return found->second;
+        const std::uint32_t index = read(record);
+        if (index != kFailed)
+            m_long.emplace(text, index);
+        return index;
+    }
+
+    const DbfField& m_field;
+    int m_bits = 8;
+    std::vector<Slot> m_slots;
+    std::map<QByteArray, std::uint32_t> m_long;
+    std::vector<Figure> m_values;
+    StoreError m_error;
+};
+
+// The solid contents of one run of rows, as indexes of their texts: those below 64 as bits
+// (a table rarely holds more distinct texts), the others in a list beside.
+struct RunContents
+{
+    std::uint64_t bits = 0;
+    std::uint32_t extraBegin = 0;
+    std::uint32_t extraEnd = 0;
+};
+
+} // namespace
 
 std::vector<SolidContentTable::FigureField> SolidContentTable::figureFields(Product product)
 {
@@ -46,7 +165,11 @@ StoreResult<std::unique_ptr<SolidContentTable>> SolidContentTable::open(const QD
 }
 
 SolidContentTable::SolidContentTable(std::unique_ptr<SavedTable> saved, Product product)
-    : m_saved(std::move(saved)), m_product(product), m_figures(figureFields(product))
+    : m_saved(std::move(saved)),
+      m_product(product),
+      m_figures(figureFields(product)),
+      m_savename(&m_saved->field("SAVENAME")),
+      m_sc(&m_saved->field("SC"))
 { }
 
 StoreResult<SolidContentRow> SolidContentTable::rowOf(const DbfRecord& record) const
@@ -77,7 +200,7 @@ StoreResult<SolidContentRow> SolidContentTable::rowOf(const DbfRecord& record) c
 
 StoreResult<bool> SolidContentTable::scAt(const DbfRecord& record, const Figure& sc) const
 {
-    StoreResult<Figure> stored = record.number(m_saved->field("SC"));
+    StoreResult<Figure> stored = record.number(*m_sc);
     if (!stored)
         return stored.error();
     return stored.value() == sc;
@@ -128,28 +251,61 @@ StoreStatus SolidContentTable::removeSolidContent(const QString& name, const Fig
 
 StoreResult<QStringList> SolidContentTable::names() const { return m_saved->names(); }
 
-StoreResult<std::vector<SavedSolidContent>> SolidContentTable::pickerList(const QString& search) const
+StoreResult<PickerList> SolidContentTable::pickerList(const QString& search) const
 {
-    // Name (in the table's name order) -> its solid contents.
-    std::map<QByteArray, std::set<Figure>> pairs;
-    const DbfField& savename = m_saved->field("SAVENAME");
-    const DbfField& scField = m_saved->field("SC");
-    if (StoreStatus failed = m_saved->table().scan([&](const DbfRecord& record) -> StoreResult<bool> {
-            StoreResult<Figure> sc = record.number(scField);
-            if (!sc)
-                return sc.error();
-            pairs[record.rawText(savename).toByteArray()].insert(sc.value());
+    NameRuns runs(m_saved->layout(), *m_savename, search);
+    SolidContentTexts texts(*m_sc);
+    std::vector<RunContents> contents; // by run
+    std::vector<std::uint32_t> extra;  // the texts past the first 64, run by run
+    if (StoreStatus failed = m_saved->table().scanWith([&](const DbfRecord& record) -> StoreResult<bool> {
+            const std::int64_t run = runs.take(record);
+            if (run < 0)
+                return true;
+            if (size_t(run) == contents.size())
+                contents.push_back({0, std::uint32_t(extra.size()), std::uint32_t(extra.size())});
+            const std::uint32_t text = texts.indexOf(record);
+            if (text == SolidContentTexts::kFailed)
+                return texts.error();
+            if (text < 64) {
+                contents[size_t(run)].bits |= std::uint64_t(1) << text;
+            } else {
+                extra.push_back(text);
+                contents[size_t(run)].extraEnd = std::uint32_t(extra.size());
+            }
             return true;
         }))
         return *failed;
-    std::vector<SavedSolidContent> list;
-    for (const auto& [key, contents] : pairs) {
-        const QString name = m_saved->layout().decode(key);
-        if (!SaveName::matchesSearch(name, search))
-            continue;
-        for (auto sc = contents.rbegin(); sc != contents.rend(); ++sc)
-            list.push_back({name, *sc});
+
+    // The list's solid contents highest first, so that their indexes order a name's entries.
+    PickerList list;
+    const std::vector<Figure>& values = texts.values();
+    std::vector<std::uint32_t> byValue(values.size());
+    std::iota(byValue.begin(), byValue.end(), 0);
+    std::sort(byValue.begin(), byValue.end(), [&](std::uint32_t a, std::uint32_t b) { return values[a] > values[b]; });
+    std::vector<std::uint32_t> listIndex(values.size());
+    for (size_t i = 0; i < byValue.size(); ++i) {
+        const bool same = i > 0 && values[byValue[i]] == values[byValue[i - 1]];
+        listIndex[byValue[i]] = same ? listIndex[byValue[i - 1]] : list.addSolidContent(values[byValue[i]]);
     }
+    size_t entries = 0;
+    for (const RunContents& run : contents)
+        entries += size_t(std::popcount(run.bits)) + (run.extraEnd - run.extraBegin);
+    list.reserve(runs.runCount(), entries);
+    std::vector<std::uint32_t> indexes;
+    runs.forEachName([&](QString name, std::span<const std::uint32_t> nameRuns) {
+        indexes.clear();
+        for (const std::uint32_t run : nameRuns) {
+            for (std::uint64_t bits = contents[run].bits; bits != 0; bits &= bits - 1)
+                indexes.push_back(listIndex[size_t(std::countr_zero(bits))]);
+            for (std::uint32_t i = contents[run].extraBegin; i < contents[run].extraEnd; ++i)
+                indexes.push_back(listIndex[extra[i]]);
+        }
+        std::sort(indexes.begin(), indexes.end());
+        indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+        const std::uint32_t index = list.addName(std::move(name));
+        for (const std::uint32_t sc : indexes)
+            list.addSingleProduct(index, sc);
+    });
     return list;
 }
 

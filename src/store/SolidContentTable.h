@@ -2,7 +2,7 @@
 
 #include "core/Product.h"
 #include "core/SolidContentRow.h"
-#include "store/SavedSolidContent.h"
+#include "store/PickerList.h"
 #include "store/SavedTable.h"
 
 #include <QDir>
@@ -38,9 +38,10 @@ public:
     // Removes the name's rows at that solid content.
     StoreStatus removeSolidContent(const QString& name, const core::Figure& sc);
     StoreResult<QStringList> names() const;
-    // Distinct (name, solid content) pairs: names ascending, solid contents highest first;
-    // only names containing the trimmed search text when it is not blank.
-    StoreResult<std::vector<SavedSolidContent>> pickerList(const QString& search) const;
+    // A picker's single-product entries, the distinct pairs of name and solid content: names
+    // ascending, solid contents highest first; only names containing the trimmed search text
+    // when it is not blank.
+    StoreResult<PickerList> pickerList(const QString& search) const;
     // Whether a row of the name has OH % (NCO %) above 100.
     StoreResult<bool> anyPercentAbove100(const QString& name) const;
     // The name's row at that solid content.
@@ -62,6 +63,8 @@ private:
     std::unique_ptr<SavedTable> m_saved;
     core::Product m_product;
     std::vector<FigureField> m_figures;
+    const DbfField* m_savename;
+    const DbfField* m_sc;
 };
 
 } // namespace pu::store

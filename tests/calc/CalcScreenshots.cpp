@@ -7,6 +7,8 @@
 // report preview). Run in a working folder whose
 // embedded server holds the account; scripts/calc-screenshots.sh does all of it.
 
+#include "ListDriver.h"
+
 #include "calc/ui/SolidContentScreens.h"
 #include "shell/CalculatorRegistry.h"
 #include "shell/ProgramFont.h"
@@ -177,7 +179,9 @@ private:
         clickIn("messagebox_1line_exit", "Command1"); // saved
         when<QPushButton>([] { return find<QPushButton>("Command5"); }, [](QPushButton* b) { click(b); });
         when<QPushButton>([] { return find<QPushButton>("Command4"); }, [](QPushButton* b) { click(b); });
-        clickIn(m_calculator.manager.constData(), "load");
+        const char* manager = m_calculator.manager.constData();
+        when<QDialog>([manager] { return qobject_cast<QDialog*>(find(manager)); },
+                      [](QDialog* d) { ListDriver::clickButton(*d, ListDriver::SavedListModel::Button::Load, 0); });
         when<QWidget>([screen] { return find(screen); },
                       [this](QWidget*) { shoot(m_prefix + QStringLiteral(".png")); });
         when<QPushButton>([] { return find<QPushButton>("Report"); }, [](QPushButton* b) { click(b); });

@@ -1,4 +1,5 @@
 #include "CountingServer.h"
+#include "ListDriver.h"
 #include "ScreenDriver.h"
 #include "ScriptedPrompter.h"
 #include "TestBackends.h"
@@ -169,9 +170,8 @@ void TestSolidContentBackends::calculateSaveLoad()
     const std::vector<SolidContentRow> noGroups = rowsShown();
     s.click("Command5");
     QCOMPARE(s.rows(), 1);
-    run.prompter.onNextDialog([](QDialog& d) {
-        QTest::mouseClick(d.findChildren<QPushButton*>(QStringLiteral("load")).at(0), Qt::LeftButton);
-    });
+    run.prompter.onNextDialog(
+        [](QDialog& d) { ListDriver::clickButton(d, ListDriver::SavedListModel::Button::Load, 0); });
     s.click("Command4");
     QCOMPARE(proname->text(), "calculated");
     QCOMPARE(s.find<QComboBox>("sc")->currentText(), "100.00%");

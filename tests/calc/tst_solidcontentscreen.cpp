@@ -1,4 +1,5 @@
 #include "FakeCalcServer.h"
+#include "ListDriver.h"
 #include "MemoryStorage.h"
 #include "ScreenDriver.h"
 #include "ScriptedPrompter.h"
@@ -311,7 +312,7 @@ void TestSolidContentScreen::saveReplaceLoadClearDelete()
     QCOMPARE(proname->text(), "");
     s.prompter.onNextDialog([](QDialog& d) {
         QCOMPARE(d.objectName(), "formula1");
-        QTest::mouseClick(d.findChildren<QPushButton*>(QStringLiteral("load")).at(0), Qt::LeftButton);
+        ListDriver::clickButton(d, ListDriver::SavedListModel::Button::Load, 0);
     });
     QTest::mouseClick(s.find<QPushButton>("Command4"), Qt::LeftButton);
     QCOMPARE(proname->text(), "Resin A");

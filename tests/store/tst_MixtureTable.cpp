@@ -39,6 +39,17 @@ SavedMixtureTotals totalsOf(Product kind, const char* value)
     return totals;
 }
 
+// A picker list's names; an entry that is not a mixture's (cc 1, solid content 0) shows as such.
+QStringList namesOf(const StoreResult<PickerList>& list)
+{
+    QStringList names;
+    for (qsizetype row = 0; list && row < list->size(); ++row) {
+        const bool mixture = list->cc(row) == 1 && list->sc(row).isZero();
+        names << (mixture ? list->savename(row) : QStringLiteral("not a mixture: ") + list->savename(row));
+    }
+    return names;
+}
+
 } // namespace
 
 class TestMixtureTable : public QObject
@@ -112,7 +123,7 @@ void TestMixtureTable::emptyMixtureRemovesTheName()
     QCOMPARE(table->exists("Mix").value(), false);
     QCOMPARE(table->totals("Mix").value(), std::nullopt);
     QCOMPARE(table->names().value(), QStringList{"Mixer"});
-    QCOMPARE(table->pickerList("").value(), QStringList{"Mixer"});
+    QCOMPARE(namesOf(table->pickerList("")), QStringList{"Mixer"});
     QVERIFY(!table->remove("Mixer"));
     QCOMPARE(table->names().value(), QStringList());
 }
@@ -133,11 +144,11 @@ void TestMixtureTable::pickerListsOnlyNamesWithTotals()
     QVERIFY(!raw.update([](const DbfRecord&) -> StoreResult<bool> { return false; }, {orphan.bytes()}));
 
     QCOMPARE(table->names().value(), QStringList({"Beta 树脂", "Delta", "Gamma", "alpha"}));
-    QCOMPARE(table->pickerList(" ").value(), QStringList({"Beta 树脂", "Gamma", "alpha"}));
-    QCOMPARE(table->pickerList(" a ").value(), QStringList({"Beta 树脂", "Gamma", "alpha"}));
-    QCOMPARE(table->pickerList("树脂").value(), QStringList({"Beta 树脂"}));
-    QCOMPARE(table->pickerList("G").value(), QStringList({"Gamma"}));
-    QCOMPARE(table->pickerList("x").value(), QStringList());
+    QCOMPARE(namesOf(table->pickerList(" ")), QStringList({"Beta 树脂", "Gamma", "alpha"}));
+    QCOMPARE(namesOf(table->pickerList(" a ")), QStringList({"Beta 树脂", "Gamma", "alpha"}));
+    QCOMPARE(namesOf(table->pickerList("树脂")), QStringList({"Beta 树脂"}));
+    QCOMPARE(namesOf(table->pickerList("G")), QStringList({"Gamma"}));
+    QCOMPARE(namesOf(table->pickerList("x")), QStringList());
 }
 
 void TestMixtureTable::curingAgentTotalsKeepInf()

@@ -9,7 +9,7 @@ using namespace pu::store;
 
 namespace {
 
-Figure fig(const char* text) { return *Figure::parse(QString::fromLatin1(text)); }
+Figure fig(const QByteArray& text) { return *Figure::parse(QString::fromLatin1(text)); }
 
 SolidContentRow row(const char* sc, const char* a, const char* b, const char* c = "0", int mode = 1)
 {
@@ -29,6 +29,17 @@ SolidContentRow asNco(SolidContentRow r)
     r.ncoew = r.oh;
     r.ohvalue = r.oh = r.ohew = Figure();
     return r;
+}
+
+// A picker list's entries, each as Load hands it back.
+std::vector<PickedComponent> entries(const StoreResult<PickerList>& list)
+{
+    std::vector<PickedComponent> out;
+    if (!list)
+        return out;
+    for (qsizetype row = 0; row < list->size(); ++row)
+        out.push_back(list->at(row));
+    return out;
 }
 
 QByteArray bytesOf(const QString& path)
@@ -54,6 +65,7 @@ private slots:
     void nameListIsInCodePageOrder();
     void deletingTheLastSolidContentDropsTheName();
     void pickerListOrderAndSearch();
+    void pickerListOfRowsOtherToolsWrote();
     void componentLookUps();
     void flaggedRowsStayUntilCompact();
 
@@ -200,7 +212,7 @@ void TestSolidContentTable::deletingTheLastSolidContentDropsTheName()
     QVERIFY(!table->removeSolidContent("A", fig("100.00")));
     QCOMPARE(table->exists("A").value(), false);
     QCOMPARE(table->names().value(), QStringList{"B"});
-    QCOMPARE(table->pickerList("").value(), (std::vector<SavedSolidContent>{{"B", fig("100")}}));
+    QCOMPARE(entries(table->pickerList("")), (std::vector<PickedComponent>{{"B", fig("100"), 0}}));
 }
 
 void TestSolidContentTable::pickerListOrderAndSearch()
@@ -210,17 +222,75 @@ void TestSolidContentTable::pickerListOrderAndSearch()
     QVERIFY(!table->replace("resin b", {row("60", "1", "1"), row("80", "1", "1")}));
     QVERIFY(!table->replace("Resin A", {row("40", "1", "1"), row("100", "1", "1"), row("40", "2", "2")}));
     QVERIFY(!table->replace("树脂", {row("70", "1", "1")}));
-    using List = std::vector<SavedSolidContent>;
-    QCOMPARE(table->pickerList("  ").value(),
-             (List{{"Resin A", fig("100")},
-                   {"Resin A", fig("40")},
-                   {"resin b", fig("80")},
-                   {"resin b", fig("60")},
-                   {"树脂", fig("70")}}));
-    QCOMPARE(table->pickerList(" esin ").value(),
-             (List{{"Resin A", fig("100")}, {"Resin A", fig("40")}, {"resin b", fig("80")}, {"resin b", fig("60")}}));
-    QCOMPARE(table->pickerList("Resin").value(), (List{{"Resin A", fig("100")}, {"Resin A", fig("40")}}));
-    QCOMPARE(table->pickerList("树").value(), (List{{"树脂", fig("70")}}));
+    using List = std::vector<PickedComponent>;
+    QCOMPARE(entries(table->pickerList("  ")),
+             (List{{"Resin A", fig("100"), 0},
+                   {"Resin A", fig("40"), 0},
+                   {"resin b", fig("80"), 0},
+                   {"resin b", fig("60"), 0},
+                   {"树脂", fig("70"), 0}}));
+    QCOMPARE(entries(table->pickerList(" esin ")),
+             (List{{"Resin A", fig("100"), 0},
+                   {"Resin A", fig("40"), 0},
+                   {"resin b", fig("80"), 0},
+                   {"resin b", fig("60"), 0}}));
+    QCOMPARE(entries(table->pickerList("Resin")), (List{{"Resin A", fig("100"), 0}, {"Resin A", fig("40"), 0}}));
+    QCOMPARE(entries(table->pickerList("树")), (List{{"树脂", fig("70"), 0}}));
+}
+
+void TestSolidContentTable::pickerListOfRowsOtherToolsWrote()
+{
+    auto table = openTable(Product::Resin, DbfTable::Access::Shared);
+    QVERIFY(table);
+    auto opened = DbfTable::open(table->path(), DbfTable::Access::Shared);
+    QVERIFY(opened);
+    DbfTable& raw = *opened.value();
+    const DbfField& scField = *raw.layout().find("SC");
+    // Rows with the SC text as it stands in the file (right-aligned in 6 bytes).
+    const auto rows = [&](std::initializer_list<std::pair<QString, QByteArray>> list) {
+        std::vector<QByteArray> out;
+        for (const auto& [name, sc] : list) {
+            DbfRecordBuilder record = raw.newRecord();
+            record.setText("SAVENAME", name);
+            QByteArray bytes = record.bytes();
+            bytes.replace(scField.offset, scField.width, sc.rightJustified(scField.width, ' '));
+            out.push_back(bytes);
+        }
+        return out;
+    };
+    // One name's rows apart, one solid content written twice in two forms, and a name whose
+    // second byte in code page 936 is the letter A (0xB0 0x41).
+    QVERIFY(!raw.update([](const DbfRecord&) -> StoreResult<bool> { return false; },
+                        rows({{"B", "50.00"}, {"A", "100"}, {"B", "80.0"}, {"癆", "10.00"}, {"B", "50.0"}})));
+    using List = std::vector<PickedComponent>;
+    QCOMPARE(entries(table->pickerList("")),
+             (List{{"A", fig("100"), 0}, {"B", fig("80"), 0}, {"B", fig("50"), 0}, {"癆", fig("10"), 0}}));
+    QCOMPARE(entries(table->pickerList("A")), (List{{"A", fig("100"), 0}}));
+    QCOMPARE(entries(table->pickerList("癆")), (List{{"癆", fig("10"), 0}}));
+
+    // Past 64 distinct texts of a solid content: 70 more for "B", in two runs apart.
+    std::vector<QByteArray> many;
+    for (int sc = 1; sc <= 70; ++sc) {
+        for (auto& bytes : rows({{sc == 36 ? "A" : "B", QByteArray::number(sc) + ".5"}}))
+            many.push_back(bytes);
+    }
+    QVERIFY(!raw.update([](const DbfRecord&) -> StoreResult<bool> { return false; }, many));
+    List expected{{"A", fig("100"), 0}, {"A", fig("36.5"), 0}, {"B", fig("80"), 0}};
+    for (int sc = 70; sc >= 1; --sc) {
+        if (sc != 36)
+            expected.push_back({"B", fig(QByteArray::number(sc) + ".5"), 0});
+        if (sc == 50)
+            expected.push_back({"B", fig("50"), 0});
+    }
+    expected.push_back({"癆", fig("10"), 0});
+    QCOMPARE(entries(table->pickerList("")), expected);
+
+    QVERIFY(!raw.update([](const DbfRecord&) -> StoreResult<bool> { return false; }, rows({{"C", "5O.00"}})));
+    const StoreResult<PickerList> broken = table->pickerList("");
+    QVERIFY(!broken);
+    QCOMPARE(broken.error().kind, StoreError::Kind::BadNumber);
+    QCOMPARE(broken.error().record, 76);
+    QCOMPARE(broken.error().value, "5O.00");
 }
 
 void TestSolidContentTable::componentLookUps()

@@ -285,7 +285,7 @@ void SolidContentScreen::infToggled(bool ticked)
 void SolidContentScreen::load()
 {
     const std::optional<QString> name
-        = SavedCalculationManager::choose(m_state, kind().isResin() ? 1 : 2, m_names, this);
+        = SavedCalculationManager::choose(m_state, store::solidContentTable(kind().product()), m_names, this);
     if (!name)
         return;
     auto rows = m_storage.load(*name);

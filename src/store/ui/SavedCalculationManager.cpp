@@ -1,52 +1,43 @@
 #include "SavedCalculationManager.h"
 
+#include "SavedList.h"
 #include "SavedNames.h"
+#include "SavedNamesModel.h"
 
-#include "shell/DialogFrame.h"
 #include "shell/MessageDialog.h"
 #include "shell/RunState.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace pu::store::ui {
 
-using shell::DialogFrame;
 using shell::MessageDialog;
 using shell::RunState;
+using store::LocalTable;
 
-namespace {
-enum Column { NameColumn, DeleteColumn, LoadColumn };
-// A name box takes at most 30 characters; the list shows that many.
-constexpr int nameWidth = 30;
-} // namespace
-
-std::optional<QString> SavedCalculationManager::choose(RunState& state, int tableNumber, SavedNames& table,
+std::optional<QString> SavedCalculationManager::choose(RunState& state, LocalTable table, SavedNames& names,
                                                        QWidget* parent)
 {
-    SavedCalculationManager dialog(state, tableNumber, table, parent);
+    SavedCalculationManager dialog(state, table, names, parent);
     state.prompter().exec(dialog);
     return dialog.chosen();
 }
 
-SavedCalculationManager::SavedCalculationManager(RunState& state, int tableNumber, SavedNames& table, QWidget* parent)
-    : QDialog(parent), m_state(state), m_table(table)
+SavedCalculationManager::SavedCalculationManager(RunState& state, LocalTable table, SavedNames& names, QWidget* parent)
+    : ModalScreen(QStringLiteral("formula%1").arg(store::tableNumber(table)), Frame::Titled, parent),
+      m_state(state),
+      m_names(names)
 {
-    DialogFrame::titled(*this, QStringLiteral("formula%1").arg(tableNumber));
-    m_list = new QTableWidget(0, 3, this);
+    m_model = new SavedNamesModel(this);
+    m_list = new SavedList(this);
     m_list->setObjectName(QStringLiteral("sqlsavename"));
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->verticalHeader()->hide();
-    m_list->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
-    m_list->horizontalHeader()->setSectionResizeMode(DeleteColumn, QHeaderView::ResizeToContents);
-    m_list->horizontalHeader()->setSectionResizeMode(LoadColumn, QHeaderView::ResizeToContents);
+    m_list->setListModel(m_model);
+    connect(m_list, &SavedList::loadClicked, this, &SavedCalculationManager::load);
+    connect(m_list, &SavedList::deleteClicked, this, &SavedCalculationManager::remove);
 
     m_exit = new QPushButton(this);
     m_exit->setObjectName(QStringLiteral("exit"));
@@ -63,66 +54,54 @@ SavedCalculationManager::SavedCalculationManager(RunState& state, int tableNumbe
 
     retranslate();
     fill();
+    m_list->setFocus();
 }
 
 void SavedCalculationManager::retranslate()
 {
     setWindowTitle(tr("Product management"));
-    m_list->setHorizontalHeaderLabels({tr("Description"), QString(), QString()});
     m_exit->setText(tr("Exit"));
-    for (auto* b : m_list->findChildren<QPushButton*>())
-        b->setText(b->objectName() == QLatin1String("delete") ? tr("Delete") : tr("Load"));
+    m_model->retranslate();
 }
 
 void SavedCalculationManager::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
-    QDialog::changeEvent(event);
+    ModalScreen::changeEvent(event);
 }
 
 void SavedCalculationManager::fill()
 {
-    m_list->setRowCount(0);
-    const StoreResult<QStringList> names = m_table.names();
+    StoreResult<QStringList> names = m_names.names();
     if (!names) {
+        m_model->setNames({});
         showError(names.error().describe());
         return;
     }
-    for (const QString& stored : names.value()) {
-        const QString name = stored.left(nameWidth);
-        const int row = m_list->rowCount();
-        m_list->insertRow(row);
-        m_list->setItem(row, NameColumn, new QTableWidgetItem(name));
-        auto* remove = new QPushButton(tr("Delete"), m_list);
-        remove->setObjectName(QStringLiteral("delete"));
-        remove->setAutoDefault(false);
-        connect(remove, &QPushButton::clicked, this, [this, stored] { this->remove(stored); });
-        m_list->setCellWidget(row, DeleteColumn, remove);
-        auto* load = new QPushButton(tr("Load"), m_list);
-        load->setObjectName(QStringLiteral("load"));
-        load->setAutoDefault(false);
-        connect(load, &QPushButton::clicked, this, [this, stored] { this->load(stored); });
-        m_list->setCellWidget(row, LoadColumn, load);
-    }
-    if (m_list->rowCount() > 0)
-        m_list->setCurrentCell(0, NameColumn);
+    m_model->setNames(std::move(names.value()));
+    m_list->setCurrentRow(0);
 }
 
-void SavedCalculationManager::load(const QString& name)
+void SavedCalculationManager::load(int row)
 {
-    m_chosen = name;
+    m_chosen = m_model->name(row);
     accept();
 }
 
-void SavedCalculationManager::remove(const QString& name)
+void SavedCalculationManager::remove(int row)
 {
+    const QString name = m_model->name(row);
     if (!MessageDialog::confirm2(m_state, tr("Is it okay to delete this data?"), QString(), QStringLiteral("Note"),
                                  this))
         return;
-    if (const StoreStatus failure = m_table.remove(name))
+    if (const StoreStatus failure = m_names.remove(name)) {
         showError(failure->describe());
-    fill();
+        fill(); // the list shows what the table holds
+        return;
+    }
+    m_model->removeName(row);
+    m_list->setCurrentRow(row);
 }
 
 void SavedCalculationManager::showError(const QString& text)
@@ -132,18 +111,12 @@ void SavedCalculationManager::showError(const QString& text)
 
 void SavedCalculationManager::keyPressEvent(QKeyEvent* event)
 {
-    // Only the dialog's own buttons close it.
-    if (event->key() == Qt::Key_Escape)
-        return;
     if (event->key() == Qt::Key_F8) {
-        const int row = m_list->currentRow();
-        if (row >= 0) {
-            if (auto* load = qobject_cast<QPushButton*>(m_list->cellWidget(row, LoadColumn)))
-                load->click();
-        }
+        if (const int row = m_list->currentRow(); row >= 0)
+            load(row);
         return;
     }
-    QDialog::keyPressEvent(event);
+    ModalScreen::keyPressEvent(event);
 }
 
 } // namespace pu::store::ui

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "store/LocalTable.h"
+
+#include "shell/ModalScreen.h"
 
 #include <optional>
 
 class QPushButton;
-class QTableWidget;
 
 namespace pu::shell {
 class RunState;
@@ -13,22 +14,26 @@ class RunState;
 
 namespace pu::store::ui {
 
+class SavedList;
 class SavedNames;
+class SavedNamesModel;
 
 // The saved-calculation manager formula1 .. formula5 of one local table: lists its save
 // names (the list "sqlsavename"), deletes a name's whole calculation after a question, and
 // hands back the name chosen with Load. Exit hands back nothing (the number 0).
-// Each row holds the name, a "delete" and a "load" button. F8 loads the list's current row.
-class SavedCalculationManager : public QDialog
+// Each row shows the name, a "Delete" and a "Load" button; Enter in the list and F8 load the
+// list's current row.
+class SavedCalculationManager : public shell::ModalScreen
 {
     Q_OBJECT
 
 public:
-    // Runs the manager of table `tableNumber` (1 for t01 ... 5 for t05) through the prompter.
-    static std::optional<QString> choose(shell::RunState& state, int tableNumber, SavedNames& table,
+    // Runs the manager of `table` through the prompter.
+    static std::optional<QString> choose(shell::RunState& state, store::LocalTable table, SavedNames& names,
                                          QWidget* parent = nullptr);
 
-    SavedCalculationManager(shell::RunState& state, int tableNumber, SavedNames& table, QWidget* parent = nullptr);
+    SavedCalculationManager(shell::RunState& state, store::LocalTable table, SavedNames& names,
+                            QWidget* parent = nullptr);
     std::optional<QString> chosen() const { return m_chosen; }
 
 protected:
@@ -37,14 +42,15 @@ protected:
 
 private:
     void fill();
-    void load(const QString& name);
-    void remove(const QString& name);
+    void load(int row);
+    void remove(int row);
     void retranslate();
     void showError(const QString& text);
 
     shell::RunState& m_state;
-    SavedNames& m_table;
-    QTableWidget* m_list;
+    SavedNames& m_names;
+    SavedNamesModel* m_model;
+    SavedList* m_list;
     QPushButton* m_exit;
     std::optional<QString> m_chosen;
 };

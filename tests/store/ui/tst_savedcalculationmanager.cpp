@@ -1,3 +1,4 @@
+#include "ListDriver.h"
 #include "ScriptedPrompter.h"
 #include "TestMain.h"
 
@@ -5,22 +6,32 @@
 #include "store/ui/SavedCalculationManager.h"
 #include "store/ui/SavedNames.h"
 
-#include <QPushButton>
-#include <QTableWidget>
+#include <QHeaderView>
+#include <QLabel>
 #include <QTemporaryDir>
-#include <QTest>
 
 using namespace pu::shell;
 using namespace pu::store;
 using namespace pu::store::ui;
+using namespace ListDriver;
 
 namespace {
+
+using Button = SavedListModel::Button;
 
 // Save names in memory; a name and the names it merely begins are different.
 class Names : public SavedNames
 {
 public:
-    StoreResult<QStringList> names() override { return list; }
+    StoreResult<QStringList> names() override
+    {
+        if (!failing)
+            return list;
+        StoreError error;
+        error.kind = StoreError::Kind::Truncated;
+        error.file = QStringLiteral("t01.dbf");
+        return error;
+    }
     StoreStatus remove(const QString& name) override
     {
         list.removeAll(name);
@@ -29,26 +40,8 @@ public:
     }
     QStringList list;
     int removals = 0;
+    bool failing = false;
 };
-
-QStringList listed(QDialog& d)
-{
-    auto* list = d.findChild<QTableWidget*>(QStringLiteral("sqlsavename"));
-    QStringList out;
-    for (int r = 0; r < list->rowCount(); ++r)
-        out << list->item(r, 0)->text();
-    return out;
-}
-
-QPushButton* rowButton(QDialog& d, const char* name, int row)
-{
-    auto* list = d.findChild<QTableWidget*>(QStringLiteral("sqlsavename"));
-    for (int c = 0; c < list->columnCount(); ++c) {
-        if (auto* b = qobject_cast<QPushButton*>(list->cellWidget(row, c)); b && b->objectName() == QLatin1String(name))
-            return b;
-    }
-    return nullptr;
-}
 
 void answer(ScriptedPrompter& prompter, const char* button)
 {
@@ -57,6 +50,14 @@ void answer(ScriptedPrompter& prompter, const char* button)
         QTest::mouseClick(d.findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
     });
 }
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    RunState state{prompter, QDir(dir.path())};
+    Names names;
+};
 
 } // namespace
 
@@ -67,68 +68,141 @@ private slots:
     void emptyTableOnlyExits();
     void deleteAsksAndStaysOpen();
     void loadHandsBackTheName();
+    void aLongListHasNoWidgetPerRow();
+    void unreadableTableIsTold();
+    void chineseCaptions();
 };
 
 void TestSavedCalculationManager::emptyTableOnlyExits()
 {
-    QTemporaryDir dir;
-    ScriptedPrompter prompter;
-    RunState state(prompter, QDir(dir.path()));
-    Names names;
-    prompter.onNextDialog([](QDialog& d) {
+    Fixture f;
+    f.prompter.onNextDialog([](QDialog& d) {
         QCOMPARE(d.objectName(), "formula3");
         QCOMPARE(d.windowTitle(), "Product management");
-        QVERIFY(listed(d).isEmpty());
+        QVERIFY(names(d).isEmpty());
         QTest::keyClick(&d, Qt::Key_F8); // nothing to load
+        QTest::keyClick(list(d), Qt::Key_Return);
         QTest::keyClick(&d, Qt::Key_Escape);
         QVERIFY(d.isVisible());
-        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("exit")), Qt::LeftButton);
+        clickExit(d);
     });
-    QCOMPARE(SavedCalculationManager::choose(state, 3, names), std::nullopt);
-    QVERIFY(prompter.unexpected().isEmpty());
+    QCOMPARE(SavedCalculationManager::choose(f.state, LocalTable::T03, f.names), std::nullopt);
+    QVERIFY(f.prompter.unexpected().isEmpty());
 }
 
 void TestSavedCalculationManager::deleteAsksAndStaysOpen()
 {
-    QTemporaryDir dir;
-    ScriptedPrompter prompter;
-    RunState state(prompter, QDir(dir.path()));
-    Names names;
-    names.list = {"Resin A", "Resin A1"};
-    prompter.onNextDialog([&](QDialog& d) {
-        QCOMPARE(listed(d), (QStringList{"Resin A", "Resin A1"}));
-        answer(prompter, "Command2"); // Cancel
-        QTest::mouseClick(rowButton(d, "delete", 0), Qt::LeftButton);
-        QCOMPARE(listed(d).size(), 2);
-        answer(prompter, "Command1"); // OK
-        QTest::mouseClick(rowButton(d, "delete", 0), Qt::LeftButton);
-        QCOMPARE(listed(d), QStringList{"Resin A1"});
-        answer(prompter, "Command1");
-        QTest::mouseClick(rowButton(d, "delete", 0), Qt::LeftButton);
-        QVERIFY(listed(d).isEmpty());
+    Fixture f;
+    f.names.list = {"Resin A", "Resin A1", "Resin B"};
+    f.prompter.onNextDialog([&](QDialog& d) {
+        QCOMPARE(d.objectName(), "formula1");
+        QCOMPARE(names(d), (QStringList{"Resin A", "Resin A1", "Resin B"}));
+        QCOMPARE(column(d, 1), (QStringList{"Delete", "Delete", "Delete"}));
+        QCOMPARE(column(d, 2), (QStringList{"Load", "Load", "Load"}));
+        answer(f.prompter, "Command2"); // Cancel
+        clickButton(d, Button::Delete, 1);
+        QCOMPARE(names(d).size(), 3);
+        answer(f.prompter, "Command1"); // OK
+        clickButton(d, Button::Delete, 1);
+        QCOMPARE(names(d), (QStringList{"Resin A", "Resin B"}));
+        QCOMPARE(list(d)->currentRow(), 1); // the next name takes the deleted one's place
+        answer(f.prompter, "Command1");
+        clickButton(d, Button::Delete, 1);
+        answer(f.prompter, "Command1");
+        clickButton(d, Button::Delete, 0);
+        QVERIFY(names(d).isEmpty());
         QVERIFY(d.isVisible());
-        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("exit")), Qt::LeftButton);
+        clickExit(d);
     });
-    QCOMPARE(SavedCalculationManager::choose(state, 1, names), std::nullopt);
-    QCOMPARE(names.removals, 2);
-    QVERIFY(prompter.unexpected().isEmpty());
-    QCOMPARE(prompter.shown()[1].title, "Note");
+    QCOMPARE(SavedCalculationManager::choose(f.state, LocalTable::T01, f.names), std::nullopt);
+    QCOMPARE(f.names.removals, 3);
+    QVERIFY(f.prompter.unexpected().isEmpty());
+    QCOMPARE(f.prompter.shown()[1].title, "Note");
 }
 
 void TestSavedCalculationManager::loadHandsBackTheName()
 {
-    QTemporaryDir dir;
-    ScriptedPrompter prompter;
-    RunState state(prompter, QDir(dir.path()));
-    Names names;
-    names.list = {"A", "B", "C"};
-    prompter.onNextDialog([](QDialog& d) { QTest::mouseClick(rowButton(d, "load", 1), Qt::LeftButton); });
-    QCOMPARE(SavedCalculationManager::choose(state, 1, names), QString("B"));
-    prompter.onNextDialog([](QDialog& d) {
-        d.findChild<QTableWidget*>(QStringLiteral("sqlsavename"))->setCurrentCell(2, 0);
-        QTest::keyClick(&d, Qt::Key_F8);
+    Fixture f;
+    f.names.list = {"A", "B", "C", "D"};
+    f.prompter.onNextDialog([](QDialog& d) { clickButton(d, Button::Load, 1); });
+    QCOMPARE(SavedCalculationManager::choose(f.state, LocalTable::T02, f.names), QString("B"));
+    // The name cell chooses nothing by itself; F8 loads the current row.
+    f.prompter.onNextDialog([](QDialog& d) {
+        clickCell(d, 2);
+        QTest::mouseDClick(list(d)->viewport(), Qt::LeftButton, {}, centreOf(list(d), 2, 0));
+        QVERIFY(d.isVisible());
+        QTest::keyClick(list(d), Qt::Key_F8);
     });
-    QCOMPARE(SavedCalculationManager::choose(state, 1, names), QString("C"));
+    QCOMPARE(SavedCalculationManager::choose(f.state, LocalTable::T02, f.names), QString("C"));
+    // Enter in the list loads the current row: the first when the manager opens.
+    f.prompter.onNextDialog([](QDialog& d) { QTest::keyClick(list(d), Qt::Key_Enter); });
+    QCOMPARE(SavedCalculationManager::choose(f.state, LocalTable::T02, f.names), QString("A"));
+    f.prompter.onNextDialog([](QDialog& d) {
+        QTest::keyClick(list(d), Qt::Key_Down);
+        QTest::keyClick(list(d), Qt::Key_Down);
+        QTest::keyClick(list(d), Qt::Key_Down);
+        QTest::keyClick(list(d), Qt::Key_Return);
+    });
+    QCOMPARE(SavedCalculationManager::choose(f.state, LocalTable::T02, f.names), QString("D"));
+    QVERIFY(f.prompter.unexpected().isEmpty());
+}
+
+void TestSavedCalculationManager::aLongListHasNoWidgetPerRow()
+{
+    Fixture f;
+    for (int i = 0; i < 100000; ++i)
+        f.names.list << QStringLiteral("name %1").arg(i, 6, 10, QLatin1Char('0'));
+    f.prompter.onNextDialog([&](QDialog& d) {
+        QCOMPARE(names(d).size(), 100000);
+        QVERIFY(list(d)->findChildren<QPushButton*>().isEmpty());
+        QTest::keyClick(list(d), Qt::Key_End, Qt::ControlModifier);
+        answer(f.prompter, "Command1");
+        clickButton(d, Button::Delete, 99999);
+        QCOMPARE(names(d).size(), 99999);
+        QCOMPARE(list(d)->currentRow(), 99998);
+        clickButton(d, Button::Load, 99998);
+    });
+    QCOMPARE(SavedCalculationManager::choose(f.state, LocalTable::T05, f.names), QString("name 099998"));
+    QVERIFY(f.prompter.unexpected().isEmpty());
+}
+
+void TestSavedCalculationManager::unreadableTableIsTold()
+{
+    Fixture f;
+    f.names.failing = true;
+    f.prompter.answerNext(Prompter::Answer::Ok);
+    f.prompter.onNextDialog([](QDialog& d) {
+        QVERIFY(names(d).isEmpty());
+        clickExit(d);
+    });
+    QCOMPARE(SavedCalculationManager::choose(f.state, LocalTable::T01, f.names), std::nullopt);
+    QCOMPARE(f.prompter.shown().front().kind, "message");
+    QVERIFY(f.prompter.shown().front().text.contains("t01.dbf"));
+    QVERIFY(f.prompter.unexpected().isEmpty());
+}
+
+void TestSavedCalculationManager::chineseCaptions()
+{
+    Fixture f;
+    f.state.setLanguage(1);
+    f.names.list = {"树脂 A"};
+    f.prompter.onNextDialog([&](QDialog& d) {
+        QCOMPARE(d.windowTitle(), "产品管理");
+        QCOMPARE(list(d)->model()->headerData(0, Qt::Horizontal).toString(), "原料品名");
+        QCOMPARE(column(d, 0), QStringList{"树脂 A"});
+        QCOMPARE(column(d, 1), QStringList{"删除"});
+        QCOMPARE(column(d, 2), QStringList{"汇入"});
+        QCOMPARE(d.findChild<QPushButton*>(QStringLiteral("exit"))->text(), "离开");
+        f.prompter.onNextDialog([](QDialog& question) {
+            QCOMPARE(question.findChild<QLabel*>(QStringLiteral("L1"))->text(), "确定要删除此笔数据?");
+            QCOMPARE(question.windowTitle(), "Note");
+        });
+        clickButton(d, Button::Delete, 0);
+        clickExit(d);
+    });
+    QCOMPARE(SavedCalculationManager::choose(f.state, LocalTable::T01, f.names), std::nullopt);
+    QCOMPARE(f.names.removals, 0);
+    QVERIFY(f.prompter.unexpected().isEmpty());
 }
 
 PU_TEST_GUI_MAIN(TestSavedCalculationManager)

@@ -8,9 +8,16 @@
         <translation>产品管理</translation>
     </message>
     <message>
-        <source>Description</source>
-        <translation>原料品名</translation>
+        <source>Exit</source>
+        <translation>离开</translation>
     </message>
+    <message>
+        <source>Is it okay to delete this data?</source>
+        <translation>确定要删除此笔数据?</translation>
+    </message>
+</context>
+<context>
+    <name>pu::store::ui::SavedListModel</name>
     <message>
         <source>Delete</source>
         <translation>删除</translation>
@@ -18,6 +25,51 @@
     <message>
         <source>Load</source>
         <translation>汇入</translation>
+    </message>
+</context>
+<context>
+    <name>pu::store::ui::SavedNamesModel</name>
+    <message>
+        <source>Description</source>
+        <translation>原料品名</translation>
+    </message>
+</context>
+<context>
+    <name>pu::store::ui::PickerListModel</name>
+    <message>
+        <source>Description</source>
+        <translation>品名</translation>
+    </message>
+    <message>
+        <source>Solid Content(RESC%)</source>
+        <translation>固成份(RESC%)</translation>
+    </message>
+</context>
+<context>
+    <name>pu::store::ui::ComponentPicker</name>
+    <message>
+        <source>Product management</source>
+        <translation>产品管理</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>品名</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Material/Product</source>
+        <translation>原料/产品</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>原料</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>产品</translation>
     </message>
     <message>
         <source>Exit</source>

@@ -1,0 +1,183 @@
+#include "ComponentPicker.h"
+
+#include "PickerListModel.h"
+#include "SavedList.h"
+
+#include "shell/MessageDialog.h"
+#include "shell/RunState.h"
+#include "store/MixtureTable.h"
+#include "store/SolidContentTable.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace pu::store::ui {
+
+using core::Product;
+using shell::MessageDialog;
+using shell::RunState;
+using store::MixtureTable;
+using store::PickedComponent;
+using store::PickerList;
+using store::SolidContentTable;
+
+namespace {
+// The search box takes what a name box takes.
+constexpr int kSearchLength = 30;
+} // namespace
+
+std::optional<PickedComponent> ComponentPicker::choose(RunState& state, SolidContentTable& singles,
+                                                       MixtureTable& mixtures, QWidget* parent)
+{
+    ComponentPicker dialog(state, singles, mixtures, parent);
+    state.prompter().exec(dialog);
+    return dialog.picked();
+}
+
+ComponentPicker::ComponentPicker(RunState& state, SolidContentTable& singles, MixtureTable& mixtures, QWidget* parent)
+    : ModalScreen(singles.product() == Product::Resin ? QStringLiteral("f1") : QStringLiteral("f2"), Frame::Titled,
+                  parent),
+      m_state(state),
+      m_singles(singles),
+      m_mixtures(mixtures)
+{
+    Q_ASSERT(singles.product() == mixtures.product());
+
+    m_label = new QLabel(this);
+    m_label->setObjectName(QStringLiteral("Label1"));
+    m_text = new QLineEdit(this);
+    m_text->setObjectName(QStringLiteral("Text1"));
+    m_text->setMaxLength(kSearchLength);
+    m_label->setBuddy(m_text);
+    m_search = new QPushButton(this);
+    m_search->setObjectName(QStringLiteral("Command1"));
+    m_search->setAutoDefault(false);
+    connect(m_search, &QPushButton::clicked, this, &ComponentPicker::search);
+    connect(m_text, &QLineEdit::returnPressed, this, &ComponentPicker::search);
+
+    auto* options = new QGroupBox(this);
+    options->setObjectName(QStringLiteral("Optiongroup1"));
+    m_choice = new QButtonGroup(this);
+    auto* optionRow = new QHBoxLayout(options);
+    for (int i = 0; i < int(m_options.size()); ++i) {
+        m_options[size_t(i)] = new QRadioButton(options);
+        m_options[size_t(i)]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        m_choice->addButton(m_options[size_t(i)], i);
+        optionRow->addWidget(m_options[size_t(i)]);
+    }
+    optionRow->addStretch();
+    m_options[0]->setChecked(true);
+    // Every click of an option searches again, the option already chosen included.
+    connect(m_choice, &QButtonGroup::idClicked, this, &ComponentPicker::search);
+
+    m_model = new PickerListModel(this);
+    m_list = new SavedList(this);
+    m_list->setObjectName(QStringLiteral("sqlsavename"));
+    m_list->setListModel(m_model);
+    connect(m_list, &SavedList::loadClicked, this, &ComponentPicker::load);
+    connect(m_list, &SavedList::deleteClicked, this, &ComponentPicker::remove);
+
+    m_exit = new QPushButton(this);
+    m_exit->setObjectName(QStringLiteral("exit"));
+    m_exit->setAutoDefault(false);
+    connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(m_label);
+    searchRow->addWidget(m_text, 1);
+    searchRow->addWidget(m_search);
+    layout->addLayout(searchRow);
+    layout->addWidget(options);
+    layout->addWidget(m_list, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_exit);
+    layout->addLayout(buttons);
+    resize(640, 480);
+
+    retranslate();
+    search();
+    m_text->setFocus();
+}
+
+void ComponentPicker::retranslate()
+{
+    setWindowTitle(tr("Product management"));
+    m_label->setText(tr("Description:"));
+    m_search->setText(tr("Search"));
+    m_options[0]->setText(tr("Material/Product"));
+    m_options[1]->setText(tr("Material"));
+    m_options[2]->setText(tr("Product"));
+    m_exit->setText(tr("Exit"));
+    m_model->retranslate();
+}
+
+void ComponentPicker::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    ModalScreen::changeEvent(event);
+}
+
+ComponentPicker::Choice ComponentPicker::choice() const { return Choice(m_choice->checkedId()); }
+
+void ComponentPicker::search()
+{
+    const QString text = m_text->text();
+    PickerList list;
+    if (choice() != Choice::Products) {
+        StoreResult<PickerList> singles = m_singles.pickerList(text);
+        if (!singles) {
+            m_model->setList({});
+            showError(singles.error().describe());
+            return;
+        }
+        list = std::move(singles.value());
+    }
+    if (choice() != Choice::Materials) {
+        const StoreResult<PickerList> mixtures = m_mixtures.pickerList(text);
+        if (!mixtures) {
+            m_model->setList({});
+            showError(mixtures.error().describe());
+            return;
+        }
+        list.append(mixtures.value());
+    }
+    m_model->setList(std::move(list));
+    m_list->setCurrentRow(0);
+}
+
+void ComponentPicker::load(int row)
+{
+    m_picked = m_model->list().at(row);
+    accept();
+}
+
+void ComponentPicker::remove(int row)
+{
+    const PickedComponent entry = m_model->list().at(row);
+    if (entry.return_cc != 0)
+        return; // a mixture has no Delete button
+    if (!MessageDialog::confirm2(m_state, tr("Is it okay to delete this data?"), QString(), QStringLiteral("Note"),
+                                 this))
+        return;
+    if (const StoreStatus failure = m_singles.removeSolidContent(entry.return_proname, entry.return_sc)) {
+        showError(failure->describe());
+        search(); // the list shows what the tables hold
+        return;
+    }
+    m_model->removeEntry(row);
+    m_list->setCurrentRow(row);
+}
+
+void ComponentPicker::showError(const QString& text) { m_state.prompter().message(QStringLiteral("Note"), text); }
+
+} // namespace pu::store::ui

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "store/PickedComponent.h"
+#include "store/PickerList.h"
+
+#include "shell/ModalScreen.h"
+
+#include <array>
+#include <optional>
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace pu::shell {
+class RunState;
+} // namespace pu::shell
+
+namespace pu::store {
+class MixtureTable;
+class SolidContentTable;
+} // namespace pu::store
+
+namespace pu::store::ui {
+
+class PickerListModel;
+class SavedList;
+
+// The component pickers f1 (over t01 and t03) and f2 (over t02 and t04): a mixture takes
+// one component from them, a saved single product at one solid content or a saved mixture
+// as its totals. The list (sqlsavename) holds the single products' entries, then the
+// mixtures' (those with a totals row), as the choice asks: Option1 "Material/Product" both,
+// Option2 "Material" the single products, Option3 "Product" the mixtures. The search box
+// Text1 keeps names that contain its text, blanks around it removed and letter case
+// significant; Search (Command1), Enter in the box and every click of an option run the
+// search. A single product's row can be deleted (that solid content only); Load, or Enter
+// in the list, hands back the row's entry; Exit (exit) hands back nothing.
+class ComponentPicker : public shell::ModalScreen
+{
+    Q_OBJECT
+
+public:
+    // Runs the picker over the tables the caller holds open (of one product) through the prompter.
+    static std::optional<store::PickedComponent> choose(shell::RunState& state, store::SolidContentTable& singles,
+                                                        store::MixtureTable& mixtures, QWidget* parent = nullptr);
+
+    ComponentPicker(shell::RunState& state, store::SolidContentTable& singles, store::MixtureTable& mixtures,
+                    QWidget* parent = nullptr);
+    std::optional<store::PickedComponent> picked() const { return m_picked; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    enum class Choice { Both, Materials, Products };
+
+    void search();
+    void load(int row);
+    void remove(int row);
+    void retranslate();
+    Choice choice() const;
+    void showError(const QString& text);
+
+    shell::RunState& m_state;
+    store::SolidContentTable& m_singles;
+    store::MixtureTable& m_mixtures;
+    QLabel* m_label;
+    QLineEdit* m_text;
+    QPushButton* m_search;
+    QButtonGroup* m_choice;
+    std::array<QRadioButton*, 3> m_options;
+    PickerListModel* m_model;
+    SavedList* m_list;
+    QPushButton* m_exit;
+    std::optional<store::PickedComponent> m_picked;
+};
+
+} // namespace pu::store::ui

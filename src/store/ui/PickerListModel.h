@@ -1,0 +1,36 @@
+#pragma once
+
+#include "SavedListModel.h"
+
+#include "store/PickerList.h"
+
+namespace pu::store::ui {
+
+// A picker's list (sqlsavename): the save name, the solid content (blank for a mixture), a
+// Delete button on single-product rows only, and a Load button.
+class PickerListModel : public SavedListModel
+{
+    Q_OBJECT
+
+public:
+    using SavedListModel::SavedListModel;
+
+    void setList(store::PickerList list);
+    const store::PickerList& list() const { return m_list; }
+    void removeEntry(int row);
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_list.size()); }
+    QString widestText(int column) const override;
+
+protected:
+    int textColumns() const override { return 2; }
+    QString text(int row, int column) const override;
+    QString header(int column) const override;
+    Qt::Alignment alignment(int column) const override;
+    bool deletable(int row) const override { return m_list.cc(row) == 0; }
+
+private:
+    store::PickerList m_list;
+};
+
+} // namespace pu::store::ui
