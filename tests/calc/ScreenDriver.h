@@ -2,6 +2,7 @@
 
 #include "ScriptedPrompter.h"
 
+#include "calc/ui/CalculatorGrid.h"
 #include "calc/ui/EntryBox.h"
 
 #include <QApplication>
@@ -68,6 +69,16 @@ public:
         for (int c = 0; c < model->columnCount(); ++c)
             out << model->index(row, c).data().toString().trimmed();
         return out;
+    }
+    // Clicks the Delete button drawn on a row of the grid; false when the row has none.
+    bool clickDelete(int row) const
+    {
+        auto* grid = find<CalculatorGrid>("Grid1");
+        const QRect button = grid->deleteButton(row);
+        if (button.isEmpty())
+            return false;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, button.center());
+        return true;
     }
     int rows() const { return find<QTableView>("Grid1")->model()->rowCount(); }
 

@@ -52,6 +52,7 @@ struct Screen
     void choose(const QString& entry) { driver().choose(entry); }
     void enter(const char* name, const QString& text) { driver().enter(name, text); }
     QStringList cells(int row) { return driver().cells(row); }
+    bool clickDelete(int row) { return driver().clickDelete(row); }
     QStringList column(int mode) const
     {
         QStringList out;
@@ -99,7 +100,7 @@ void TestSolidContentScreen::newScreen()
     QCOMPARE(oh.screen->windowTitle(), "PU Resin - OH calculation");
     QCOMPARE(oh.find<QComboBox>("sc")->itemText(0), "100.00%");
     QCOMPARE(oh.cells(0), (QStringList{"100.00%", "", "%", "", ""}));
-    QVERIFY(!oh.find<QTableView>("Grid1")->indexWidget(oh.find<QTableView>("Grid1")->model()->index(0, 4)));
+    QVERIFY(oh.find<CalculatorGrid>("Grid1")->deleteButton(0).isEmpty()); // the 100 % row stays
     QVERIFY(!oh.find<QCheckBox>("INF")->isVisible());
     QVERIFY(!oh.find<QLabel>("dataerr")->isVisible());
     Screen nco(false);
@@ -322,14 +323,11 @@ void TestSolidContentScreen::saveReplaceLoadClearDelete()
     QCOMPARE(s.box("ohvalue")->text(), "   200.0000"); // the mask's width
 
     // Delete asks; No keeps the row.
-    auto* grid = s.find<QTableView>("Grid1");
-    auto deleteButton
-        = [&](int row) { return qobject_cast<QPushButton*>(grid->indexWidget(grid->model()->index(row, 4))); };
     s.prompter.answerNext(Prompter::Answer::No);
-    QTest::mouseClick(deleteButton(1), Qt::LeftButton);
+    QVERIFY(s.clickDelete(1));
     QCOMPARE(sc->count(), 3);
     s.prompter.answerNext(Prompter::Answer::Yes);
-    QTest::mouseClick(deleteButton(1), Qt::LeftButton);
+    QVERIFY(s.clickDelete(1));
     QCOMPARE(sc->count(), 2);
     QCOMPARE(s.cells(1).at(0), "25.00%");
     QCOMPARE(s.prompter.shown().back().text, "Are you sure ?");

@@ -9,8 +9,7 @@ namespace pu::calc::ui {
 using store::ui::RowButtonDelegate;
 
 CalculatorGrid::CalculatorGrid(const char* objectName, QWidget* parent)
-    : QTableView(parent),
-      m_buttons(new RowButtonDelegate(this))
+    : QTableView(parent), m_buttons(new RowButtonDelegate(this))
 {
     setObjectName(QLatin1String(objectName));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -21,9 +20,8 @@ CalculatorGrid::CalculatorGrid(const char* objectName, QWidget* parent)
     const QFont headers = font();
     setFont(QFont(QStringLiteral("monospace")));
     horizontalHeader()->setFont(headers);
-    connect(m_buttons, &RowButtonDelegate::clicked, this, [this](const QModelIndex& index) {
-        emit deleteClicked(index.row());
-    });
+    connect(m_buttons, &RowButtonDelegate::clicked, this,
+            [this](const QModelIndex& index) { emit deleteClicked(index.row()); });
 }
 
 void CalculatorGrid::setRows(QAbstractItemModel* model, int deleteColumn)
@@ -34,8 +32,9 @@ void CalculatorGrid::setRows(QAbstractItemModel* model, int deleteColumn)
     m_deleteColumn = deleteColumn;
     setItemDelegateForColumn(deleteColumn, m_buttons);
     // Rows tall enough for a button (its caption's length does not change its height).
-    verticalHeader()->setDefaultSectionSize(std::max(verticalHeader()->defaultSectionSize(),
-                                                     RowButtonDelegate::buttonSize(this, QStringLiteral("Delete")).height()));
+    verticalHeader()->setDefaultSectionSize(
+        std::max(verticalHeader()->defaultSectionSize(),
+                 RowButtonDelegate::buttonSize(this, QStringLiteral("Delete")).height()));
 }
 
 QRect CalculatorGrid::deleteButton(int row) const

@@ -1,5 +1,6 @@
 #include "SolidContentScreen.h"
 
+#include "CalculatorGrid.h"
 #include "EntryRowLayout.h"
 
 #include "calc/SolidContentStorage.h"
@@ -10,17 +11,14 @@
 #include "shell/ScreenButton.h"
 #include "store/ui/SavedCalculationManager.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace pu::calc::ui {
@@ -83,18 +81,9 @@ void SolidContentScreen::build()
     m_dataerr->setObjectName(QStringLiteral("dataerr"));
     m_dataerr->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
 
-    m_grid = new QTableView(this);
-    m_grid->setObjectName(QStringLiteral("Grid1"));
-    m_grid->setModel(&m_table);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
-    m_grid->setFocusPolicy(Qt::NoFocus);
-    m_grid->verticalHeader()->hide();
-    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_grid->setFont(QFont(QStringLiteral("monospace")));
-    m_grid->horizontalHeader()->setFont(font());
-    connect(&m_table, &QAbstractItemModel::modelReset, this, &SolidContentScreen::rebuildDeleteButtons);
-    connect(&m_table, &QAbstractItemModel::rowsRemoved, this, &SolidContentScreen::rebuildDeleteButtons);
+    m_grid = new CalculatorGrid("Grid1", this);
+    m_grid->setRows(&m_table, m_table.deleteColumn());
+    connect(m_grid, &CalculatorGrid::deleteClicked, this, [this](int row) { deleteRow(m_table.row(row).sc); });
 
     m_load = new ScreenButton("Command4", this);
     m_clear = new ScreenButton("Command5", this);
@@ -155,7 +144,6 @@ void SolidContentScreen::retranslate()
     m_report->setText(tr("Report"));
     m_exit->setText(tr("Exit"));
     m_table.retranslate();
-    rebuildDeleteButtons();
 }
 
 void SolidContentScreen::changeEvent(QEvent* event)
@@ -172,23 +160,6 @@ void SolidContentScreen::showEvent(QShowEvent* event)
 }
 
 bool SolidContentScreen::mayCloseNow() const { return m_state.quitsw; }
-
-void SolidContentScreen::rebuildDeleteButtons()
-{
-    for (int row = 0; row < m_table.size(); ++row) {
-        const QModelIndex index = m_table.index(row, m_table.deleteColumn());
-        if (!m_table.deletable(row)) {
-            m_grid->setIndexWidget(index, nullptr);
-            continue;
-        }
-        auto* button = new QPushButton(m_table.data(index).toString());
-        button->setObjectName(QStringLiteral("delete"));
-        button->setAutoDefault(false);
-        const Figure sc = m_table.row(row).sc;
-        connect(button, &QPushButton::clicked, this, [this, sc] { deleteRow(sc); });
-        m_grid->setIndexWidget(index, button);
-    }
-}
 
 // ---- what the entry boxes hear and ask
 

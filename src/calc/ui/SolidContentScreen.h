@@ -10,7 +10,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
 
 namespace pu::shell {
 class RunState;
@@ -24,6 +23,8 @@ class SolidContentStorage;
 } // namespace pu::calc
 
 namespace pu::calc::ui {
+
+class CalculatorGrid;
 
 // The screens pu_oh (PU resin, OH calculation) and pu_nco (PU curing agent, NCO calculation):
 // one product at several solid contents. The user enters one figure at the selected solid
@@ -50,7 +51,6 @@ private:
     void build();
     void layOut();
     void retranslate();
-    void rebuildDeleteButtons();
     const ProductKind& kind() const { return m_calculation.kind(); }
 
     // What the entry boxes hear and ask.
@@ -90,7 +90,7 @@ private:
     QLabel* m_label7 = nullptr;
     QPushButton* m_add = nullptr;
     QLabel* m_dataerr = nullptr;
-    QTableView* m_grid = nullptr;
+    CalculatorGrid* m_grid = nullptr;
     QPushButton* m_load = nullptr;
     QPushButton* m_clear = nullptr;
     QPushButton* m_save = nullptr;
