@@ -12,6 +12,8 @@ template <class T>
 class StoreResult
 {
 public:
+    using value_type = T;
+
     StoreResult(T value) : m_value(std::move(value)) { }          // NOLINT: implicit by design
     StoreResult(StoreError error) : m_value(std::move(error)) { } // NOLINT: implicit by design
 

@@ -28,6 +28,18 @@ struct EntryRow
     std::array<core::Figure, 4> values;
     bool initsw = false; // its figures were never entered: the figure boxes show blank
     bool infsw = false;  // no OH (NCO) groups: the INF box is ticked
+
+    // A calculation's row as the boxes of `kind` see it (a mixture's row with its quantity).
+    template <class Row>
+    static EntryRow of(const ProductKind& kind, const Row& row)
+    {
+        EntryRow entry{{}, row.initsw, row.infsw};
+        if constexpr (requires { row.quantity; })
+            entry.values[0] = row.quantity;
+        for (int mode = 1; mode <= kind.modeCount(); ++mode)
+            entry.values[static_cast<size_t>(mode)] = kind.value(row, mode);
+        return entry;
+    }
 };
 
 // What the entry boxes of one screen share: updatesw (the box with the focus was changed

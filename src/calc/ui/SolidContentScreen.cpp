@@ -5,17 +5,18 @@
 
 #include "calc/SolidContentStorage.h"
 #include "shell/AddPer.h"
+#include "shell/ButtonRow.h"
+#include "shell/Named.h"
 #include "shell/ReportScreen.h"
 #include "shell/RunState.h"
 #include "shell/SaveSteps.h"
 #include "shell/ScreenButton.h"
-#include "store/ui/SavedCalculationManager.h"
+#include "store/ui/LoadSteps.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,13 +28,15 @@ using core::Figure;
 using core::SolidContentRow;
 using reports::ReportInput;
 using shell::AddPer;
+using shell::ButtonRow;
+using shell::named;
 using shell::Prompter;
 using shell::ReportScreen;
 using shell::RunState;
 using shell::SaveSteps;
 using shell::ScreenButton;
 using store::StoreStatus;
-using store::ui::SavedCalculationManager;
+using store::ui::LoadSteps;
 using store::ui::SavedNames;
 
 SolidContentScreen::SolidContentScreen(RunState& state, ProductKind kind, SolidContentStorage& storage,
@@ -50,25 +53,19 @@ SolidContentScreen::SolidContentScreen(RunState& state, ProductKind kind, SolidC
     build();
     layOut();
     retranslate();
-    refreshList();
-    zerodisplay();
+    showList();
     m_dataerr->hide();
 }
 
 void SolidContentScreen::build()
 {
-    m_label1 = new QLabel(this);
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_proname = new QLineEdit(this);
-    m_proname->setObjectName(QStringLiteral("proname"));
+    m_label1 = named<QLabel>("Label1", this);
+    m_proname = named<QLineEdit>("proname", this);
     m_proname->setMaxLength(30);
-    m_label2 = new QLabel(this);
-    m_label2->setObjectName(QStringLiteral("Label2"));
-    m_sc = new QComboBox(this);
-    m_sc->setObjectName(QStringLiteral("sc"));
+    m_label2 = named<QLabel>("Label2", this);
+    m_sc = named<QComboBox>("sc", this);
     m_sc->setMinimumWidth(120);
-    m_label7 = new QLabel(this);
-    m_label7->setObjectName(QStringLiteral("Label7"));
+    m_label7 = named<QLabel>("Label7", this);
     m_add = new ScreenButton("add", this);
     m_add->setMinimumWidth(96);
 
@@ -77,8 +74,7 @@ void SolidContentScreen::build()
     m_entries->setCommitter([this](int mode, const Figure& value) { return commit(mode, value); });
     m_entries->onInitialStateEnded([this](int) { m_calculation.endInitialState(); });
     m_entries->onInfToggled([this](bool ticked) { infToggled(ticked); });
-    m_dataerr = new QLabel(this);
-    m_dataerr->setObjectName(QStringLiteral("dataerr"));
+    m_dataerr = named<QLabel>("dataerr", this);
     m_dataerr->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
 
     m_grid = new CalculatorGrid("Grid1", this);
@@ -111,13 +107,6 @@ void SolidContentScreen::layOut()
     top->addWidget(m_label7, 1, 3);
     top->setColumnStretch(4, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {m_load, m_clear, m_save, m_report, m_exit}) {
-        b->setMinimumWidth(96);
-        buttons->addWidget(b);
-    }
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 18);
     layout->setSpacing(12);
@@ -125,7 +114,7 @@ void SolidContentScreen::layOut()
     layout->addLayout(new EntryRowLayout(*m_entries, this, QStringLiteral("Label6")));
     layout->addWidget(m_dataerr);
     layout->addWidget(m_grid, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(new ButtonRow({m_load, m_clear, m_save, m_report, m_exit}));
     resize(900, 600);
 }
 
@@ -165,11 +154,7 @@ bool SolidContentScreen::mayCloseNow() const { return m_state.quitsw; }
 
 std::optional<EntryRow> SolidContentScreen::selectedRow() const
 {
-    const SolidContentRow& row = m_calculation.selectedRow();
-    EntryRow entry{{}, row.initsw, row.infsw};
-    for (int mode = 1; mode <= kind().modeCount(); ++mode)
-        entry.values[static_cast<size_t>(mode)] = kind().value(row, mode);
-    return entry;
+    return EntryRow::of(kind(), m_calculation.selectedRow());
 }
 
 EntryBoxGroup::Commit SolidContentScreen::commit(int mode, const Figure& value)
@@ -197,13 +182,20 @@ bool SolidContentScreen::handle(SolidContentCalculation::Outcome outcome)
 
 // ---- the screen's procedures
 
-void SolidContentScreen::zerodisplay() { m_entries->setZeroRow(m_calculation.selectedRow().sc.isZero()); }
-
-void SolidContentScreen::refreshList()
+void SolidContentScreen::showList()
 {
     m_sc->clear();
     m_sc->addItems(m_table.scEntries());
     m_sc->setCurrentIndex(m_calculation.selected());
+    zerodisplay();
+}
+
+void SolidContentScreen::zerodisplay() { m_entries->setZeroRow(m_calculation.selectedRow().sc.isZero()); }
+
+void SolidContentScreen::focusSelected()
+{
+    m_entries->nowfocus();
+    m_entries->setInf(m_calculation.selectedRow().infsw);
 }
 
 void SolidContentScreen::showDataError() { m_dataerr->setVisible(m_calculation.dataError()); }
@@ -212,8 +204,7 @@ void SolidContentScreen::chooseSolidContent(int index)
 {
     m_calculation.select(index);
     zerodisplay();
-    m_entries->nowfocus();
-    m_entries->setInf(m_calculation.selectedRow().infsw);
+    focusSelected();
 }
 
 void SolidContentScreen::addSolidContent()
@@ -228,10 +219,8 @@ void SolidContentScreen::addSolidContent()
     if (!handle(outcome) || outcome != SolidContentCalculation::Outcome::Done)
         return;
     m_entries->showZeros();
-    refreshList();
-    zerodisplay();
-    m_entries->nowfocus();
-    m_entries->setInf(m_calculation.selectedRow().infsw);
+    showList();
+    focusSelected();
 }
 
 void SolidContentScreen::deleteRow(const Figure& sc)
@@ -240,8 +229,7 @@ void SolidContentScreen::deleteRow(const Figure& sc)
         != Prompter::Answer::Yes)
         return;
     m_calculation.removeRow(m_table.indexOf(sc));
-    refreshList();
-    zerodisplay();
+    showList();
     const int mode = m_entries->activeMode();
     if (m_entries->box(mode)->isEnabled())
         m_entries->focusBox(mode);
@@ -255,19 +243,14 @@ void SolidContentScreen::infToggled(bool ticked)
 
 void SolidContentScreen::load()
 {
-    const std::optional<QString> name
-        = SavedCalculationManager::choose(m_state, store::solidContentTable(kind().product()), m_names, this);
-    if (!name)
+    auto loaded = LoadSteps::load(
+        m_state, store::solidContentTable(kind().product()), m_names,
+        [this](const QString& name) { return m_storage.load(name); }, this);
+    if (!loaded)
         return;
-    auto rows = m_storage.load(*name);
-    if (!rows) {
-        m_state.prompter().message(QStringLiteral("NOTE"), rows.error().describe());
-        return;
-    }
-    m_proname->setText(*name);
-    m_calculation.load(std::move(rows.value()));
-    refreshList();
-    zerodisplay();
+    m_proname->setText(loaded->first);
+    m_calculation.load(std::move(loaded->second));
+    showList();
     const SolidContentRow& first = m_calculation.selectedRow();
     if (first.sc.isZero())
         m_entries->setInf(first.infsw);
@@ -281,8 +264,7 @@ void SolidContentScreen::clearCalculation()
     const int mode = m_entries->activeMode();
     m_calculation.clear();
     m_dataerr->hide();
-    refreshList();
-    zerodisplay();
+    showList();
     m_proname->clear();
     m_entries->showZeros();
     m_entries->setInf(false);

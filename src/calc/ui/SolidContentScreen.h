@@ -60,8 +60,11 @@ private:
     bool handle(SolidContentCalculation::Outcome outcome);
 
     // The screen's procedures.
+    // The solid contents' list with the selected row; the zero rule of the row.
+    void showList();
     void zerodisplay();
-    void refreshList();
+    // The focus to the active box, the INF box with the selected row's state.
+    void focusSelected();
     void showDataError();
 
     void chooseSolidContent(int index);
