@@ -1,3 +1,4 @@
+#include "calc/ui/MixtureScreens.h"
 #include "calc/ui/SolidContentScreens.h"
 #include "shell/CalculatorRegistry.h"
 #include "shell/ProgramFont.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     // The calculators of the menu's items 101 to 105.
     CalculatorRegistry calculators;
     SolidContentScreens::addTo(calculators);
+    MixtureScreens::addTo(calculators);
 
     StartUp run(state, calculators);
     // Start-up timing: with PU_MARK_LOGIN_SHOWN set, report when the login screen is on the

@@ -157,7 +157,7 @@ MixtureCalculation::Outcome MixtureCalculation::add(const QString& desc, const F
         return Outcome::OutOfRange;
     std::vector<ComponentRow> next = rows();
     ComponentRow row;
-    row.desc = desc;
+    row.desc = SaveName::trimmed(desc); // as the table gives it back: add_desc pads it to 40
     row.quantity = quantity;
     row.initsw = true;
     next.push_back(std::move(row));

@@ -115,6 +115,8 @@ QString ProductKind::solidContentCaption() const
     return isResin() ? tr("PU Resin - OH calculation") : tr("PU Curing Agent - NCO calculation");
 }
 
+QString ProductKind::replaceQuestionTitle() const { return isResin() ? tr("note") : tr("Note"); }
+
 QString ProductKind::mixtureScreenName() const { return isResin() ? QStringLiteral("oh") : QStringLiteral("nco"); }
 
 QString ProductKind::mixtureCaption() const

@@ -96,6 +96,13 @@ public:
     QString rangeMessage(int mode) const;
     static QString rangeTitle(int mode);
 
+    // On entering a mixture's equivalent weight, the INF box takes the row's state even while
+    // its figures were never entered (the resin mixture; the curing agent mixture waits for them).
+    bool infFromInitialMixtureRow() const { return isResin(); }
+    // The title of a mixture's question before a picked product replaces its row: "note"
+    // for a resin, "Note" for a curing agent ("注意" in Chinese).
+    QString replaceQuestionTitle() const;
+
     // ---- grids and captions
     std::vector<core::FigureColumn> solidContentColumns() const { return core::GridColumns::solidContent(m_product); }
     std::vector<core::FigureColumn> mixtureColumns(core::GridColumns::MixtureGrid grid) const

@@ -69,5 +69,13 @@
         <source>PU Curing Agent mixture - NCO calculation</source>
         <translation>混合PU固化剂NCO之计算</translation>
     </message>
+    <message>
+        <source>note</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>注意</translation>
+    </message>
 </context>
 </TS>

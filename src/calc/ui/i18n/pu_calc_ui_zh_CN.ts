@@ -63,4 +63,89 @@
         <translation>数量</translation>
     </message>
 </context>
+<context>
+    <name>pu::calc::ui::MixturePanel</name>
+    <message>
+        <source>Description:</source>
+        <translation>原料品名</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Product name:</source>
+        <translation>产品品名</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>载入配方</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除数据</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>存档</translation>
+    </message>
+    <message>
+        <source>Input mistake ! The figures of the mixture would be too large.</source>
+        <translation>输入值换算后的数据过大,请重新确认</translation>
+    </message>
+    <message>
+        <source>Input mistake ! Please try again</source>
+        <translation>数据输入错误,请重新确认</translation>
+    </message>
+    <message>
+        <source>This product name already exists,Unable to deposit</source>
+        <translation>此产品名称已存在,无法存入</translation>
+    </message>
+    <message>
+        <source>The saved calculation is no longer in its table.</source>
+        <translation>此存档已不在资料表中</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Are you sure ?</source>
+        <translation>确定要删除此笔资料吗?</translation>
+    </message>
+    <message>
+        <source>Do you want to replace Solid Content(%1%)</source>
+        <translation>是否要以 (固成份为%1%)</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1取代?</translation>
+    </message>
+    <message>
+        <source>Please input Product name!</source>
+        <translation>请输入产品品名</translation>
+    </message>
+</context>
+<context>
+    <name>pu::calc::ui::MixtureScreen</name>
+    <message>
+        <source>Report</source>
+        <translation>報表</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>离开</translation>
+    </message>
+</context>
+<context>
+    <name>pu::calc::ui::TotalsRow</name>
+    <message>
+        <source>Total Mixing:</source>
+        <translation>混合</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,306 @@
+#include "MixturePanel.h"
+
+#include "CalculatorGrid.h"
+#include "EntryRowLayout.h"
+#include "TotalsRow.h"
+
+#include "shell/AddDesc.h"
+#include "shell/ButtonRow.h"
+#include "shell/MessageDialog.h"
+#include "shell/Named.h"
+#include "shell/RunState.h"
+#include "shell/SaveSteps.h"
+#include "shell/ScreenButton.h"
+#include "store/SolidContentTable.h"
+#include "store/ui/ComponentPicker.h"
+#include "store/ui/LoadSteps.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace pu::calc::ui {
+
+using core::ComponentRow;
+using core::Figure;
+using server::Converter;
+using shell::AddDesc;
+using shell::ButtonRow;
+using shell::MessageDialog;
+using shell::named;
+using shell::Prompter;
+using shell::RunState;
+using shell::SaveSteps;
+using shell::ScreenButton;
+using store::PickedComponent;
+using store::ui::ComponentPicker;
+using store::ui::LoadSteps;
+using Outcome = MixtureCalculation::Outcome;
+
+MixturePanel::MixturePanel(RunState& state, MixtureCursor& cursor, EntryState& entryState, Tables tables,
+                           Converter& converter, QWidget* parent)
+    : QWidget(parent),
+      m_state(state),
+      m_calculation(cursor),
+      m_converter(converter),
+      m_tables(tables),
+      m_storage(tables.mixtures),
+      m_names(tables.mixtures)
+{
+    build(entryState);
+    layOut();
+    retranslate();
+    m_entries->setShown(false);
+    refresh();
+}
+
+void MixturePanel::build(EntryState& entryState)
+{
+    m_descLabel = new QLabel(this);
+    m_desc = named<QComboBox>("desc", this);
+    m_desc->setMinimumWidth(280);
+    m_add = new ScreenButton("add", this);
+    m_add->setMinimumWidth(96);
+
+    const EntryBoxGroup::Options options{true, kind().infFromInitialMixtureRow(), true};
+    m_entries = new EntryBoxGroup(m_state.prompter(), kind(), options, entryState, this);
+    m_entries->setRowSource([this]() -> std::optional<EntryRow> {
+        const ComponentRow* row = m_calculation.currentRow();
+        return row ? std::optional(EntryRow::of(kind(), *row)) : std::nullopt;
+    });
+    m_entries->setCommitter([this](int mode, const Figure& value) { return commit(mode, value); });
+    m_entries->onInitialStateEnded([this](int) { told(m_calculation.endInitialState()); });
+    m_entries->onInfToggled([this](bool ticked) { infToggled(ticked); });
+    m_entryLayout = new EntryRowLayout(*m_entries, this);
+
+    m_grid = new CalculatorGrid("Grid1", this);
+    m_grid->setRows(&m_calculation.cursor(), m_calculation.cursor().deleteColumn());
+    m_totals = new TotalsRow(kind(), m_calculation.cursor().grid(), *m_grid, this);
+
+    m_pronameLabel = new QLabel(this);
+    m_proname = named<QLineEdit>("proname", this);
+    m_proname->setMaxLength(30);
+    m_search = new ScreenButton("search", this);
+    m_load = new ScreenButton("load", this);
+    m_clear = new ScreenButton("clear", this);
+    m_save = new ScreenButton("save", this);
+
+    connect(m_desc, &QComboBox::activated, this, &MixturePanel::chooseDescription);
+    connect(m_grid, &CalculatorGrid::deleteClicked, this, &MixturePanel::deleteRow);
+    connect(m_add, &QPushButton::clicked, this, &MixturePanel::add);
+    connect(m_search, &QPushButton::clicked, this, &MixturePanel::search);
+    connect(m_load, &QPushButton::clicked, this, &MixturePanel::load);
+    connect(m_clear, &QPushButton::clicked, this, &MixturePanel::clear);
+    connect(m_save, &QPushButton::clicked, this, &MixturePanel::save);
+}
+
+void MixturePanel::layOut()
+{
+    auto* top = new QGridLayout;
+    top->addWidget(m_descLabel, 0, 0);
+    top->addWidget(m_desc, 0, 1);
+    top->addWidget(m_add, 0, 2);
+    top->setColumnStretch(3, 1);
+
+    auto* name = new QGridLayout;
+    name->addWidget(m_pronameLabel, 0, 0);
+    name->addWidget(m_proname, 0, 1);
+    name->setColumnStretch(2, 1);
+    m_proname->setMinimumWidth(280);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    layout->addLayout(top);
+    layout->addLayout(m_entryLayout);
+    layout->addWidget(m_grid, 1);
+    layout->addWidget(m_totals);
+    layout->addLayout(name);
+    layout->addLayout(new ButtonRow({m_search, m_load, m_clear, m_save}));
+}
+
+void MixturePanel::retranslate()
+{
+    m_descLabel->setText(tr("Description:"));
+    m_add->setText(tr("ADD"));
+    m_pronameLabel->setText(tr("Product name:"));
+    m_search->setText(tr("Search"));
+    m_load->setText(tr("Load"));
+    m_clear->setText(tr("Clear"));
+    m_save->setText(tr("Save"));
+    m_entryLayout->retranslate();
+    m_totals->retranslate();
+    m_calculation.cursor().retranslate();
+}
+
+void MixturePanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+QString MixturePanel::productName() const { return m_proname->text(); }
+
+// ---- what the entry boxes hear and ask
+
+EntryBoxGroup::Commit MixturePanel::commit(int mode, const Figure& value)
+{
+    const Outcome outcome = m_calculation.process(mode, value, m_converter);
+    if (outcome == Outcome::Done) {
+        refresh();
+        return EntryBoxGroup::Commit::Done;
+    }
+    return told(outcome) ? EntryBoxGroup::Commit::Refused : EntryBoxGroup::Commit::Stopped;
+}
+
+bool MixturePanel::told(Outcome outcome)
+{
+    QString text;
+    switch (outcome) {
+    case Outcome::Done:
+    case Outcome::NoRow:
+    case Outcome::OutOfRange: // the entry boxes and add_desc check the ranges before
+    case Outcome::Duplicate:  // add_desc refuses a description the mixture holds
+    case Outcome::NeedsConfirmation: return true;
+    case Outcome::Lost: return false;
+    case Outcome::TooLarge: text = tr("Input mistake ! The figures of the mixture would be too large."); break;
+    case Outcome::DataError: text = tr("Input mistake ! Please try again"); break;
+    case Outcome::AlreadyPresent: text = tr("This product name already exists,Unable to deposit"); break;
+    case Outcome::NotFound: text = tr("The saved calculation is no longer in its table."); break;
+    }
+    MessageDialog::showExit(m_state, text, tr("note"), this);
+    return true;
+}
+
+// ---- the panel's procedures
+
+void MixturePanel::refresh()
+{
+    m_desc->clear();
+    m_desc->addItems(m_calculation.descriptions());
+    m_desc->setCurrentIndex(m_calculation.current());
+    m_totals->setTotals(m_calculation.totals());
+    emit rowsChanged();
+}
+
+void MixturePanel::showCurrent()
+{
+    const ComponentRow* row = m_calculation.currentRow();
+    m_entries->setShown(row != nullptr);
+    if (row)
+        m_entries->showRow(EntryRow::of(kind(), *row));
+}
+
+void MixturePanel::chooseDescription(int index)
+{
+    m_calculation.select(index);
+    if (const ComponentRow* row = m_calculation.currentRow())
+        m_entries->setInf(row->infsw);
+    m_entries->nowfocus();
+}
+
+void MixturePanel::add()
+{
+    const std::optional<AddDesc::Entered> entered = AddDesc::ask(m_state, m_calculation.descriptions(), this);
+    if (!entered || !told(m_calculation.add(entered->desc, entered->returnqty)))
+        return;
+    refresh();
+    m_entries->setShown(true);
+    m_entries->showZeros();
+    m_entries->setInf(false);
+    m_entries->nowfocus();
+}
+
+void MixturePanel::deleteRow(int row)
+{
+    if (m_state.prompter().message(QStringLiteral("Note"), tr("Are you sure ?"), Prompter::Buttons::YesNo)
+        != Prompter::Answer::Yes)
+        return;
+    if (!told(m_calculation.removeRow(row)))
+        return;
+    refresh();
+    showCurrent();
+    m_entries->nowfocus();
+}
+
+void MixturePanel::infToggled(bool ticked)
+{
+    if (told(m_calculation.setNoGroups(ticked)))
+        refresh();
+}
+
+void MixturePanel::search()
+{
+    const std::optional<PickedComponent> picked
+        = ComponentPicker::choose(m_state, m_tables.singles, m_tables.mixtures, this);
+    if (!picked)
+        return;
+    const QString& name = picked->return_proname;
+    Outcome outcome;
+    if (picked->isMixture()) {
+        auto totals = m_tables.mixtures.totals(name);
+        if (!totals) {
+            m_state.prompter().message(QStringLiteral("NOTE"), totals.error().describe());
+            return;
+        }
+        outcome = m_calculation.searchBlend(name, totals.value(), m_converter);
+    } else {
+        auto saved = m_tables.singles.load(name);
+        if (!saved) {
+            m_state.prompter().message(QStringLiteral("NOTE"), saved.error().describe());
+            return;
+        }
+        using Replace = MixtureCalculation::Replace;
+        outcome = m_calculation.searchProduct(name, picked->return_sc, saved.value(), Replace::Ask);
+        if (outcome == Outcome::NeedsConfirmation) {
+            const QString sc = MixtureCalculation::questionSolidContent(picked->return_sc);
+            if (!MessageDialog::confirm2(m_state, tr("Do you want to replace Solid Content(%1%)").arg(sc),
+                                         tr("%1?").arg(name.trimmed()), kind().replaceQuestionTitle(), this))
+                return;
+            outcome = m_calculation.searchProduct(name, picked->return_sc, saved.value(), Replace::Confirmed);
+        }
+    }
+    if (outcome != Outcome::Done) {
+        told(outcome);
+        return;
+    }
+    refresh();
+    showCurrent();
+    m_entries->setInf(false);
+    m_entries->focusBox(0);
+}
+
+void MixturePanel::load()
+{
+    auto loaded = LoadSteps::load(
+        m_state, store::mixtureTable(kind().product()), m_names,
+        [this](const QString& name) { return m_storage.load(name); }, this);
+    if (!loaded || !told(m_calculation.load(std::move(loaded->second))))
+        return;
+    m_proname->setText(loaded->first);
+    refresh();
+    showCurrent();
+}
+
+void MixturePanel::clear()
+{
+    m_calculation.clear();
+    m_proname->clear();
+    m_entries->showZeros();
+    m_entries->setShown(false);
+    refresh();
+}
+
+void MixturePanel::save()
+{
+    SaveSteps::save(m_state, m_proname->text(), tr("Please input Product name!"),
+                    {[this](const QString& name) { return m_storage.exists(name); },
+                     [this](const QString& name) { return m_calculation.save(m_storage, name); }},
+                    this);
+}
+
+} // namespace pu::calc::ui

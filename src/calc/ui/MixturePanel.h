@@ -1,0 +1,112 @@
+#pragma once
+
+#include "EntryBoxGroup.h"
+
+#include "MixtureNames.h"
+#include "calc/MixtureCalculation.h"
+#include "calc/MixtureTableStorage.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace pu::server {
+class Converter;
+} // namespace pu::server
+namespace pu::shell {
+class RunState;
+} // namespace pu::shell
+namespace pu::store {
+class SolidContentTable;
+} // namespace pu::store
+
+namespace pu::calc::ui {
+
+class CalculatorGrid;
+class EntryRowLayout;
+class TotalsRow;
+
+// One mixture table: the description list (desc), the grid with a Delete button on every
+// row, the entry boxes with the INF box, the total boxes, the product name (proname) and the
+// buttons add "ADD", search "Search", load "Load", clear "Clear" and save "Save". The
+// mixture screens oh and nco are a panel with Report and Exit; the ratio workspace's pages
+// are two more. The panel tells its owner when its rows changed; a lost server is the
+// owner's converter's to tell.
+class MixturePanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The local tables the panel reads and writes, open for as long as the panel lives:
+    // its blends (t03, t04), and the saved single products (t01, t02) that Search offers.
+    struct Tables
+    {
+        store::SolidContentTable& singles;
+        store::MixtureTable& mixtures;
+    };
+
+    MixturePanel(shell::RunState& state, MixtureCursor& cursor, EntryState& entryState, Tables tables,
+                 server::Converter& converter, QWidget* parent);
+
+    const MixtureCalculation& calculation() const { return m_calculation; }
+    QString productName() const;
+    EntryBoxGroup& entries() { return *m_entries; }
+    // nowfocus: the focus to the active entry box.
+    void nowfocus() { m_entries->nowfocus(); }
+
+signals:
+    void rowsChanged();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void build(EntryState& entryState);
+    void layOut();
+    void retranslate();
+    const ProductKind& kind() const { return m_calculation.kind(); }
+
+    // What the entry boxes hear and ask.
+    EntryBoxGroup::Commit commit(int mode, const core::Figure& value);
+    // Tells the user what a refused operation means; false when the server was lost.
+    bool told(MixtureCalculation::Outcome outcome);
+
+    // The list, the totals and the boxes after the rows changed; the owner hears of it.
+    void refresh();
+    void showCurrent();
+
+    void chooseDescription(int index);
+    void add();
+    void deleteRow(int row);
+    void infToggled(bool ticked);
+    void search();
+    void load();
+    void clear();
+    void save();
+
+    shell::RunState& m_state;
+    MixtureCalculation m_calculation;
+    server::Converter& m_converter;
+    Tables m_tables;
+    MixtureTableStorage m_storage;
+    MixtureNames m_names;
+
+    QLabel* m_descLabel = nullptr;
+    QComboBox* m_desc = nullptr;
+    QPushButton* m_add = nullptr;
+    EntryBoxGroup* m_entries = nullptr;
+    EntryRowLayout* m_entryLayout = nullptr;
+    CalculatorGrid* m_grid = nullptr;
+    TotalsRow* m_totals = nullptr;
+    QLabel* m_pronameLabel = nullptr;
+    QLineEdit* m_proname = nullptr;
+    QPushButton* m_search = nullptr;
+    QPushButton* m_load = nullptr;
+    QPushButton* m_clear = nullptr;
+    QPushButton* m_save = nullptr;
+};
+
+} // namespace pu::calc::ui

@@ -1,0 +1,84 @@
+#include "MixtureScreen.h"
+
+#include "shell/ButtonRow.h"
+#include "shell/ReportScreen.h"
+#include "shell/RunState.h"
+#include "shell/ScreenButton.h"
+#include "store/MixtureTable.h"
+#include "store/SolidContentTable.h"
+
+#include <QDate>
+#include <QEvent>
+#include <QVBoxLayout>
+
+namespace pu::calc::ui {
+
+using reports::ReportInput;
+using shell::ButtonRow;
+using shell::ReportScreen;
+using shell::RunState;
+using shell::ScreenButton;
+
+MixtureScreen::MixtureScreen(RunState& state, ProductKind kind, OwnTables tables, QWidget* parent)
+    : ModalScreen(kind.mixtureScreenName(), Frame::Titled, parent),
+      m_state(state),
+      m_tables(std::move(tables)),
+      m_temp(kind),
+      m_converter(state.converterFor(*this))
+{
+    setWindowState(Qt::WindowMaximized);
+    m_panel = new MixturePanel(state, m_temp, m_entryState, {*m_tables.singles, *m_tables.mixtures}, m_converter, this);
+    m_report = new ScreenButton("Report", this);
+    m_exit = new ScreenButton("exit", this);
+    connect(m_report, &QPushButton::clicked, this, &MixtureScreen::report);
+    connect(m_exit, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 18, 24, 18);
+    layout->setSpacing(12);
+    layout->addWidget(m_panel, 1);
+    layout->addLayout(new ButtonRow({m_report, m_exit}));
+    resize(1000, 680);
+    retranslate();
+}
+
+// The panel and the cursor go before the tables they read.
+MixtureScreen::~MixtureScreen() { delete m_panel; }
+
+void MixtureScreen::retranslate()
+{
+    setWindowTitle(m_temp.kind().mixtureCaption());
+    m_report->setText(tr("Report"));
+    m_exit->setText(tr("Exit"));
+}
+
+void MixtureScreen::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    ModalScreen::changeEvent(event);
+}
+
+void MixtureScreen::showEvent(QShowEvent* event)
+{
+    ModalScreen::showEvent(event);
+    m_panel->nowfocus();
+}
+
+bool MixtureScreen::mayCloseNow() const { return m_state.quitsw; }
+
+void MixtureScreen::report()
+{
+    const MixtureCalculation& calculation = m_panel->calculation();
+    ReportInput input;
+    input.proname = m_panel->productName();
+    input.componentRows = calculation.rows();
+    input.totals = calculation.totals();
+    // ccc: 1 the equivalent weight's total shows a number, 2 blank, 3 "INF".
+    const ProductKind& kind = calculation.kind();
+    input.values.ccc = input.totals.of(kind.field(kind.modeCount())).displayCode();
+    input.date = QDate::currentDate();
+    ReportScreen::preview(m_state, kind.mixtureReport(), input, this);
+}
+
+} // namespace pu::calc::ui

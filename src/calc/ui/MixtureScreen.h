@@ -1,0 +1,53 @@
+#pragma once
+
+#include "EntryBoxGroup.h"
+#include "MixturePanel.h"
+
+#include "calc/MixtureCursor.h"
+#include "server/Converter.h"
+#include "shell/ModalScreen.h"
+
+#include <memory>
+
+namespace pu::calc::ui {
+
+// The mixture screens oh (a blend of resins and other raw materials, OH figures) and nco (a
+// blend of PU curing agents, NCO figures): one mixture panel with Report and Exit. Modal and
+// maximised; only Exit closes it. The screen owns its tables (a blend table and the single
+// products' table that Search reads), open shared.
+class MixtureScreen : public shell::ModalScreen
+{
+    Q_OBJECT
+
+public:
+    struct OwnTables
+    {
+        std::unique_ptr<store::SolidContentTable> singles;
+        std::unique_ptr<store::MixtureTable> mixtures;
+    };
+
+    MixtureScreen(shell::RunState& state, ProductKind kind, OwnTables tables, QWidget* parent = nullptr);
+    ~MixtureScreen() override;
+
+    const MixturePanel& panel() const { return *m_panel; }
+
+protected:
+    bool mayCloseNow() const override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void retranslate();
+    void report();
+
+    shell::RunState& m_state;
+    OwnTables m_tables;
+    MixtureCursor m_temp;
+    server::Converter m_converter;
+    EntryState m_entryState;
+    MixturePanel* m_panel = nullptr;
+    QPushButton* m_report = nullptr;
+    QPushButton* m_exit = nullptr;
+};
+
+} // namespace pu::calc::ui

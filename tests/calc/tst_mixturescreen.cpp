@@ -1,0 +1,276 @@
+#include "CountingServer.h"
+#include "MixtureDriver.h"
+#include "ScriptedPrompter.h"
+#include "TestBackends.h"
+#include "TestMain.h"
+
+#include "calc/ui/MixtureScreen.h"
+#include "calc/ui/MixtureScreens.h"
+#include "shell/CalculatorRegistry.h"
+#include "shell/MainMenu.h"
+#include "shell/RunState.h"
+#include "store/MixtureTable.h"
+#include "store/SolidContentTable.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+using namespace pu::calc;
+using namespace pu::calc::ui;
+using namespace pu::core;
+using namespace pu::shell;
+using namespace pu::store;
+
+// Whole flows of the mixture screens oh and nco on the real calculation servers: the
+// embedded one in the working folder and the throwaway PostgreSQL server of the test run.
+class TestMixtureScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void blendFromProductsAndBlends_data();
+    void blendFromProductsAndBlends();
+    void quantityAndInf();
+    void serverLostInTheMiddle();
+};
+
+namespace {
+
+Figure fig(const char* text) { return *Figure::parse(QString::fromLatin1(text)); }
+
+// A logged-in run over one backend, with "Resin A" saved at 100 and 50 % in t01 and t02.
+struct Run
+{
+    explicit Run(TestBackend::Kind kind)
+    {
+        QString error;
+        backend = TestBackend::create(kind, &error);
+        if (!backend)
+            return;
+        account = TestBackend::freshAccount();
+        if (!backend->createAccount(account, QStringLiteral("secret"))) {
+            backend.reset();
+            return;
+        }
+        state = std::make_unique<RunState>(prompter, backend->workFolder());
+        auto server = backend->connect(account, QStringLiteral("secret"), &error);
+        if (!server) {
+            qWarning("not connected: %s", qPrintable(error));
+            backend.reset();
+            return;
+        }
+        auto counting = std::make_unique<CountingServer>(std::move(server));
+        counter = counting.get();
+        state->xConn = std::move(counting);
+        const auto at = [](const char* sc, const char* a, const char* b, const char* c) {
+            SolidContentRow row;
+            row.mode = 1;
+            row.sc = fig(sc);
+            row.ohvalue = fig(a);
+            row.oh = fig(b);
+            row.ohew = fig(c);
+            row.nco = fig(b);
+            row.ncoew = fig(c);
+            return row;
+        };
+        for (Product product : {Product::Resin, Product::CuringAgent}) {
+            auto table = SolidContentTable::open(backend->workFolder(), product, DbfTable::Access::Shared);
+            table.value()->replace("Resin A", {at("100", "200", "20", "210"), at("50", "100", "10", "420")});
+        }
+    }
+
+    std::unique_ptr<QDialog> open(bool resin)
+    {
+        auto screen = resin ? MixtureScreens::resin(*state, nullptr) : MixtureScreens::curingAgent(*state, nullptr);
+        screen->show();
+        if (!QTest::qWaitForWindowExposed(screen.get()))
+            return nullptr;
+        QApplication::setActiveWindow(screen.get());
+        return screen;
+    }
+
+    std::unique_ptr<TestBackend> backend;
+    QString account;
+    ScriptedPrompter prompter;
+    std::unique_ptr<RunState> state;
+    CountingServer* counter = nullptr;
+};
+
+const MixtureCalculation& calculationOf(QDialog& screen)
+{
+    return qobject_cast<MixtureScreen*>(&screen)->panel().calculation();
+}
+
+} // namespace
+
+void TestMixtureScreen::blendFromProductsAndBlends_data()
+{
+    QTest::addColumn<int>("backend");
+    QTest::addColumn<bool>("resin");
+    for (auto [kind, name] :
+         {std::pair{TestBackend::Kind::Embedded, "embedded"}, std::pair{TestBackend::Kind::Postgres, "PostgreSQL"}}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, oh").arg(name))) << int(kind) << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, nco").arg(name))) << int(kind) << false;
+    }
+}
+
+void TestMixtureScreen::blendFromProductsAndBlends()
+{
+    QFETCH(int, backend);
+    QFETCH(bool, resin);
+    Run run{TestBackend::Kind(backend)};
+    if (!run.backend)
+        QSKIP("the backend is not available");
+    std::unique_ptr<QDialog> screen = run.open(resin);
+    QVERIFY(screen);
+    MixtureDriver s(*screen, run.prompter);
+    const char* figure = resin ? "ohvalue" : "nco_per";
+    const char* ew = resin ? "Tohew" : "Tncoew";
+    const char* total = resin ? "Tohvalue" : "Tnco";
+    QCOMPARE(screen->objectName(), resin ? "oh" : "nco");
+    QVERIFY(!s.box("quantity")->isVisible());
+
+    // Two components typed in: 10 of 100 and 30 of 200 (resin: OH value; curing agent: NCO % / 10).
+    s.add("Comp X", "10");
+    QVERIFY(s.box("quantity")->isVisible());
+    QCOMPARE(s.total("Tquantity"), "10.0000");
+    QCOMPARE(s.total(total), ""); // not calculated yet
+    s.enter(figure, resin ? "100" : "10");
+    s.add("Comp Y", "30");
+    s.enter(figure, resin ? "200" : "20");
+    QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
+    QCOMPARE(s.total("Tquantity"), "40.0000");
+    QCOMPARE(s.total(total), resin ? "175.0000" : "17.5000%");
+    QCOMPARE(s.total(ew), resin ? "320.5714" : "240.0000");
+    if (resin)
+        QCOMPARE(s.total("Toh"), "5.3030%");
+
+    // Search: Resin A at 50 % comes in with quantity 0 and leaves the totals; at 100 % it
+    // replaces that row after the question.
+    s.search(1); // "Resin A 100.00%", "Resin A 50.00%"
+    QCOMPARE(s.rows(), 3);
+    QCOMPARE(s.cells(2).mid(0, 3), (QStringList{"Resin A", "0.0000", resin ? "100.0000" : "10.0000%"}));
+    QCOMPARE(s.total(total), resin ? "175.0000" : "17.5000%");
+    QVERIFY(s.box("quantity")->hasFocus());
+    QStringList question;
+    s.search(0, &question);
+    QCOMPARE(question,
+             (QStringList{"messagebox_2line_ok", resin ? "note" : "Note",
+                          "Do you want to replace Solid Content(100.0%)", "Resin A?"}));
+    QCOMPARE(s.rows(), 3);
+    QCOMPARE(s.cells(2).at(2), resin ? "200.0000" : "20.0000%");
+
+    // Saved, cleared, loaded back as it was.
+    const std::vector<ComponentRow> rows = calculationOf(*screen).rows();
+    s.save("Blend 1");
+    auto t0x = MixtureTable::open(run.backend->workFolder(), resin ? Product::Resin : Product::CuringAgent,
+                                  DbfTable::Access::Shared);
+    QVERIFY(t0x.value()->load("Blend 1").value() == rows);
+    const SavedMixtureTotals saved = t0x.value()->totals("Blend 1").value().value();
+    QCOMPARE(resin ? saved.ohvalue : saved.nco, resin ? fig("175") : fig("17.5"));
+    s.click("clear");
+    QCOMPARE(s.rows(), 0);
+    QCOMPARE(s.total("Tquantity"), "");
+    QVERIFY(!s.box("quantity")->isVisible());
+    s.load(0);
+    QVERIFY(calculationOf(*screen).rows() == rows);
+    QCOMPARE(s.find<QLineEdit>("proname")->text(), "Blend 1");
+    QCOMPARE(s.find<QComboBox>("desc")->count(), 3);
+    QCOMPARE(s.total(total), resin ? "175.0000" : "17.5000%");
+
+    // The saved blend taken into a new blend: its figure from the totals row, the rest from
+    // the server; a second time it is refused.
+    s.click("clear");
+    s.search(2); // the mixtures after the single products
+    QCOMPARE(s.rows(), 1);
+    QCOMPARE(s.cells(0).mid(0, 4),
+             resin ? (QStringList{"Blend 1", "0.0000", "175.0000", "5.3030%"})
+                   : (QStringList{"Blend 1", "0.0000", "17.5000%", "240.0000"}));
+    QStringList refusal;
+    s.search(2, &refusal);
+    QCOMPARE(refusal,
+             (QStringList{"messagebox_1line_exit", "note", "This product name already exists,Unable to deposit"}));
+    QCOMPARE(s.rows(), 1);
+
+    // Delete down to an empty screen.
+    run.prompter.answerNext(Prompter::Answer::Yes);
+    QVERIFY(s.clickDelete(0));
+    QCOMPARE(s.rows(), 0);
+    QVERIFY(!s.box("quantity")->isVisible());
+    QCOMPARE(s.total("Tquantity"), "");
+
+    s.click("exit");
+    QVERIFY(!screen->isVisible());
+    QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
+    QVERIFY(run.prompter.allUsed());
+}
+
+void TestMixtureScreen::quantityAndInf()
+{
+    Run run{TestBackend::Kind::Embedded};
+    QVERIFY(run.backend);
+    std::unique_ptr<QDialog> screen = run.open(true);
+    MixtureDriver s(*screen, run.prompter);
+    s.add("Comp X", "10");
+    s.enter("ohvalue", "100");
+
+    // A quantity of 0 is written, and the message comes back at each try to leave the box.
+    run.prompter.answerNext(Prompter::Answer::Ok);
+    s.enter("quantity", "0");
+    QCOMPARE(s.total("Tquantity"), "0.0000");
+    QCOMPARE(s.total("Tohvalue"), "");
+    run.prompter.answerNext(Prompter::Answer::Ok);
+    QTest::keyClick(s.box("quantity"), Qt::Key_Return);
+    QCOMPARE(run.prompter.texts().count("Input mistake ! Must be greater than 0"), 2);
+    QTest::keyClicks(s.box("quantity"), "25");
+    QTest::keyClick(s.box("quantity"), Qt::Key_Return);
+    QCOMPARE(s.total("Tquantity"), "25.0000");
+    QCOMPARE(s.total("Tohvalue"), "100.0000");
+
+    // INF ticked at the equivalent weight: the row has no OH, its own figures are the totals.
+    QTest::mouseClick(s.box("ohew"), Qt::LeftButton);
+    auto* inf = s.find<QCheckBox>("INF");
+    QVERIFY(inf->isVisible());
+    QTest::mouseClick(inf, Qt::LeftButton);
+    QCOMPARE(s.cells(0).at(4), "INF");
+    QCOMPARE(s.total("Tohvalue"), "0.0000");
+    QCOMPARE(s.total("Tohew"), "INF");
+    QCOMPARE(s.find<QLineEdit>("Tohew")->alignment(), Qt::AlignCenter);
+    // Cleared: the row needs new figures.
+    QTest::mouseClick(inf, Qt::LeftButton);
+    QCOMPARE(s.total("Tohvalue"), "");
+    QVERIFY(s.box("ohew")->hasFocus());
+    QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
+}
+
+void TestMixtureScreen::serverLostInTheMiddle()
+{
+    Run run(TestBackend::Kind::Postgres);
+    if (!run.backend)
+        QSKIP("no PostgreSQL test server");
+    CalculatorRegistry calculators;
+    MixtureScreens::addTo(calculators);
+    MainMenu menu(*run.state, calculators);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    run.prompter.onNextDialog([&](QDialog& screen) {
+        QApplication::setActiveWindow(&screen);
+        QCOMPARE(screen.objectName(), "nco");
+        MixtureDriver s(screen, run.prompter);
+        s.add("Comp X", "10");
+        s.enter("nco_per", "10");
+        run.counter->beforeConversion = [&](int) { run.backend->terminateSessions(run.account); };
+        run.prompter.answerNext(Prompter::Answer::Ok);
+        s.enter("nco_per", "20");
+        QTRY_VERIFY(!screen.isVisible());
+    });
+    QTest::mouseClick(menu.findChild<QWidget*>(QStringLiteral("C104")), Qt::LeftButton);
+
+    QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
+    QCOMPARE(run.counter->conversions(), 2); // nothing after the failed one
+    QCOMPARE(run.prompter.texts().count("Your internet connection has been disrupted,please Log-in again."), 1);
+    QVERIFY(run.state->quitsw);
+    QTRY_VERIFY(!menu.isVisible());
+}
+
+PU_TEST_GUI_MAIN(TestMixtureScreen)
+#include "tst_mixturescreen.moc"
