@@ -4,8 +4,9 @@
 -- Creates the login, its user in this database (in pu_user) and its account row. The login
 -- is upper-cased and the password lower-cased (both trimmed), the way the login screen sends
 -- them, and a password empty after trimming is refused; both are quoted with QUOTENAME, never
--- pasted. SQL Server keeps the password of CREATE LOGIN out of its traces and error texts. The password policy is off because the
--- login screen only ever sends lower-case passwords, which a complexity policy refuses.
+-- pasted. SQL Server keeps the password of CREATE LOGIN out of its traces and error texts.
+-- The password policy is off because the login screen only ever sends lower-case passwords,
+-- which a complexity policy refuses.
 CREATE PROCEDURE dbo.pu_create_account @login nvarchar(128), @password nvarchar(128), @language int = 0
 AS
 BEGIN
