@@ -1,4 +1,5 @@
 #include "FakeCalcServer.h"
+#include "ListDriver.h"
 #include "ScriptedPrompter.h"
 #include "TestBackends.h"
 #include "TestMain.h"
@@ -175,9 +176,8 @@ void TestSolidContentFile::corruptCalculationIsRefusedAtLoad()
     screen->show();
     QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
     const auto loadThe = [&](int index) {
-        prompter.onNextDialog([index](QDialog& d) {
-            QTest::mouseClick(d.findChildren<QPushButton*>(QStringLiteral("load")).at(index), Qt::LeftButton);
-        });
+        prompter.onNextDialog(
+            [index](QDialog& d) { ListDriver::clickButton(d, ListDriver::SavedListModel::Button::Load, index); });
         QTest::mouseClick(screen->findChild<QPushButton*>("Command4"), Qt::LeftButton);
     };
     auto* proname = screen->findChild<QLineEdit*>("proname");
