@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A throwaway PostgreSQL 15 server for the tests, on 127.0.0.1 with a free port.
 #   pg-test-server.sh start DIR   clean DIR, initdb, start, load sql/postgres/*.sql and
-#                                 write DIR/server.ini (host, port, database, superuser)
+#                                 write DIR/server.ini (host, port, database, superuser and
+#                                 the server's log file), readable by the invoking user only
 #   pg-test-server.sh stop DIR    stop the server of DIR (if any) and remove DIR's data
 # Runs as a normal user, or as root through the postgres user (initdb refuses root). As root
 # the server's own files live in a private folder under /tmp that the postgres user can reach
@@ -104,15 +105,18 @@ start)
     "${psql[@]}" -d "$database" -f "$f" >/dev/null
   done
 
-  cat > "$dir/server.ini" <<INI
+  # It holds the superuser's password: the invoking user's alone, whoever that is.
+  ( umask 077; cat > "$dir/server.ini" <<INI
 [server]
 host=127.0.0.1
 port=$port
 database=$database
 user=$superuser
 password=$password
+log=$root/server.log
 INI
-  [[ $(id -u) -eq 0 ]] && chmod 644 "$dir/server.ini"
+  )
+  chmod 600 "$dir/server.ini"
   echo "PostgreSQL on 127.0.0.1:$port, facts in $dir/server.ini"
   ;;
 *)

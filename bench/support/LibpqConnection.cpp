@@ -31,12 +31,19 @@ bool LibpqConnection::createAccount(const QSettings& ini, const QString& account
     if (!admin)
         return false;
     const QByteArray name = account.toUtf8();
-    const QByteArray secret = password.toUtf8();
-    const char* values[] = {name.constData(), secret.constData()};
+    const QByteArray secret = password.trimmed().toLower().toUtf8();
+    // The server takes an account's password as its SCRAM verifier only.
+    char* verifier = PQencryptPasswordConn(admin, secret.constData(), name.constData(), "scram-sha-256");
+    if (!verifier) {
+        PQfinish(admin);
+        return false;
+    }
+    const char* values[] = {name.constData(), verifier};
     PGresult* created
         = PQexecParams(admin, "SELECT pu_create_account($1, $2, 0)", 2, nullptr, values, nullptr, nullptr, 0);
     const bool ok = PQresultStatus(created) == PGRES_TUPLES_OK;
     PQclear(created);
+    PQfreemem(verifier);
     PQfinish(admin);
     return ok;
 }

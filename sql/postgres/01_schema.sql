@@ -44,6 +44,24 @@ CREATE TABLE sys_record (
     logout timestamp,
     CHECK ((login IS NULL) <> (logout IS NULL))
 );
+-- The server stamps the time of every record, whatever time the client sends: a login or
+-- logout record's time is the server's, the moment the record is written.
+CREATE FUNCTION pu_stamp_record() RETURNS trigger
+    LANGUAGE plpgsql
+    AS $$
+BEGIN
+    IF NEW.login IS NOT NULL THEN
+        NEW.login := LOCALTIMESTAMP;
+    END IF;
+    IF NEW.logout IS NOT NULL THEN
+        NEW.logout := LOCALTIMESTAMP;
+    END IF;
+    RETURN NEW;
+END
+$$;
+CREATE TRIGGER sys_record_stamp BEFORE INSERT ON sys_record
+    FOR EACH ROW EXECUTE FUNCTION pu_stamp_record();
+
 ALTER TABLE sys_record ENABLE ROW LEVEL SECURITY;
 -- An account writes records in its own name only and reads none.
 CREATE POLICY sys_record_own ON sys_record FOR INSERT TO pu_user

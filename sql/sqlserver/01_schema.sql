@@ -64,6 +64,19 @@ CREATE TABLE dbo.sys_record (
 );
 GO
 
+-- The server stamps the time of every record, whatever time the client sends: a login or
+-- logout record's time is the server's, the moment the record is written. The trigger is
+-- dbo's, so it reaches the table through the ownership chain whoever inserts.
+CREATE TRIGGER dbo.sys_record_stamp ON dbo.sys_record AFTER INSERT
+AS
+BEGIN
+    SET NOCOUNT ON;
+    UPDATE r SET login = CASE WHEN i.login IS NULL THEN NULL ELSE GETDATE() END,
+                 logout = CASE WHEN i.logout IS NULL THEN NULL ELSE GETDATE() END
+    FROM dbo.sys_record r JOIN inserted i ON r.id = i.id;
+END
+GO
+
 -- An account writes records in its own name only (the database owner in any name).
 CREATE FUNCTION dbo.pu_own_record(@code varchar(10)) RETURNS TABLE
 WITH SCHEMABINDING

@@ -1,5 +1,7 @@
 #include "AdminTool.h"
 
+#include "ScramVerifier.h"
+#include "server/LoginPassword.h"
 #include "server/embedded/EmbeddedAccounts.h"
 #include "server/embedded/EmbeddedStore.h"
 
@@ -9,6 +11,7 @@ namespace pu::admin {
 
 using server::EmbeddedAccounts;
 using server::EmbeddedStore;
+using server::LoginPassword;
 
 namespace {
 constexpr int kTries = 3;
@@ -26,6 +29,8 @@ int AdminTool::run(const QStringList& arguments)
         return ensureAccount();
     if (command == u"create-account" && arguments.size() == 1)
         return createAccount();
+    if (command == u"postgres-account" && arguments.size() == 1)
+        return postgresAccount();
     if ((command == u"lock" || command == u"unlock") && arguments.size() == 2)
         return setLocked(arguments.at(1), command == u"lock");
     return usage();
@@ -34,14 +39,24 @@ int AdminTool::run(const QStringList& arguments)
 int AdminTool::usage()
 {
     m_terminal.warn(tr("Usage: pu-admin ensure-account | create-account | lock ACCOUNT | unlock ACCOUNT\n"
-                       "Works on the embedded calculation server in the current folder."));
+                       "       pu-admin postgres-account\n"
+                       "Works on the embedded calculation server in the current folder; postgres-account writes "
+                       "the statement that makes an account on a PostgreSQL calculation server."));
     return 2;
 }
 
 int AdminTool::ensureAccount()
 {
-    if (EmbeddedAccounts::hasAny(m_workFolder))
+    const EmbeddedAccounts::Holding holding = EmbeddedAccounts::holding(m_workFolder);
+    if (holding.state == EmbeddedAccounts::Holding::State::Some)
         return 0;
+    if (holding.state == EmbeddedAccounts::Holding::State::Unreadable) {
+        // A damaged store is not an empty one: an account made over it would replace its own.
+        m_terminal.warn(tr("The calculation server's store %1 cannot be read; nothing was changed.")
+                            .arg(QDir::toNativeSeparators(EmbeddedStore::path(m_workFolder))));
+        m_terminal.warn(holding.error);
+        return 1;
+    }
     if (!m_terminal.interactive()) {
         m_terminal.warn(tr("The calculation server in %1 has no account yet. Run \"pu-admin create-account\" "
                            "in that folder from a terminal to create the first one.")
@@ -94,6 +109,27 @@ int AdminTool::setLocked(const QString& account, bool locked)
     return 1;
 }
 
+int AdminTool::postgresAccount()
+{
+    const std::optional<NewAccount> wanted = askNewAccount();
+    if (!wanted) {
+        m_terminal.warn(tr("No statement was written."));
+        return 1;
+    }
+    const std::optional<QString> verifier = ScramVerifier::of(wanted->password);
+    if (!verifier) {
+        m_terminal.warn(tr("The password's verifier could not be made."));
+        return 1;
+    }
+    QString code = EmbeddedAccounts::storedName(wanted->account);
+    code.replace(u'\'', QStringLiteral("''"));
+    m_terminal.say(tr("Run this statement as the owner of the program's database on the PostgreSQL server. It "
+                      "carries the password's SCRAM-SHA-256 verifier, never the password:"));
+    m_terminal.say(
+        QStringLiteral("SELECT pu_create_account('%1', '%2', %3);").arg(code, *verifier).arg(wanted->language));
+    return 0;
+}
+
 std::optional<AdminTool::NewAccount> AdminTool::askNewAccount()
 {
     NewAccount wanted;
@@ -132,19 +168,21 @@ std::optional<QString> AdminTool::askPassword()
 {
     for (int i = 0; i < kTries; ++i) {
         const std::optional<QString> first
-            = m_terminal.askSecret(tr("Password (the login screen sends it in small letters, so capitals "
-                                      "typed here count as small letters): "));
+            = m_terminal.askSecret(tr("Password (the login screen sends it in small letters and without the blanks "
+                                      "at its ends, so it is kept that way): "));
         if (!first)
             return std::nullopt;
-        if (first->isEmpty()) {
-            m_terminal.warn(tr("The password must not be empty."));
+        // Kept as the login screen will send it, or it could never log in.
+        const std::optional<QString> kept = LoginPassword::forNewAccount(*first);
+        if (!kept) {
+            m_terminal.warn(tr("The password must not be empty or blanks only."));
             continue;
         }
         const std::optional<QString> second = m_terminal.askSecret(tr("The same password again: "));
         if (!second)
             return std::nullopt;
-        if (first->toLower() == second->toLower())
-            return first;
+        if (LoginPassword::sent(*second) == *kept)
+            return kept;
         m_terminal.warn(tr("The two passwords differ."));
     }
     return std::nullopt;

@@ -10,9 +10,13 @@
 namespace pu::admin {
 
 // pu-admin: looks after the accounts of the embedded calculation server in a working folder.
-//   ensure-account         asks for the first account when the store has none; else quiet
+//   ensure-account         asks for the first account when the store has none; else quiet;
+//                          a store that is there but cannot be read is reported, not filled
 //   create-account         asks for a new account
 //   lock ACCOUNT, unlock ACCOUNT
+//   postgres-account       asks for a new account and writes the statement that makes it on
+//                          a PostgreSQL calculation server, with the password's SCRAM verifier
+// Every password is kept in the form the login screen sends (LoginPassword).
 // Answers the process's exit code: 0 done, 1 refused or failed, 2 wrong usage.
 class AdminTool
 {
@@ -30,6 +34,7 @@ private:
 
     int ensureAccount();
     int createAccount();
+    int postgresAccount();
     int setLocked(const QString& account, bool locked);
     int usage();
     std::optional<NewAccount> askNewAccount();

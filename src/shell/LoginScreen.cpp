@@ -6,6 +6,7 @@
 #include "RunState.h"
 #include "SqlConnectErrorDialog.h"
 #include "TypeAheadWait.h"
+#include "server/LoginPassword.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -147,7 +148,7 @@ void LoginScreen::login()
     const ServerLine& line = m_lines[m_chosen - 1];
     ServerLine trimmed{line.kind, line.server.trimmed(), line.database.trimmed()};
     ServerConnector::Result connection
-        = m_connect(trimmed, m_uid->text().trimmed(), m_pwd->text().trimmed(), m_state.workFolder());
+        = m_connect(trimmed, m_uid->text().trimmed(), server::LoginPassword::sent(m_pwd->text()), m_state.workFolder());
     if (!connection.server) {
         SqlConnectErrorDialog error(connection.error, this);
         m_state.prompter().exec(error);

@@ -8,12 +8,6 @@ using core::ComponentRow;
 using core::Figure;
 using core::Product;
 
-namespace {
-
-int smallInteger(const Figure& value) { return value.toText(0).toInt(); }
-
-} // namespace
-
 ComponentFields::ComponentFields(std::initializer_list<Product> products)
 {
     m_figures.push_back({"QUANTITY", 10, &ComponentRow::quantity});
@@ -36,24 +30,26 @@ std::vector<DbfField> ComponentFields::fields() const
     return fields;
 }
 
-StoreResult<ComponentRow> ComponentFields::read(const DbfLayout& layout, const DbfRecord& record) const
+StoreResult<ComponentRow> ComponentFields::read(const CheckedRow& stored, int highestMode) const
 {
     ComponentRow row;
-    row.desc = record.text(*layout.find("DESC"));
-    for (auto [name, member] : {std::pair{"MODE", &ComponentRow::mode}, {"APPMODE", &ComponentRow::appmode}}) {
-        StoreResult<Figure> value = record.number(*layout.find(name));
-        if (!value)
-            return value.error();
-        row.*member = smallInteger(value.value());
-    }
+    row.desc = stored.text("DESC");
+    StoreResult<int> mode = stored.integer("MODE", 0, highestMode);
+    if (!mode)
+        return mode.error();
+    row.mode = mode.value();
+    StoreResult<int> appmode = stored.integer("APPMODE", 0, 1);
+    if (!appmode)
+        return appmode.error();
+    row.appmode = appmode.value();
     for (const FigureField& figure : m_figures) {
-        StoreResult<Figure> value = record.number(*layout.find(figure.name));
+        StoreResult<Figure> value = stored.figure(figure.name, figure.width, 4);
         if (!value)
             return value.error();
         row.*figure.member = value.value();
     }
     for (auto [name, flag] : {std::pair{"INFSW", &ComponentRow::infsw}, {"INITSW", &ComponentRow::initsw}}) {
-        StoreResult<bool> value = record.logical(*layout.find(name));
+        StoreResult<bool> value = stored.logical(name);
         if (!value)
             return value.error();
         row.*flag = value.value();

@@ -2,6 +2,7 @@
 
 #include "core/ComponentRow.h"
 #include "core/Product.h"
+#include "store/CheckedRow.h"
 #include "store/DbfField.h"
 #include "store/DbfRecord.h"
 #include "store/DbfRecordBuilder.h"
@@ -23,8 +24,9 @@ public:
 
     // The field descriptions, in the order the program writes them.
     std::vector<DbfField> fields() const;
-    // Reads the row's fields; `layout` must have them all.
-    StoreResult<core::ComponentRow> read(const DbfLayout& layout, const DbfRecord& record) const;
+    // Reads the row's fields (the layout must have them all), checked against what the screens
+    // save: mode 0 to `highestMode`, appmode 0 or 1, every figure within its mask.
+    StoreResult<core::ComponentRow> read(const CheckedRow& row, int highestMode) const;
     StoreStatus write(const DbfLayout& layout, const core::ComponentRow& row, DbfRecordBuilder& out) const;
 
 private:

@@ -1,5 +1,7 @@
 #include "store/MixtureTable.h"
 
+#include <set>
+
 namespace pu::store {
 
 using core::ComponentRow;
@@ -79,20 +81,33 @@ StoreStatus MixtureTable::replace(const QString& name, const std::vector<Compone
     return m_saved->replace(name, records);
 }
 
+int MixtureTable::highestMode() const { return m_product == Product::Resin ? 3 : 2; }
+
 StoreResult<std::vector<ComponentRow>> MixtureTable::load(const QString& name) const
 {
-    return m_saved->collect<ComponentRow>(
-        name, [&](const DbfRecord& record) -> StoreResult<std::optional<ComponentRow>> {
-            StoreResult<bool> totalsRow = isTotals(record);
-            if (!totalsRow)
-                return totalsRow.error();
-            if (totalsRow.value())
-                return std::optional<ComponentRow>();
-            StoreResult<ComponentRow> row = m_components.read(m_saved->layout(), record);
-            if (!row)
-                return row.error();
-            return std::optional(std::move(row.value()));
-        });
+    std::set<QString> descriptions;
+    bool totalsSeen = false;
+    return m_saved->collect<ComponentRow>(name,
+                                          [&](const DbfRecord& record) -> StoreResult<std::optional<ComponentRow>> {
+                                              const CheckedRow stored(m_saved->layout(), record, name);
+                                              StoreResult<int> cc = stored.integer("CC", 0, 1);
+                                              if (!cc)
+                                                  return cc.error();
+                                              if (cc.value() == 1) {
+                                                  if (totalsSeen)
+                                                      return stored.repeated("CC", QStringLiteral("1"));
+                                                  totalsSeen = true;
+                                                  return std::optional<ComponentRow>();
+                                              }
+                                              StoreResult<ComponentRow> row = m_components.read(stored, highestMode());
+                                              if (!row)
+                                                  return row.error();
+                                              // Suggested-thinner rows may repeat; the components the user added are
+                                              // told apart by their descriptions.
+                                              if (row->appmode == 0 && !descriptions.insert(row->desc).second)
+                                                  return stored.repeated("DESC", row->desc);
+                                              return std::optional(std::move(row.value()));
+                                          });
 }
 
 StoreStatus MixtureTable::remove(const QString& name) { return m_saved->replace(name, {}); }
@@ -121,7 +136,8 @@ StoreResult<std::optional<SavedMixtureTotals>> MixtureTable::totals(const QStrin
                 return totalsRow.error();
             if (!totalsRow.value())
                 return std::optional<SavedMixtureTotals>();
-            StoreResult<ComponentRow> row = m_components.read(m_saved->layout(), record);
+            StoreResult<ComponentRow> row
+                = m_components.read(CheckedRow(m_saved->layout(), record, name), highestMode());
             if (!row)
                 return row.error();
             return std::optional(SavedMixtureTotals{row->ohvalue, row->nco, row->ncoew, row->infsw});

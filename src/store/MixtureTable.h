@@ -35,7 +35,10 @@ public:
     // the totals row; all or nothing.
     StoreStatus replace(const QString& name, const std::vector<core::ComponentRow>& rows,
                         const SavedMixtureTotals& totals);
-    // The components, without the totals row.
+    // The components, without the totals row. Every row is checked against what the screens
+    // can save: cc 0 or 1 and one totals row at most, the component fields as ComponentFields
+    // reads them, descriptions unique among the components the user added. One row that fails
+    // refuses the whole mixture, with an error naming it.
     StoreResult<std::vector<core::ComponentRow>> load(const QString& name) const;
     StoreStatus remove(const QString& name);
     StoreResult<QStringList> names() const;
@@ -48,6 +51,7 @@ public:
 private:
     MixtureTable(std::unique_ptr<SavedTable> saved, core::Product product);
     StoreResult<bool> isTotals(const DbfRecord& record) const;
+    int highestMode() const; // of an OH figure (3) or an NCO figure (2)
 
     std::unique_ptr<SavedTable> m_saved;
     core::Product m_product;

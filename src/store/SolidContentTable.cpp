@@ -1,5 +1,6 @@
 #include "store/SolidContentTable.h"
 
+#include "store/CheckedRow.h"
 #include "store/NameRuns.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <numeric>
+#include <set>
 
 namespace pu::store {
 
@@ -134,8 +136,10 @@ struct RunContents
 std::vector<SolidContentTable::FigureField> SolidContentTable::figureFields(Product product)
 {
     if (product == Product::Resin)
-        return {{"OHVALUE", &SolidContentRow::ohvalue}, {"OH", &SolidContentRow::oh}, {"OHEW", &SolidContentRow::ohew}};
-    return {{"NCO", &SolidContentRow::nco}, {"NCOEW", &SolidContentRow::ncoew}};
+        return {{"OHVALUE", 10, &SolidContentRow::ohvalue},
+                {"OH", 10, &SolidContentRow::oh},
+                {"OHEW", 13, &SolidContentRow::ohew}};
+    return {{"NCO", 10, &SolidContentRow::nco}, {"NCOEW", 13, &SolidContentRow::ncoew}};
 }
 
 QString SolidContentTable::fileName(Product product)
@@ -172,25 +176,26 @@ SolidContentTable::SolidContentTable(std::unique_ptr<SavedTable> saved, Product 
       m_sc(&m_saved->field("SC"))
 { }
 
-StoreResult<SolidContentRow> SolidContentTable::rowOf(const DbfRecord& record) const
+StoreResult<SolidContentRow> SolidContentTable::rowOf(const DbfRecord& record, const QString& name) const
 {
+    const CheckedRow stored(m_saved->layout(), record, name);
     SolidContentRow row;
-    StoreResult<Figure> mode = record.number(m_saved->field("MODE"));
+    StoreResult<int> mode = stored.integer("MODE", 0, m_product == Product::Resin ? 3 : 2);
     if (!mode)
         return mode.error();
-    row.mode = mode.value().sign() < 0 ? 0 : mode.value().toText(0).toInt();
-    StoreResult<Figure> sc = record.number(m_saved->field("SC"));
+    row.mode = mode.value();
+    StoreResult<Figure> sc = stored.figure("SC", 6, 2, Figure(0), Figure(100));
     if (!sc)
         return sc.error();
     row.sc = sc.value();
     for (const FigureField& figure : m_figures) {
-        StoreResult<Figure> value = record.number(m_saved->field(figure.name));
+        StoreResult<Figure> value = stored.figure(figure.name, figure.width, 4);
         if (!value)
             return value.error();
         row.*figure.member = value.value();
     }
-    for (auto [name, flag] : {std::pair{"INFSW", &SolidContentRow::infsw}, {"INITSW", &SolidContentRow::initsw}}) {
-        StoreResult<bool> value = record.logical(m_saved->field(name));
+    for (auto [field, flag] : {std::pair{"INFSW", &SolidContentRow::infsw}, {"INITSW", &SolidContentRow::initsw}}) {
+        StoreResult<bool> value = stored.logical(field);
         if (!value)
             return value.error();
         row.*flag = value.value();
@@ -233,11 +238,15 @@ StoreStatus SolidContentTable::replace(const QString& name, const std::vector<So
 
 StoreResult<std::vector<SolidContentRow>> SolidContentTable::load(const QString& name) const
 {
+    // Each solid content once: the calculator tells its rows apart by them.
+    std::set<Figure> contents;
     return m_saved->collect<SolidContentRow>(
         name, [&](const DbfRecord& record) -> StoreResult<std::optional<SolidContentRow>> {
-            StoreResult<SolidContentRow> row = rowOf(record);
+            StoreResult<SolidContentRow> row = rowOf(record, name);
             if (!row)
                 return row.error();
+            if (!contents.insert(row->sc).second)
+                return CheckedRow(m_saved->layout(), record, name).repeated("SC", row->sc.toText(2));
             return std::optional(std::move(row.value()));
         });
 }
@@ -333,7 +342,7 @@ StoreResult<std::optional<SolidContentRow>> SolidContentTable::rowAt(const QStri
                                                    return hit.error();
                                                if (!hit.value())
                                                    return std::optional<SolidContentRow>();
-                                               StoreResult<SolidContentRow> row = rowOf(record);
+                                               StoreResult<SolidContentRow> row = rowOf(record, name);
                                                if (!row)
                                                    return row.error();
                                                return std::optional(std::move(row.value()));

@@ -33,6 +33,11 @@ public:
     // The name's rows become `rows`, in their order, all or nothing. Every value is checked
     // against its field before anything is written.
     StoreStatus replace(const QString& name, const std::vector<core::SolidContentRow>& rows);
+    // Every row is checked against what the calculator can save: mode 0 to 3 (t01) or 0 to 2
+    // (t02), solid contents 0 to 100 with 2 decimals, each once (so the 100 % row at most once),
+    // figures within their masks. A calculation without its 100 % row loads: the pickers'
+    // Delete may take that row out.
+    // One row that fails refuses the whole calculation, with an error naming it.
     StoreResult<std::vector<core::SolidContentRow>> load(const QString& name) const;
     StoreStatus remove(const QString& name);
     // Removes the name's rows at that solid content.
@@ -44,7 +49,7 @@ public:
     StoreResult<PickerList> pickerList(const QString& search) const;
     // Whether a row of the name has OH % (NCO %) above 100.
     StoreResult<bool> anyPercentAbove100(const QString& name) const;
-    // The name's row at that solid content.
+    // The name's row at that solid content, checked as load() checks each row.
     StoreResult<std::optional<core::SolidContentRow>> rowAt(const QString& name, const core::Figure& sc) const;
     StoreStatus compact();
 
@@ -52,11 +57,12 @@ private:
     struct FigureField
     {
         const char* name;
+        int width; // of the screen's mask, with 4 decimals
         core::Figure core::SolidContentRow::*member;
     };
 
     SolidContentTable(std::unique_ptr<SavedTable> saved, core::Product product);
-    StoreResult<core::SolidContentRow> rowOf(const DbfRecord& record) const;
+    StoreResult<core::SolidContentRow> rowOf(const DbfRecord& record, const QString& name) const;
     StoreResult<bool> scAt(const DbfRecord& record, const core::Figure& sc) const;
     static std::vector<FigureField> figureFields(core::Product product);
 

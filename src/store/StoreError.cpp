@@ -32,6 +32,19 @@ QString StoreError::describe() const
     case Kind::BadServerKind:
         return tr("Line %1 of the table %2 names an unknown kind of server \"%3\".")
             .arg(QString::number(record), file, value);
+    case Kind::OutOfRange:
+        return tr("Row %1 of the table %2, in the saved calculation \"%3\", holds %4 in the field %5, which "
+                  "takes %6 to %7 only. The calculation was not loaded.")
+            .arg(QString::number(record), file, savename, value, field, low, high);
+    case Kind::DoesNotFit:
+        return tr("Row %1 of the table %2, in the saved calculation \"%3\", holds %4 in the field %5, which "
+                  "takes %6 characters with %7 decimals at most. The calculation was not loaded.")
+            .arg(QString::number(record), file, savename, value, field, QString::number(width),
+                 QString::number(decimals));
+    case Kind::Repeated:
+        return tr("Row %1 of the table %2, in the saved calculation \"%3\", repeats %4 in the field %5, which "
+                  "must differ from row to row. The calculation was not loaded.")
+            .arg(QString::number(record), file, savename, value, field);
     }
     return {};
 }

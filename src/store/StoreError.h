@@ -25,6 +25,10 @@ struct StoreError
         IoFailed,      // the system refused a read or write
         TooFewLines,   // the ip table holds fewer than two lines
         BadServerKind, // the ip table names an unknown kind of server
+        // A saved calculation holds a row that no screen could have saved:
+        OutOfRange, // a number outside its range (`low` to `high`)
+        DoesNotFit, // a figure wider than its mask (`width` characters, `decimals` of them)
+        Repeated,   // a value that must differ from row to row, repeated
     };
 
     Kind kind = Kind::IoFailed;
@@ -33,6 +37,10 @@ struct StoreError
     QString value;  // the offending value or the system's error text
     int record = 0; // 1-based record number, when there is one
     int width = 0;  // the field's width, for values that do not fit
+    int decimals = 0;
+    QString savename; // the saved calculation concerned, when there is one
+    QString low;      // OutOfRange: the range
+    QString high;
 
     // The message naming the file and what is wrong, in the current translation.
     QString describe() const;

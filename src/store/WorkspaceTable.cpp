@@ -1,5 +1,7 @@
 #include "store/WorkspaceTable.h"
 
+#include <set>
+
 namespace pu::store {
 
 using core::ComponentRow;
@@ -67,22 +69,26 @@ StoreResult<SavedWorkspace> WorkspaceTable::load(const QString& name) const
 {
     SavedWorkspace workspace;
     bool first = true;
+    std::set<QString> descriptions[2];
     if (StoreStatus failed = m_saved->scanName(name, [&](const DbfRecord& record) -> StoreResult<bool> {
-            StoreResult<Figure> page = record.number(m_saved->field("PAGE"));
+            const CheckedRow stored(m_saved->layout(), record, name);
+            StoreResult<int> page = stored.integer("PAGE", 1, 2);
             if (!page)
                 return page.error();
-            StoreResult<ComponentRow> row = m_components.read(m_saved->layout(), record);
+            const bool resin = page.value() == 1;
+            StoreResult<ComponentRow> row = m_components.read(stored, resin ? 3 : 2);
             if (!row)
                 return row.error();
-            const bool resin = page.value() != Figure(2);
+            if (row->appmode == 0 && !descriptions[resin ? 0 : 1].insert(row->desc).second)
+                return stored.repeated("DESC", row->desc);
             std::vector<ComponentRow>& rows = resin ? workspace.resinRows : workspace.curingAgentRows;
             if (rows.empty())
-                (resin ? workspace.resinName : workspace.curingAgentName) = record.text(m_saved->field("PRONAME"));
+                (resin ? workspace.resinName : workspace.curingAgentName) = stored.text("PRONAME");
             rows.push_back(std::move(row.value()));
+            StoreResult<Figure> er = stored.figure("ER", 10, 4);
+            if (!er)
+                return er.error();
             if (first) {
-                StoreResult<Figure> er = record.number(m_saved->field("ER"));
-                if (!er)
-                    return er.error();
                 workspace.er = er.value();
                 first = false;
             }

@@ -25,7 +25,10 @@ public:
 
     StoreResult<bool> exists(const QString& name) const;
     StoreStatus replace(const QString& name, const SavedWorkspace& workspace);
-    // The rows of each page in file order; the product names and ER from the rows.
+    // The rows of each page in file order; the product names and ER from the rows. Every row is
+    // checked against what the workspace can save: page 1 or 2, the component fields as
+    // ComponentFields reads them (mode 0 to 3 on page 1, 0 to 2 on page 2), descriptions unique
+    // within a page among the components the user added, ER within its mask.
     StoreResult<SavedWorkspace> load(const QString& name) const;
     StoreStatus remove(const QString& name);
     StoreResult<QStringList> names() const;

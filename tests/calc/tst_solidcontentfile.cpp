@@ -1,5 +1,7 @@
 #include "FakeCalcServer.h"
+#include "ListDriver.h"
 #include "ScriptedPrompter.h"
+#include "TestBackends.h"
 #include "TestMain.h"
 
 #include "calc/ui/SolidContentScreens.h"
@@ -28,6 +30,7 @@ private slots:
     void savedRowsReadFromOutside();
     void saveNamesAgainstTheField_data();
     void saveNamesAgainstTheField();
+    void corruptCalculationIsRefusedAtLoad();
 };
 
 namespace {
@@ -144,6 +147,72 @@ void TestSolidContentFile::saveNamesAgainstTheField()
     auto table = SolidContentTable::open(QDir(dir.path()), Product::Resin, DbfTable::Access::Shared);
     QVERIFY(table);
     QCOMPARE(table.value()->names().value(), saved ? QStringList{name} : QStringList{});
+}
+
+// A saved calculation whose rows hold mode 7 (tests/data/store/t01_mode7.dbf: "Resin A" as the
+// calculator saves it, "Resin B" with mode 7 in both rows). Loading it is refused with a message
+// that names it, the screen keeps what it showed, and the next calculation goes to the embedded
+// server in a mode it knows, so the run goes on.
+void TestSolidContentFile::corruptCalculationIsRefusedAtLoad()
+{
+    std::unique_ptr<TestBackend> backend = TestBackend::embedded();
+    QVERIFY(backend->createAccount(QStringLiteral("ALICE"), QStringLiteral("secret")));
+    const QDir folder = backend->workFolder();
+    const QString path = folder.filePath("t01.dbf");
+    QVERIFY(QFile::copy(QStringLiteral(PU_TEST_DATA "/store/t01_mode7.dbf"), path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    QFile fixture(path);
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QByteArray before = fixture.readAll();
+    fixture.close();
+
+    ScriptedPrompter prompter;
+    RunState state(prompter, folder);
+    QString error;
+    state.xConn = backend->connect(QStringLiteral("ALICE"), QStringLiteral("secret"), &error);
+    QVERIFY2(state.xConn, qPrintable(error));
+    std::unique_ptr<QDialog> screen = SolidContentScreens::resin(state, nullptr);
+    QVERIFY(screen);
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    const auto loadThe = [&](int index) {
+        prompter.onNextDialog(
+            [index](QDialog& d) { ListDriver::clickButton(d, ListDriver::SavedListModel::Button::Load, index); });
+        QTest::mouseClick(screen->findChild<QPushButton*>("Command4"), Qt::LeftButton);
+    };
+    auto* proname = screen->findChild<QLineEdit*>("proname");
+    auto* sc = screen->findChild<QComboBox*>("sc");
+    auto* ohvalue = screen->findChild<QLineEdit*>("ohvalue");
+    loadThe(0);
+    QCOMPARE(proname->text(), "Resin A");
+    const QString shownValue = ohvalue->text();
+
+    prompter.answerNext(Prompter::Answer::Ok);
+    loadThe(1);
+    QVERIFY2(prompter.allUsed() && prompter.unexpected().isEmpty(), qPrintable(prompter.unexpected().join('\n')));
+    QCOMPARE(prompter.shown().back().title, "NOTE");
+    const QString message = prompter.shown().back().text;
+    QVERIFY2(message.contains(QStringLiteral("Row 3 of the table %1").arg(path)) && message.contains("\"Resin B\"")
+                 && message.contains("MODE"),
+             qPrintable(message));
+    QCOMPARE(proname->text(), "Resin A");
+    QCOMPARE(sc->count(), 2);
+    QCOMPARE(ohvalue->text(), shownValue);
+
+    // Adding a solid content recalculates from the 100 % row in its mode, on the server.
+    QApplication::setActiveWindow(screen.get());
+    prompter.onNextDialog([](QDialog& d) {
+        QTest::keyClicks(d.findChild<QLineEdit*>("per"), "25");
+        QTest::mouseClick(d.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    });
+    QTest::mouseClick(screen->findChild<QPushButton*>("add"), Qt::LeftButton);
+    QVERIFY2(prompter.unexpected().isEmpty(), qPrintable(prompter.unexpected().join('\n')));
+    QVERIFY(!state.quitsw);
+    QCOMPARE(sc->count(), 3);
+    QCOMPARE(screen->isVisible(), true);
+
+    fixture.open(QIODevice::ReadOnly);
+    QCOMPARE(fixture.readAll(), before);
 }
 
 PU_TEST_GUI_MAIN(TestSolidContentFile)

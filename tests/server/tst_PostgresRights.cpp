@@ -57,6 +57,36 @@ private slots:
         QCOMPARE(m_backend->recordCount(m_account, "login"), 1);
     }
 
+    // Whatever time the account sends, the record holds the server's.
+    void recordTimesAreTheServers_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("login in the past") << "login"
+                                           << "'2001-01-01 00:00:00'";
+        QTest::newRow("logout in the future") << "logout"
+                                              << "'2099-12-31 23:59:59'";
+    }
+    void recordTimesAreTheServers()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, sent);
+        QString error;
+        QVERIFY2(runs(QString("INSERT INTO sys_record (code, %1) VALUES (upper(session_user), %2)").arg(column, sent),
+                      &error),
+                 qPrintable(error));
+        QSqlQuery query(m_backend->adminDatabase());
+        QVERIFY(query.exec(
+            QString("SELECT count(*) FROM sys_record WHERE code = '%1' AND %2 = %3").arg(m_account, column, sent)));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), 0);
+        QVERIFY(query.exec(QString("SELECT count(*) FROM sys_record WHERE code = '%1' AND %2 BETWEEN "
+                                   "LOCALTIMESTAMP - interval '1 minute' AND LOCALTIMESTAMP")
+                               .arg(m_account, column)));
+        QVERIFY(query.next());
+        QVERIFY(query.value(0).toInt() >= 1);
+    }
+
     void refused_data()
     {
         QTest::addColumn<QString>("statement");

@@ -101,7 +101,7 @@ void TestSolidContentTable::replaceAndLoadKeepRowsAndOrder()
     inf.infsw = true;
     inf.initsw = true;
     const std::vector<SolidContentRow> first = {adapt(row("100", "3300", "100", "17.0000")), adapt(inf)};
-    const std::vector<SolidContentRow> second = {adapt(row("75.5", "-12.3456", "99999.9999", "12345678.1234", 3))};
+    const std::vector<SolidContentRow> second = {adapt(row("75.5", "-12.3456", "99999.9999", "12345678.1234", 2))};
     const QString name = QStringLiteral("聚氨酯树脂甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥一二三");
     QCOMPARE(name.size(), 30);
     {

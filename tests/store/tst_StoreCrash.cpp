@@ -2,11 +2,15 @@
 
 #include "store/MixtureTable.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <algorithm>
+#include <limits>
 
 using namespace pu::core;
 using namespace pu::store;
@@ -17,6 +21,15 @@ using namespace pu::store;
 class TestStoreCrash : public QObject
 {
     Q_OBJECT
+
+public:
+    // PU_STORE_CRASH_ROUNDS, 300 unless set (scripts/store-crash-soak.sh runs more).
+    static int rounds()
+    {
+        return qEnvironmentVariableIsSet("PU_STORE_CRASH_ROUNDS")
+            ? qEnvironmentVariableIntValue("PU_STORE_CRASH_ROUNDS")
+            : 300;
+    }
 
 private slots:
     void killedChangesAreAllOrNothing();
@@ -45,9 +58,7 @@ int TestStoreCrash::stateOf(const MixtureTable& table, int name)
 
 void TestStoreCrash::killedChangesAreAllOrNothing()
 {
-    const int rounds = qEnvironmentVariableIsSet("PU_STORE_CRASH_ROUNDS")
-        ? qEnvironmentVariableIntValue("PU_STORE_CRASH_ROUNDS")
-        : 300;
+    const int rounds = TestStoreCrash::rounds();
     QTemporaryDir dir;
     std::vector<int> expected(CrashModel::kNames);
     {
@@ -115,5 +126,20 @@ void TestStoreCrash::killedChangesAreAllOrNothing()
     qInfo("%d rounds, %d changes committed, %d killed before their commit point", rounds, committed, cutOff);
 }
 
-QTEST_GUILESS_MAIN(TestStoreCrash)
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    // Qt Test ends a test function after QTEST_FUNCTION_TIMEOUT milliseconds (five minutes
+    // unless set), which a soak of many rounds outlasts by design. The limit grows with the
+    // rounds instead: a second a round, where a round takes about 60 ms; never below the limit
+    // given, so it still ends a round that hangs.
+    constexpr qint64 kDefaultLimit = 5 * 60 * 1000;
+    bool given = false;
+    const qint64 limit = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &given);
+    const qint64 wanted = std::min<qint64>(qint64(TestStoreCrash::rounds()) * 1000, std::numeric_limits<int>::max());
+    if (wanted > (given && limit > 0 ? limit : kDefaultLimit))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(wanted));
+    TestStoreCrash test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_StoreCrash.moc"

@@ -1,5 +1,7 @@
 #include "TestBackends.h"
 
+#include "admin/ScramVerifier.h"
+#include "server/LoginPassword.h"
 #include "server/ServerConnector.h"
 #include "server/odbc/OdbcConnectionString.h"
 #include "server/odbc/ServerDialect.h"
@@ -110,7 +112,7 @@ QSqlDatabase TestBackend::accountDatabase(const QString& account, const QString&
     return db;
 }
 
-bool TestBackend::adminExec(const QString& statement, const QVariantList& values)
+bool TestBackend::adminExec(const QString& statement, const QVariantList& values, QString* error)
 {
     QSqlQuery query(adminDatabase());
     if (!query.prepare(statement)) {
@@ -120,16 +122,26 @@ bool TestBackend::adminExec(const QString& statement, const QVariantList& values
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(i, values[i]);
     if (!query.exec()) {
-        qWarning("admin statement failed: %s", qPrintable(query.lastError().text()));
+        if (error)
+            *error = query.lastError().text();
+        else
+            qWarning("admin statement failed: %s", qPrintable(query.lastError().text()));
         return false;
     }
     return true;
 }
 
-bool TestBackend::createAccount(const QString& account, const QString& password, int language)
+bool TestBackend::createAccount(const QString& account, const QString& password, int language, QString* error)
 {
-    if (m_kind == Kind::Postgres)
-        return adminExec(QStringLiteral("SELECT pu_create_account(?, ?, ?)"), {account, password, language});
+    if (m_kind == Kind::Postgres) {
+        // As pu-admin postgres-account makes it: the password in the login screen's form, sent
+        // as its SCRAM verifier only.
+        const std::optional<QString> kept = LoginPassword::forNewAccount(password);
+        const std::optional<QString> verifier = kept ? pu::admin::ScramVerifier::of(*kept) : std::nullopt;
+        if (!verifier)
+            return false;
+        return adminExec(QStringLiteral("SELECT pu_create_account(?, ?, ?)"), {account, *verifier, language}, error);
+    }
     // The cheapest hashes libsodium allows: logins in tests need not be slow.
     const PasswordHasher quick(PasswordHasher::Limits{1, 8192});
     return EmbeddedAccounts::create(workFolder(), account, password, language, quick)

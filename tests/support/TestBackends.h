@@ -38,10 +38,11 @@ public:
     // An upper-case account name of 10 characters not used before in this run.
     static QString freshAccount();
 
-    // As the admin: a new account (login upper-cased, password lower-cased, as the login
-    // screen sends them), its lock, and the journal rows of an account: `kind` "login" or
-    // "logout"; -1 when they cannot be read.
-    bool createAccount(const QString& account, const QString& password, int language = 0);
+    // As the admin: a new account (login upper-cased, password trimmed and lower-cased, as the
+    // login screen sends them; on PostgreSQL through its SCRAM verifier, as pu-admin makes it),
+    // its lock, and the journal rows of an account: `kind` "login" or "logout"; -1 when they
+    // cannot be read. A refused account leaves the server's text in `error`, when given.
+    bool createAccount(const QString& account, const QString& password, int language = 0, QString* error = nullptr);
     bool setLocked(const QString& account, bool locked);
     int recordCount(const QString& account, const QString& kind);
 
@@ -62,7 +63,7 @@ public:
 
 private:
     explicit TestBackend(Kind kind);
-    bool adminExec(const QString& statement, const QVariantList& values);
+    bool adminExec(const QString& statement, const QVariantList& values, QString* error = nullptr);
 
     Kind m_kind;
     ServerLine m_line;

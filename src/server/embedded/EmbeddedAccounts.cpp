@@ -1,7 +1,11 @@
 #include "EmbeddedAccounts.h"
 
 #include "EmbeddedStore.h"
+#include "server/LoginPassword.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -22,7 +26,8 @@ EmbeddedAccounts::Status EmbeddedAccounts::create(const QDir& workFolder, const 
                                                   const QString& password, int language, const PasswordHasher& hasher)
 {
     const QString code = storedName(account);
-    if (code.isEmpty() || password.isEmpty() || (language != 0 && language != 1))
+    const std::optional<QString> kept = LoginPassword::forNewAccount(password);
+    if (code.isEmpty() || !kept || (language != 0 && language != 1))
         return Invalid;
     const EmbeddedStore::Opened opened = EmbeddedStore::open(workFolder, EmbeddedStore::Opening::CreateIfMissing);
     if (!opened.store)
@@ -36,7 +41,7 @@ EmbeddedAccounts::Status EmbeddedAccounts::create(const QDir& workFolder, const 
     if (query.next())
         return Exists;
 
-    const std::optional<QString> hash = hasher.hash(password.toLower());
+    const std::optional<QString> hash = hasher.hash(*kept);
     if (!hash)
         return StoreError;
     query.prepare(QStringLiteral("INSERT INTO sys_project (code, l, faillock, pwhash) VALUES (?, ?, 0, ?)"));
@@ -68,13 +73,22 @@ EmbeddedAccounts::Status EmbeddedAccounts::setLocked(const QDir& workFolder, con
     return query.numRowsAffected() > 0 ? Exists : Invalid;
 }
 
-bool EmbeddedAccounts::hasAny(const QDir& workFolder)
+EmbeddedAccounts::Holding EmbeddedAccounts::holding(const QDir& workFolder)
 {
+    using State = Holding::State;
+    if (!QFileInfo::exists(EmbeddedStore::path(workFolder)))
+        return {State::None, {}};
     const EmbeddedStore::Opened opened = EmbeddedStore::open(workFolder, EmbeddedStore::Opening::Existing);
     if (!opened.store)
-        return false;
+        return {State::Unreadable, opened.error};
     QSqlQuery query(opened.store->database());
-    return query.exec(QStringLiteral("SELECT 1 FROM sys_project LIMIT 1")) && query.next();
+    if (!query.exec(QStringLiteral("SELECT 1 FROM sys_project LIMIT 1")))
+        return {State::Unreadable,
+                QCoreApplication::translate("EmbeddedAccounts", "The calculation server's store %1 cannot be read: %2")
+                    .arg(QDir::toNativeSeparators(opened.store->path()), query.lastError().text())};
+    return {query.next() ? State::Some : State::None, {}};
 }
+
+bool EmbeddedAccounts::hasAny(const QDir& workFolder) { return holding(workFolder).state == Holding::State::Some; }
 
 } // namespace pu::server

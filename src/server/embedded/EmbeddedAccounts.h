@@ -9,8 +9,8 @@ namespace pu::server {
 
 // The accounts of the embedded server in the working folder. There is no built-in account:
 // the first one is made with pu-admin. An account is kept upper-cased and its password is
-// hashed lower-cased, since the login screen upper-cases the account as it is typed and sends
-// the password in lower case.
+// hashed in the form the login screen sends it (LoginPassword), since the screen upper-cases
+// the account as it is typed and sends the password trimmed and in lower case.
 class EmbeddedAccounts
 {
 public:
@@ -18,8 +18,8 @@ public:
         Created,    // create: the account was added. (Not answered by setLocked.)
         Exists,     // create: the account is there already, nothing changed; setLocked: done
         Invalid,    // an account not 1 to 10 characters (after trimming) or with control
-                    // characters, an empty password, a language not 0 or 1; setLocked: no
-                    // such account
+                    // characters, a password empty after trimming, a language not 0 or 1;
+                    // setLocked: no such account
         StoreError, // the store cannot be created, read or written
     };
 
@@ -29,6 +29,15 @@ public:
     static Status create(const QDir& workFolder, const QString& account, const QString& password, int language,
                          const PasswordHasher& hasher = PasswordHasher());
     static Status setLocked(const QDir& workFolder, const QString& account, bool locked);
+    // Whether the store holds an account: None as well when there is no store yet;
+    // Unreadable, with the reason naming the file, when a store is there but cannot be read.
+    struct Holding
+    {
+        enum class State { None, Some, Unreadable };
+        State state = State::None;
+        QString error;
+    };
+    static Holding holding(const QDir& workFolder);
     // Whether the store holds an account; false when it is missing or cannot be read.
     static bool hasAny(const QDir& workFolder);
 

@@ -30,7 +30,7 @@ ServerReply<Row> lost(const QString& reason)
 } // namespace
 
 ServerConnector::Result EmbeddedCalcServer::connect(const QDir& workFolder, const QString& account,
-                                                    const QString& password)
+                                                    const QString& password, const LoginPace& pace)
 {
     const QString code = EmbeddedAccounts::storedName(account);
     if (code.isEmpty())
@@ -39,6 +39,7 @@ ServerConnector::Result EmbeddedCalcServer::connect(const QDir& workFolder, cons
     if (!opened.store)
         return {nullptr, opened.error};
 
+    pace.awaitTurn(opened.store->database(), code);
     QString hash;
     {
         QSqlQuery query(opened.store->database());
@@ -52,8 +53,11 @@ ServerConnector::Result EmbeddedCalcServer::connect(const QDir& workFolder, cons
         if (query.next())
             hash = query.value(0).toString();
     }
-    if (hash.isEmpty() || !PasswordHasher::verify(hash, password))
+    if (hash.isEmpty() || !PasswordHasher::verify(hash, password)) {
+        pace.failed(opened.store->database(), code);
         return {nullptr, loginFailed(account)};
+    }
+    pace.succeeded(opened.store->database(), code);
 
     std::unique_ptr<SessionSlot> slot = SessionSlot::take(workFolder, code);
     if (!slot)

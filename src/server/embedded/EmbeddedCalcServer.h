@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LoginPace.h"
 #include "server/CalcServer.h"
 #include "server/ServerConnector.h"
 
@@ -22,7 +23,9 @@ class EmbeddedCalcServer : public CalcServer
 {
 public:
     // Refused: a null server and a text naming the account or the store, never the password.
-    static ServerConnector::Result connect(const QDir& workFolder, const QString& account, const QString& password);
+    // `pace` slows the attempts that follow wrong passwords.
+    static ServerConnector::Result connect(const QDir& workFolder, const QString& account, const QString& password,
+                                           const LoginPace& pace = LoginPace());
     ~EmbeddedCalcServer() override;
     EmbeddedCalcServer(const EmbeddedCalcServer&) = delete;
     EmbeddedCalcServer& operator=(const EmbeddedCalcServer&) = delete;

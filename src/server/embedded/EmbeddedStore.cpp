@@ -1,5 +1,7 @@
 #include "EmbeddedStore.h"
 
+#include "LoginPace.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -73,6 +75,8 @@ EmbeddedStore::Opened EmbeddedStore::open(const QDir& workFolder, Opening how)
         for (const char* statement : kSchema)
             if (!query.exec(QString::fromLatin1(statement)))
                 return {nullptr, unreadable(file, query.lastError().text())};
+        if (!query.exec(QString::fromLatin1(LoginPace::schema())))
+            return {nullptr, unreadable(file, query.lastError().text())};
     }
     for (const char* statement : kCheck)
         if (!query.exec(QString::fromLatin1(statement)))

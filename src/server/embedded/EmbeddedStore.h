@@ -16,7 +16,8 @@ namespace pu::server {
 //   sys_project(code TEXT PRIMARY KEY, l INTEGER, faillock INTEGER, pwhash TEXT)
 //   sys_record(id INTEGER PRIMARY KEY, code TEXT, login TEXT, logout TEXT)
 // code is the account upper-cased; pwhash an argon2id hash text; login and logout the
-// server's local date-time as "yyyy-MM-dd HH:mm:ss".
+// server's local date-time as "yyyy-MM-dd HH:mm:ss". The count of wrong passwords
+// (sys_loginfail) is LoginPace's.
 class EmbeddedStore
 {
 public:

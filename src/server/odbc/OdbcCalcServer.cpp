@@ -30,16 +30,24 @@ ServerConnector::Result OdbcCalcServer::connect(const ServerLine& line, const QS
     const ServerDialect dialect = ServerDialect::forKind(line.kind);
     const QString name = QStringLiteral("pu_odbc_%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
     QString error;
+    bool opened = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
         // UID and PWD are in the string, braced; setUserName/setPassword would append them raw.
         // QODBC always connects with SQL_DRIVER_NOPROMPT, so no driver dialog can appear.
-        db.setDatabaseName(OdbcConnectionString::build(dialect, line, account, password));
+        QString text = OdbcConnectionString::build(dialect, line, account, password);
+        db.setDatabaseName(text);
         db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(loginTimeoutSeconds));
-        if (db.open())
-            return {std::unique_ptr<CalcServer>(new OdbcCalcServer(name, dialect)), {}};
-        error = OdbcConnectionString::scrubbed(db.lastError().text(), password);
+        opened = db.open();
+        if (!opened)
+            error = OdbcConnectionString::scrubbed(db.lastError().text(), password);
+        // The text holds the password: it is needed for connecting only, so it is not kept as
+        // the connection's database name, and its one remaining copy is wiped.
+        db.setDatabaseName(QString());
+        OdbcConnectionString::wipe(text);
     }
+    if (opened)
+        return {std::unique_ptr<CalcServer>(new OdbcCalcServer(name, dialect)), {}};
     QSqlDatabase::removeDatabase(name);
     return {nullptr, error};
 }

@@ -34,8 +34,9 @@ QString OdbcConnectionString::build(const ServerDialect& dialect, const ServerLi
         options += QStringLiteral("dbname=%1 user=%2 ")
                        .arg(libpqQuoted(line.database.trimmed()), libpqQuoted(account.trimmed()));
         options += dialect.extraAttributes();
-        // CommLog and Debug off: Debian's odbcinst.ini turns psqlODBC's log files on, which
-        // would leave a log of every session in /tmp.
+        // CommLog and Debug off for the session. They do not reach its end: at the disconnect
+        // psqlODBC takes back the CommLog of its driver entry in odbcinst.ini, which Debian sets
+        // to 1, and logs there. scripts/install-deps.sh sets that entry to 0.
         return QStringLiteral("DRIVER=%1;PWD=%2;pqopt=%3;CommLog=0;Debug=0;")
             .arg(braced(dialect.driver()), braced(password.trimmed()), braced(options.trimmed()));
     }
@@ -46,6 +47,14 @@ QString OdbcConnectionString::build(const ServerDialect& dialect, const ServerLi
     text += QStringLiteral("DATABASE=%1;UID=%2;PWD=%3;")
                 .arg(braced(line.database.trimmed()), braced(account.trimmed()), braced(password.trimmed()));
     return text + dialect.extraAttributes();
+}
+
+void OdbcConnectionString::wipe(QString& text)
+{
+    // fill() writes in place when the buffer is not shared; a shared one it would copy first,
+    // so only the last holder's wipe reaches the memory.
+    text.fill(QChar(u'\0'));
+    text.clear();
 }
 
 QString OdbcConnectionString::scrubbed(QString text, const QString& password)

@@ -26,6 +26,9 @@ public:
     static QString build(const ServerDialect& dialect, const ServerLine& line, const QString& account,
                          const QString& password);
 
+    // Overwrites the characters of a connection string that no one else shares, then empties it.
+    static void wipe(QString& text);
+
     // `text` with the password taken out, wherever a driver may echo it: a PWD attribute and
     // the password itself (once it is long enough not to be a mere letter of any message).
     static QString scrubbed(QString text, const QString& password);

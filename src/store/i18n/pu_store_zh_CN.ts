@@ -59,5 +59,17 @@
         <source>Line %1 of the table %2 names an unknown kind of server &quot;%3&quot;.</source>
         <translation>数据表 %2 的第 %1 条线路指定了未知的服务器类型“%3”。</translation>
     </message>
+    <message>
+        <source>Row %1 of the table %2, in the saved calculation &quot;%3&quot;, holds %4 in the field %5, which takes %6 to %7 only. The calculation was not loaded.</source>
+        <translation>数据表 %2 第 %1 行（储存名称“%3”）的字段 %5 中是 %4，该字段只能是 %6 到 %7。此计算未载入。</translation>
+    </message>
+    <message>
+        <source>Row %1 of the table %2, in the saved calculation &quot;%3&quot;, holds %4 in the field %5, which takes %6 characters with %7 decimals at most. The calculation was not loaded.</source>
+        <translation>数据表 %2 第 %1 行（储存名称“%3”）的字段 %5 中是 %4，该字段最多 %6 个字符、%7 位小数。此计算未载入。</translation>
+    </message>
+    <message>
+        <source>Row %1 of the table %2, in the saved calculation &quot;%3&quot;, repeats %4 in the field %5, which must differ from row to row. The calculation was not loaded.</source>
+        <translation>数据表 %2 第 %1 行（储存名称“%3”）的字段 %5 重复了 %4，该字段每行必须不同。此计算未载入。</translation>
+    </message>
 </context>
 </TS>

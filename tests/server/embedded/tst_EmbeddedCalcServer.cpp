@@ -1,9 +1,11 @@
+#include "server/LoginPassword.h"
 #include "server/embedded/EmbeddedAccounts.h"
 #include "server/embedded/EmbeddedCalcServer.h"
 #include "server/embedded/EmbeddedStore.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
@@ -314,6 +316,8 @@ private slots:
                                            << "pw" << 0 << int(EmbeddedAccounts::Invalid);
         QTest::newRow("empty password") << "BOB"
                                         << "" << 0 << int(EmbeddedAccounts::Invalid);
+        QTest::newRow("password of blanks only") << "BOB"
+                                                 << " \t  " << 0 << int(EmbeddedAccounts::Invalid);
         QTest::newRow("language 2") << "BOB"
                                     << "pw" << 2 << int(EmbeddedAccounts::Invalid);
         QTest::newRow("name of a path") << "../x"
@@ -332,6 +336,72 @@ private slots:
             QCOMPARE(server->accountRow().row->l, language);
             QCOMPARE(server->loginCount().row, 1);
         }
+    }
+
+    // The login screen sends the password trimmed and in lower case: that is the form kept.
+    void passwordKeptAsTheLoginSendsIt()
+    {
+        QCOMPARE(EmbeddedAccounts::create(folder(), QStringLiteral("BOB"), QStringLiteral("  Pass Word\t"), 0,
+                                          cheapHasher()),
+                 EmbeddedAccounts::Created);
+        // Typed into the upper-casing box, with the same blanks.
+        QVERIFY(connected(QStringLiteral("BOB"), LoginPassword::sent(QStringLiteral("  PASS WORD\t"))));
+        QVERIFY(!EmbeddedCalcServer::connect(folder(), QStringLiteral("BOB"), QStringLiteral("  pass word\t")).server);
+    }
+
+    // Wrong passwords in a row are answered ever more slowly, from 0.5 s doubling up to 8 s,
+    // counted in the store whichever copy of the program tries; a right password clears the
+    // count. Nothing is locked.
+    void wrongPasswordsArePaced()
+    {
+        qint64 now = 1'000'000;
+        QList<qint64> waits;
+        const LoginPace pace([&now] { return now; },
+                             [&](std::chrono::milliseconds wait) {
+                                 waits << wait.count();
+                                 now += wait.count();
+                             });
+        const auto attempt = [&](const QString& account, const QString& password) {
+            return bool(EmbeddedCalcServer::connect(folder(), account, password, pace).server);
+        };
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(!attempt(QStringLiteral("ALICE"), QStringLiteral("guess")));
+        QCOMPARE(waits, (QList<qint64>{500, 1000, 2000, 4000, 8000, 8000, 8000, 8000, 8000})); // the first is not held
+        waits.clear();
+
+        // Time that passed already counts; a new copy of the program waits as well.
+        now += 3000;
+        const LoginPace otherCopy([&now] { return now; },
+                                  [&](std::chrono::milliseconds wait) { waits << wait.count(); });
+        QVERIFY(
+            !EmbeddedCalcServer::connect(folder(), QStringLiteral("alice"), QStringLiteral("guess"), otherCopy).server);
+        QCOMPARE(waits, QList<qint64>{5000});
+        waits.clear();
+
+        // The right password waits its turn too, then clears the count; no lock was set.
+        auto server = EmbeddedCalcServer::connect(folder(), QStringLiteral("ALICE"), QStringLiteral("secret"), pace);
+        QVERIFY(server.server);
+        QCOMPARE(waits, QList<qint64>{8000});
+        QCOMPARE(server.server->accountRow().row->faillock, 0);
+        waits.clear();
+        QVERIFY(!attempt(QStringLiteral("ALICE"), QStringLiteral("guess")));
+        QVERIFY(!attempt(QStringLiteral("ALICE"), QStringLiteral("guess")));
+        QCOMPARE(waits, QList<qint64>{500});
+        waits.clear();
+
+        // Each account has its own count, those that do not exist too: the wait tells nothing.
+        QVERIFY(!attempt(QStringLiteral("NOBODY"), QStringLiteral("guess")));
+        QVERIFY(!attempt(QStringLiteral("NOBODY"), QStringLiteral("guess")));
+        QCOMPARE(waits, QList<qint64>{500});
+    }
+
+    void wrongPasswordDelaysTheNextAttempt()
+    {
+        QVERIFY(!EmbeddedCalcServer::connect(folder(), QStringLiteral("ALICE"), QStringLiteral("guess")).server);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(connected());
+        QVERIFY2(timer.elapsed() >= 450, qPrintable(QString::number(timer.elapsed())));
     }
 
     void storeThatCannotBeMade()

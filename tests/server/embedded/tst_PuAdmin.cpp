@@ -1,9 +1,11 @@
+#include "server/LoginPassword.h"
 #include "server/embedded/EmbeddedAccounts.h"
 #include "server/embedded/EmbeddedCalcServer.h"
 #include "server/embedded/EmbeddedStore.h"
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,6 +77,7 @@ private slots:
         QTest::newRow("input ends before the language") << QByteArray("BOB\npw\npw\n");
         QTest::newRow("account too long every time") << QByteArray("ABCDEFGHIJK\nABCDEFGHIJKL\nABCDEFGHIJKLM\n");
         QTest::newRow("no language but 0 or 1") << QByteArray("BOB\npw\npw\n2\nx\n9\n");
+        QTest::newRow("a password of blanks only every time") << QByteArray("BOB\n   \n\t\n \t \n");
     }
     void refusedAnswers()
     {
@@ -90,6 +93,47 @@ private slots:
         const Run run = admin({QStringLiteral("create-account")}, "\nBOB\npw\nwp\npw\npw\n7\n0\n");
         QCOMPARE(run.exitCode, 0);
         QVERIFY(EmbeddedCalcServer::connect(folder(), QStringLiteral("BOB"), QStringLiteral("pw")).server);
+    }
+
+    // Kept as the login screen will send it: trimmed, in small letters.
+    void passwordWithBlanksAtItsEndsLogsIn()
+    {
+        const Run run = admin({QStringLiteral("create-account")}, "BOB\n  Pass Word  \npass word\n0\n");
+        QCOMPARE(run.exitCode, 0);
+        const QString typed = QStringLiteral("  PASS WORD  "); // the login screen's box upper-cases
+        auto result = EmbeddedCalcServer::connect(folder(), QStringLiteral("BOB"), LoginPassword::sent(typed));
+        QVERIFY2(result.server, qPrintable(result.error));
+    }
+
+    // A store that is there but damaged is not taken for one without accounts.
+    void ensureAccountOnADamagedStoreSaysItCannotBeRead()
+    {
+        const QByteArray damaged = QByteArray("not a database, just text\n").repeated(100);
+        QFile store(EmbeddedStore::path(folder()));
+        QVERIFY(store.open(QIODevice::WriteOnly));
+        store.write(damaged);
+        store.close();
+        const Run run = admin({QStringLiteral("ensure-account")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("cannot be read")) && run.err.contains(EmbeddedStore::path(folder())),
+                 qPrintable(run.err));
+        QVERIFY2(!run.err.contains(QStringLiteral("no account")), qPrintable(run.err));
+        QVERIFY(store.open(QIODevice::ReadOnly));
+        QCOMPARE(store.readAll(), damaged);
+    }
+
+    // The statement for a PostgreSQL server carries the verifier of the password in the login
+    // screen's form, never the password (it is run on the server by tst_PostgresSecrets).
+    void postgresAccountWritesTheVerifierOnly()
+    {
+        const Run run = admin({QStringLiteral("postgres-account")}, "o'neil\n  Secret Word \nsecret word\n1\n");
+        QCOMPARE(run.exitCode, 0);
+        const QString statement = run.out.trimmed().split(u'\n').last();
+        static const QRegularExpression shape(QStringLiteral(
+            R"(^SELECT pu_create_account\('O''NEIL', 'SCRAM-SHA-256\$4096:[A-Za-z0-9+/=]+\$[A-Za-z0-9+/=]+:[A-Za-z0-9+/=]+', 1\);$)"));
+        QVERIFY2(shape.match(statement).hasMatch(), qPrintable(statement));
+        QVERIFY(!run.out.contains(QStringLiteral("ecret"), Qt::CaseInsensitive));
+        QVERIFY(!QFileInfo::exists(EmbeddedStore::path(folder())));
     }
 
     void lockAndUnlock()
