@@ -143,6 +143,12 @@ MixtureCalculation::Outcome MixtureCalculation::process(int mode, const Figure& 
     if (mode == 0) {
         for (ComponentRow& r : next)
             r.mode = 0;
+        // On a workspace page a committed quantity sets infsw too: a row whose percentage
+        // is 0 (just added, or its INF box just cleared) shows "INF" until its figures come.
+        if (m_cursor.grid() == core::GridColumns::MixtureGrid::WorkspacePage) {
+            ComponentRow& row = next[static_cast<size_t>(index)];
+            row.infsw = kind().percent(row).isZero();
+        }
     } else if (const Outcome outcome = convert(next, index, mode, converter); outcome != Outcome::Done) {
         return outcome;
     }

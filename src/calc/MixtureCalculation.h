@@ -75,7 +75,8 @@ public:
     // Commits the entry `value` of `mode` at the current row: mode 0 the quantity (taken
     // whatever it is; the entry boxes tell a quantity of 0 or less), modes 1 to modeCount()
     // a figure in its range, converted by the server into the row's other figures; infsw
-    // follows the percentage (0: no groups). Every row then carries `mode`.
+    // follows the percentage (0: no groups), on a workspace page after a quantity too.
+    // Every row then carries `mode`.
     Outcome process(int mode, const core::Figure& value, server::Converter& converter);
     // ADD: a new row not calculated yet, with the quantity entered with its description
     // (above 0); it becomes the current item.

@@ -139,6 +139,8 @@ private slots:
     void processEveryMode_data();
     void processEveryMode();
     void quantityTakenWhateverItIs();
+    void quantitySetsInfswOnAWorkspacePage_data();
+    void quantitySetsInfswOnAWorkspacePage();
     void rangeBounds_data();
     void rangeBounds();
     void refusesWhatCannotBeShown();
@@ -259,6 +261,38 @@ void TestMixtureCalculation::processEveryMode()
     // B is not calculated yet: the figures' totals stay blank.
     QCOMPARE(boxes(b.calc).mid(1), QStringList(b.kind().modeCount(), QString()));
     QCOMPARE(boxes(b.calc)[0], "40.0000");
+}
+
+void TestMixtureCalculation::quantitySetsInfswOnAWorkspacePage_data()
+{
+    QTest::addColumn<bool>("resin");
+    QTest::addColumn<int>("grid");
+    QTest::addColumn<bool>("infsw"); // of a new row after its quantity is committed
+    for (bool resin : {true, false}) {
+        const char* kind = resin ? "OH" : "NCO";
+        QTest::newRow(qPrintable(QStringLiteral("%1 screen").arg(kind)))
+            << resin << int(GridColumns::MixtureGrid::Screen) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 workspace page").arg(kind)))
+            << resin << int(GridColumns::MixtureGrid::WorkspacePage) << true;
+    }
+}
+
+void TestMixtureCalculation::quantitySetsInfswOnAWorkspacePage()
+{
+    QFETCH(bool, resin);
+    QFETCH(int, grid);
+    QFETCH(bool, infsw);
+    Bench b(resin, GridColumns::MixtureGrid(grid));
+    QVERIFY(b.ready());
+    b.addCalculated("A", "10", resin ? "100" : "10");
+    QCOMPARE(b.calc.add("B", f("5")), Outcome::Done);
+    QCOMPARE(b.calc.process(0, f("20"), *b.converter), Outcome::Done);
+    QCOMPARE(b.calc.rows()[1].infsw, infsw);
+    QVERIFY(!b.calc.rows()[0].infsw);
+    // A row with its figures keeps them: its percentage is not 0.
+    b.calc.select(0);
+    QCOMPARE(b.calc.process(0, f("15"), *b.converter), Outcome::Done);
+    QVERIFY(!b.calc.rows()[0].infsw);
 }
 
 void TestMixtureCalculation::quantityTakenWhateverItIs()

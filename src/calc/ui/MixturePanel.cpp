@@ -176,6 +176,14 @@ bool MixturePanel::told(Outcome outcome)
     return true;
 }
 
+bool MixturePanel::succeeded(Outcome outcome)
+{
+    if (outcome == Outcome::Done)
+        return true;
+    told(outcome);
+    return false;
+}
+
 // ---- the panel's procedures
 
 void MixturePanel::refresh()
@@ -206,7 +214,7 @@ void MixturePanel::chooseDescription(int index)
 void MixturePanel::add()
 {
     const std::optional<AddDesc::Entered> entered = AddDesc::ask(m_state, m_calculation.descriptions(), this);
-    if (!entered || !told(m_calculation.add(entered->desc, entered->returnqty)))
+    if (!entered || !succeeded(m_calculation.add(entered->desc, entered->returnqty)))
         return;
     refresh();
     m_entries->setShown(true);
@@ -220,7 +228,7 @@ void MixturePanel::deleteRow(int row)
     if (m_state.prompter().message(QStringLiteral("Note"), tr("Are you sure ?"), Prompter::Buttons::YesNo)
         != Prompter::Answer::Yes)
         return;
-    if (!told(m_calculation.removeRow(row)))
+    if (!succeeded(m_calculation.removeRow(row)))
         return;
     refresh();
     showCurrent();
@@ -229,7 +237,7 @@ void MixturePanel::deleteRow(int row)
 
 void MixturePanel::infToggled(bool ticked)
 {
-    if (told(m_calculation.setNoGroups(ticked)))
+    if (succeeded(m_calculation.setNoGroups(ticked)))
         refresh();
 }
 
@@ -264,10 +272,8 @@ void MixturePanel::search()
             outcome = m_calculation.searchProduct(name, picked->return_sc, saved.value(), Replace::Confirmed);
         }
     }
-    if (outcome != Outcome::Done) {
-        told(outcome);
+    if (!succeeded(outcome))
         return;
-    }
     refresh();
     showCurrent();
     m_entries->setInf(false);
@@ -279,9 +285,27 @@ void MixturePanel::load()
     auto loaded = LoadSteps::load(
         m_state, store::mixtureTable(kind().product()), m_names,
         [this](const QString& name) { return m_storage.load(name); }, this);
-    if (!loaded || !told(m_calculation.load(std::move(loaded->second))))
+    if (loaded)
+        loadMixture(std::move(loaded->second), loaded->first);
+}
+
+void MixturePanel::loadMixture(std::vector<ComponentRow> rows, const QString& productName)
+{
+    const bool named = !rows.empty();
+    if (!succeeded(m_calculation.load(std::move(rows))))
         return;
-    m_proname->setText(loaded->first);
+    if (named)
+        m_proname->setText(productName);
+    refresh();
+    showCurrent();
+}
+
+void MixturePanel::setRows(std::vector<ComponentRow> rows)
+{
+    const int current = m_calculation.current();
+    if (!succeeded(m_calculation.load(std::move(rows))))
+        return;
+    m_calculation.select(current);
     refresh();
     showCurrent();
 }

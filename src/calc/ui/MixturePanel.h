@@ -56,6 +56,12 @@ public:
     EntryBoxGroup& entries() { return *m_entries; }
     // nowfocus: the focus to the active entry box.
     void nowfocus() { m_entries->nowfocus(); }
+    // The workspace's Load: the page's rows as its own Load shows them; a page given no rows
+    // keeps its product name.
+    void loadMixture(std::vector<core::ComponentRow> rows, const QString& productName);
+    // The rows replaced in place (a suggested thinner kept by the ratio results); the
+    // description list keeps its current item.
+    void setRows(std::vector<core::ComponentRow> rows);
 
 signals:
     void rowsChanged();
@@ -73,6 +79,8 @@ private:
     EntryBoxGroup::Commit commit(int mode, const core::Figure& value);
     // Tells the user what a refused operation means; false when the server was lost.
     bool told(MixtureCalculation::Outcome outcome);
+    // Whether the operation was done; if not, the user was told why.
+    bool succeeded(MixtureCalculation::Outcome outcome);
 
     // The list, the totals and the boxes after the rows changed; the owner hears of it.
     void refresh();

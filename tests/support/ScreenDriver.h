@@ -15,11 +15,11 @@
 
 using namespace pu::calc::ui;
 
-// Drives a single-product screen as a user does: clicks, typed keys, the add_per dialog.
+// Drives a calculator screen (or one page of it: `screen` is where its widgets are found) as a user does: clicks, typed keys, the add_per dialog.
 class ScreenDriver
 {
 public:
-    ScreenDriver(QDialog& screen, ScriptedPrompter& prompter) : m_screen(screen), m_prompter(prompter) { }
+    ScreenDriver(QWidget& screen, ScriptedPrompter& prompter) : m_screen(screen), m_prompter(prompter) { }
 
     template <class T = QWidget>
     T* find(const char* name) const
@@ -40,7 +40,7 @@ public:
             QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
         });
         click("add");
-        QApplication::setActiveWindow(&m_screen); // as the window system does after a dialog
+        QApplication::setActiveWindow(m_screen.window()); // as the window system does after a dialog
     }
     void choose(const QString& entry) const
     {
@@ -83,6 +83,6 @@ public:
     int rows() const { return find<QTableView>("Grid1")->model()->rowCount(); }
 
 private:
-    QDialog& m_screen;
+    QWidget& m_screen;
     ScriptedPrompter& m_prompter;
 };

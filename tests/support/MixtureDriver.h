@@ -11,7 +11,7 @@
 class MixtureDriver : public ScreenDriver
 {
 public:
-    MixtureDriver(QDialog& screen, ScriptedPrompter& prompter)
+    MixtureDriver(QWidget& screen, ScriptedPrompter& prompter)
         : ScreenDriver(screen, prompter), m_prompter(prompter) { }
 
     // ADD with a description and its quantity typed into add_desc.

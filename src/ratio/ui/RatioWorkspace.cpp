@@ -1,0 +1,240 @@
+#include "RatioWorkspace.h"
+
+#include "ErBox.h"
+#include "WorkspaceNames.h"
+
+#include "calc/ui/MixturePanel.h"
+#include "ratio/SuggestedThinner.h"
+#include "shell/ButtonRow.h"
+#include "shell/Named.h"
+#include "shell/RunState.h"
+#include "shell/SaveSteps.h"
+#include "shell/ScreenButton.h"
+#include "store/MixtureTable.h"
+#include "store/SolidContentTable.h"
+#include "store/WorkspaceTable.h"
+#include "store/ui/LoadSteps.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace pu::ratio::ui {
+
+using calc::MixtureCursor;
+using calc::ProductKind;
+using calc::ui::MixturePanel;
+using core::FigureField;
+using core::GridColumns;
+using core::Product;
+using shell::ButtonRow;
+using shell::named;
+using shell::RunState;
+using shell::SaveSteps;
+using shell::ScreenButton;
+using store::LocalTable;
+using store::SavedWorkspace;
+using store::StoreStatus;
+using store::ui::LoadSteps;
+
+RatioWorkspace::RatioWorkspace(RunState& state, OwnTables tables, Results results, QWidget* parent)
+    : ModalScreen(QStringLiteral("mix"), Frame::Titled, parent),
+      m_state(state),
+      m_tables(std::move(tables)),
+      m_results(std::move(results)),
+      m_temp1(ProductKind::resin(), GridColumns::MixtureGrid::WorkspacePage),
+      m_temp2(ProductKind::curingAgent(), GridColumns::MixtureGrid::WorkspacePage),
+      m_converter(state.converterFor(*this)),
+      m_names(std::make_unique<WorkspaceNames>(*m_tables.t05))
+{
+    setWindowState(Qt::WindowMaximized);
+    m_p = named<QTabWidget>("p", this);
+    m_page1 = new MixturePanel(state, m_temp1, m_entryState, {*m_tables.t01, *m_tables.t03}, m_converter, m_p);
+    m_page1->setObjectName(QStringLiteral("page1"));
+    m_page2 = new MixturePanel(state, m_temp2, m_entryState, {*m_tables.t02, *m_tables.t04}, m_converter, m_p);
+    m_page2->setObjectName(QStringLiteral("page2"));
+    m_page3 = named<QWidget>("page3", m_p);
+    m_erLabel = new QLabel(QStringLiteral("ER"), m_page3);
+    m_er = new ErBox(state, m_page3);
+    m_savenameLabel = new QLabel(this);
+    m_savename = named<QLineEdit>("savename", this);
+    m_savename->setMaxLength(30);
+    m_load = new ScreenButton("Command4", this);
+    m_save = new ScreenButton("Command2", this);
+    m_calculate = new ScreenButton("Report", this);
+    m_calculate->setEnabled(false);
+    m_exit = new ScreenButton("exit", this);
+
+    for (MixturePanel* page : {m_page1, m_page2})
+        connect(page, &MixturePanel::rowsChanged, this, &RatioWorkspace::checkcalcuate);
+    connect(m_p, &QTabWidget::currentChanged, this, &RatioWorkspace::nowfocus);
+    connect(m_load, &QPushButton::clicked, this, &RatioWorkspace::load);
+    connect(m_save, &QPushButton::clicked, this, &RatioWorkspace::save);
+    connect(m_calculate, &QPushButton::clicked, this, &RatioWorkspace::calculate);
+    connect(m_exit, &QPushButton::clicked, this, &RatioWorkspace::exitScreen);
+    layOut();
+    retranslate();
+    m_calculate->setEnabled(false); // opening does not call checkcalcuate
+}
+
+// The pages and their cursors go before the tables they read.
+RatioWorkspace::~RatioWorkspace() { delete m_p; }
+
+void RatioWorkspace::layOut()
+{
+    m_p->addTab(m_page1, QString());
+    m_p->addTab(m_page2, QString());
+    m_p->addTab(m_page3, QString());
+    auto* ratio = new QGridLayout(m_page3);
+    ratio->addWidget(m_erLabel, 0, 0);
+    ratio->addWidget(m_er, 0, 1);
+    ratio->setColumnStretch(2, 1);
+    ratio->setRowStretch(1, 1);
+    m_er->setMinimumWidth(160);
+
+    auto* name = new QGridLayout;
+    name->addWidget(m_savenameLabel, 0, 0);
+    name->addWidget(m_savename, 0, 1);
+    name->setColumnStretch(2, 1);
+    m_savename->setMinimumWidth(280);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 18, 24, 18);
+    layout->setSpacing(12);
+    layout->addWidget(m_p, 1);
+    layout->addLayout(name);
+    layout->addLayout(new ButtonRow({m_load, m_save, m_calculate, m_exit}));
+    resize(1100, 720);
+}
+
+void RatioWorkspace::retranslate()
+{
+    setWindowTitle(tr("Ratio of PU paint to PU curing agent"));
+    // The English captions of the first and the last tab end in a blank.
+    m_p->setTabText(0, tr("Resin - OH calculation "));
+    m_p->setTabText(1, tr("Curing Agent - NCO calculation"));
+    m_p->setTabText(2, tr("Ratio of paint to curing agent "));
+    m_savenameLabel->setText(tr("Save Name:"));
+    m_load->setText(tr("Load"));
+    m_save->setText(tr("Save"));
+    m_calculate->setText(tr("Calculate"));
+    m_exit->setText(tr("Exit"));
+}
+
+void RatioWorkspace::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    ModalScreen::changeEvent(event);
+}
+
+void RatioWorkspace::showEvent(QShowEvent* event)
+{
+    ModalScreen::showEvent(event);
+    nowfocus();
+}
+
+bool RatioWorkspace::mayCloseNow() const { return m_state.quitsw; }
+
+const MixturePanel& RatioWorkspace::page(Product product) const { return pageOf(product); }
+
+MixturePanel& RatioWorkspace::pageOf(Product product) const { return product == Product::Resin ? *m_page1 : *m_page2; }
+
+void RatioWorkspace::checkcalcuate() { m_calculate->setEnabled(!m_temp1.rows().empty() || !m_temp2.rows().empty()); }
+
+void RatioWorkspace::nowfocus()
+{
+    if (m_p->currentWidget() == m_page3)
+        m_er->setFocus();
+    else if (auto* page = qobject_cast<MixturePanel*>(m_p->currentWidget()))
+        page->nowfocus();
+}
+
+void RatioWorkspace::save()
+{
+    SaveSteps::save(m_state, m_savename->text(), tr("Please input Save Name!"),
+                    {[this](const QString& name) { return m_tables.t05->exists(name); },
+                     [this](const QString& name) {
+                         return m_tables.t05->replace(name,
+                                                      SavedWorkspace{m_page1->productName(), m_temp1.rows(),
+                                                                     m_page2->productName(), m_temp2.rows(),
+                                                                     m_er->value()});
+                     }},
+                    this);
+}
+
+void RatioWorkspace::load()
+{
+    auto loaded = LoadSteps::load(
+        m_state, LocalTable::T05, *m_names, [this](const QString& name) { return m_tables.t05->load(name); }, this);
+    if (!loaded)
+        return;
+    SavedWorkspace& workspace = loaded->second;
+    m_savename->setText(loaded->first);
+    m_page1->loadMixture(std::move(workspace.resinRows), workspace.resinName);
+    m_page2->loadMixture(std::move(workspace.curingAgentRows), workspace.curingAgentName);
+    m_er->setValue(workspace.er);
+    checkcalcuate();
+}
+
+WorkspaceInput RatioWorkspace::input() const
+{
+    WorkspaceInput in;
+    in.savename = m_savename->text();
+    in.paintName = m_page1->productName();
+    in.curingAgentName = m_page2->productName();
+    in.er = m_er->value();
+    in.paintRows = m_temp1.rows();
+    in.curingAgentRows = m_temp2.rows();
+    const core::TotalBoxes& paint = m_page1->calculation().totals();
+    const core::TotalBoxes& curingAgent = m_page2->calculation().totals();
+    in.paintQuantity = paint.tquantity;
+    in.tohvalue = paint.tohvalue;
+    in.toh = paint.toh;
+    in.tohew = paint.tohew;
+    in.curingAgentQuantity = curingAgent.tquantity;
+    in.tnco = curingAgent.tnco;
+    in.tncoew = curingAgent.tncoew;
+    return in;
+}
+
+void RatioWorkspace::calculate()
+{
+    const std::optional<HandOver> handOver = HandOver::fromWorkspace(input());
+    if (!handOver) {
+        m_state.prompter().message(QStringLiteral("Note"), tr("Input mistake !  ER  Must be greater than 0"));
+        return;
+    }
+    const Outcome outcome = m_results(*handOver, m_converter, this);
+    if (m_state.quitsw)
+        return; // the server was lost: the workspace is closing
+    if (outcome.thinner)
+        keep(*outcome.thinner);
+}
+
+void RatioWorkspace::keep(const Thinner& thinner)
+{
+    MixturePanel& page = pageOf(thinner.side);
+    const std::vector<core::ComponentRow>& rows = thinner.side == Product::Resin ? m_temp1.rows() : m_temp2.rows();
+    std::optional<std::vector<core::ComponentRow>> kept = SuggestedThinner::keptIn(rows, thinner.quantity);
+    if (!kept) {
+        m_state.prompter().message(QStringLiteral("NOTE"),
+                                   tr("The suggested thinner is too large to be kept in the blend."));
+        return;
+    }
+    page.setRows(std::move(*kept));
+}
+
+void RatioWorkspace::exitScreen()
+{
+    for (StoreStatus failure : {m_tables.t03->compact(), m_tables.t04->compact(), m_tables.t05->compact()}) {
+        if (failure)
+            m_state.prompter().message(QStringLiteral("NOTE"), failure->describe());
+    }
+    accept();
+}
+
+} // namespace pu::ratio::ui

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "calc/MixtureCursor.h"
+#include "calc/ui/EntryBoxGroup.h"
+#include "ratio/HandOver.h"
+#include "ratio/Navigation.h"
+#include "server/Converter.h"
+#include "shell/ModalScreen.h"
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace pu::shell {
+class RunState;
+} // namespace pu::shell
+namespace pu::store {
+class MixtureTable;
+class SolidContentTable;
+class WorkspaceTable;
+} // namespace pu::store
+namespace pu::calc::ui {
+class MixturePanel;
+} // namespace pu::calc::ui
+
+namespace pu::ratio::ui {
+
+class ErBox;
+class WorkspaceNames;
+
+// The ratio workspace mix: on the page frame p, the resin blend of the PU paint (page1, a
+// mixture panel over temp1), the curing agent blend (page2, over temp2) and the equivalent
+// ratio ER (page3); the workspace's save name with its Load and Save into t05, Calculate,
+// which hands both blends to the ratio results, and Exit, which compacts t03, t04 and t05.
+// Modal and maximised; only Exit closes it, or a lost server.
+class RatioWorkspace : public shell::ModalScreen
+{
+    Q_OBJECT
+
+public:
+    // The tables the workspace holds while it is open: t01 and t02 shared (the pickers read
+    // them), t03, t04 and t05 for its own use.
+    struct OwnTables
+    {
+        std::unique_ptr<store::SolidContentTable> t01;
+        std::unique_ptr<store::SolidContentTable> t02;
+        std::unique_ptr<store::MixtureTable> t03;
+        std::unique_ptr<store::MixtureTable> t04;
+        std::unique_ptr<store::WorkspaceTable> t05;
+    };
+    // The ratio results that Calculate opens (the chooser mix_1 and the screens behind it):
+    // where the user lands, and the suggested thinner to keep.
+    using Results = std::function<Outcome(const HandOver& handOver, server::Converter& converter, QWidget* parent)>;
+
+    RatioWorkspace(shell::RunState& state, OwnTables tables, Results results, QWidget* parent = nullptr);
+    ~RatioWorkspace() override;
+
+    const calc::ui::MixturePanel& page(core::Product product) const;
+
+protected:
+    bool mayCloseNow() const override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void layOut();
+    void retranslate();
+    calc::ui::MixturePanel& pageOf(core::Product product) const;
+    WorkspaceInput input() const;
+
+    // checkcalcuate: Calculate is enabled while either blend holds a row.
+    void checkcalcuate();
+    void nowfocus();
+    void save();
+    void load();
+    void calculate();
+    void keep(const Thinner& thinner);
+    void exitScreen();
+
+    shell::RunState& m_state;
+    OwnTables m_tables;
+    Results m_results;
+    calc::MixtureCursor m_temp1;
+    calc::MixtureCursor m_temp2;
+    server::Converter m_converter;
+    calc::ui::EntryState m_entryState; // updatesw and nkeycode, shared by both pages
+    std::unique_ptr<WorkspaceNames> m_names;
+
+    QTabWidget* m_p = nullptr;
+    calc::ui::MixturePanel* m_page1 = nullptr;
+    calc::ui::MixturePanel* m_page2 = nullptr;
+    QWidget* m_page3 = nullptr;
+    QLabel* m_erLabel = nullptr;
+    ErBox* m_er = nullptr;
+    QLabel* m_savenameLabel = nullptr;
+    QLineEdit* m_savename = nullptr;
+    QPushButton* m_load = nullptr;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_calculate = nullptr;
+    QPushButton* m_exit = nullptr;
+};
+
+} // namespace pu::ratio::ui

@@ -1,0 +1,53 @@
+#include "RatioWorkspaces.h"
+
+#include "shell/CalculatorRegistry.h"
+#include "shell/RunState.h"
+#include "store/MixtureTable.h"
+#include "store/SolidContentTable.h"
+#include "store/WorkspaceTable.h"
+
+namespace pu::ratio::ui {
+
+using core::Product;
+using shell::CalculatorRegistry;
+using shell::RunState;
+using store::DbfTable;
+using store::MixtureTable;
+using store::SolidContentTable;
+using store::WorkspaceTable;
+
+namespace {
+// The table, or nothing when it could not be opened (the user was told).
+template <class Table>
+std::unique_ptr<Table> opened(RunState& state, store::StoreResult<std::unique_ptr<Table>> table)
+{
+    if (table)
+        return std::move(table.value());
+    state.prompter().message(QStringLiteral("NOTE"), table.error().describe());
+    return nullptr;
+}
+} // namespace
+
+std::unique_ptr<QDialog> RatioWorkspaces::make(RunState& state, RatioWorkspace::Results results, QWidget* parent)
+{
+    const QDir& folder = state.workFolder();
+    RatioWorkspace::OwnTables tables;
+    if (!(tables.t01 = opened(state, SolidContentTable::open(folder, Product::Resin, DbfTable::Access::Shared))))
+        return nullptr;
+    if (!(tables.t02 = opened(state, SolidContentTable::open(folder, Product::CuringAgent, DbfTable::Access::Shared))))
+        return nullptr;
+    if (!(tables.t03 = opened(state, MixtureTable::open(folder, Product::Resin, DbfTable::Access::Exclusive))))
+        return nullptr;
+    if (!(tables.t04 = opened(state, MixtureTable::open(folder, Product::CuringAgent, DbfTable::Access::Exclusive))))
+        return nullptr;
+    if (!(tables.t05 = opened(state, WorkspaceTable::open(folder, DbfTable::Access::Exclusive))))
+        return nullptr;
+    return std::make_unique<RatioWorkspace>(state, std::move(tables), std::move(results), parent);
+}
+
+void RatioWorkspaces::addTo(CalculatorRegistry& calculators, RatioWorkspace::Results results)
+{
+    calculators.add(105, [results](RunState& state, QWidget* parent) { return make(state, results, parent); });
+}
+
+} // namespace pu::ratio::ui

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "RatioWorkspace.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace pu::shell {
+class CalculatorRegistry;
+} // namespace pu::shell
+
+namespace pu::ratio::ui {
+
+// Makes the ratio workspace of the menu's item 105 over its tables in the working folder. A
+// table that cannot be opened (another running copy holds t03, t04 or t05) is told to the
+// user, naming it, and gives no screen: the menu stays.
+class RatioWorkspaces
+{
+public:
+    static std::unique_ptr<QDialog> make(shell::RunState& state, RatioWorkspace::Results results, QWidget* parent);
+    // Puts the workspace under its menu item, its Calculate opening `results`.
+    static void addTo(shell::CalculatorRegistry& calculators, RatioWorkspace::Results results);
+};
+
+} // namespace pu::ratio::ui

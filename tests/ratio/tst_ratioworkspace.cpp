@@ -1,0 +1,293 @@
+#include "CountingServer.h"
+#include "MixtureDriver.h"
+#include "ScriptedPrompter.h"
+#include "TestBackends.h"
+#include "TestMain.h"
+
+#include "calc/ui/MixturePanel.h"
+#include "ratio/ui/RatioWorkspace.h"
+#include "ratio/ui/RatioWorkspaces.h"
+#include "shell/RunState.h"
+#include "store/MixtureTable.h"
+#include "store/WorkspaceTable.h"
+
+#include <QFileInfo>
+#include <QTabWidget>
+
+using namespace pu::calc::ui;
+using namespace pu::core;
+using namespace pu::ratio;
+using namespace pu::ratio::ui;
+using namespace pu::shell;
+using namespace pu::store;
+
+// The ratio workspace on the real calculation servers, with the ratio results replaced by a
+// script that records what Calculate hands over and answers with the outcome a test wants.
+class TestRatioWorkspace : public QObject
+{
+    Q_OBJECT
+private slots:
+    void calculateEnabledAndEr();
+    void workedExampleHandedOverAndThinnerKept_data();
+    void workedExampleHandedOverAndThinnerKept();
+    void saveAndLoad();
+    void tableHeldByAnotherCopy();
+    void serverLostOnAPage();
+};
+
+namespace {
+
+Figure fig(const char* text) { return *Figure::parse(QString::fromLatin1(text)); }
+
+struct Run
+{
+    explicit Run(TestBackend::Kind kind)
+    {
+        QString error;
+        backend = TestBackend::create(kind, &error);
+        if (!backend)
+            return;
+        account = TestBackend::freshAccount();
+        if (!backend->createAccount(account, QStringLiteral("secret"))) {
+            backend.reset();
+            return;
+        }
+        state = std::make_unique<RunState>(prompter, backend->workFolder());
+        auto server = backend->connect(account, QStringLiteral("secret"), &error);
+        if (!server) {
+            backend.reset();
+            return;
+        }
+        auto counting = std::make_unique<CountingServer>(std::move(server));
+        counter = counting.get();
+        state->xConn = std::move(counting);
+    }
+
+    // The workspace, shown; its Calculate runs `results`.
+    std::unique_ptr<QDialog> open()
+    {
+        auto screen = RatioWorkspaces::make(
+            *state,
+            [this](const HandOver& handOver, pu::server::Converter&, QWidget*) {
+                handedOver.push_back(handOver);
+                return answer;
+            },
+            nullptr);
+        if (!screen)
+            return nullptr;
+        screen->show();
+        if (!QTest::qWaitForWindowExposed(screen.get()))
+            return nullptr;
+        QApplication::setActiveWindow(screen.get());
+        return screen;
+    }
+
+    std::unique_ptr<TestBackend> backend;
+    QString account;
+    ScriptedPrompter prompter;
+    std::unique_ptr<RunState> state;
+    CountingServer* counter = nullptr;
+    std::vector<HandOver> handedOver;
+    Outcome answer;
+};
+
+QWidget& page(QDialog& screen, int number)
+{
+    auto* tabs = screen.findChild<QTabWidget*>(QStringLiteral("p"));
+    tabs->setCurrentIndex(number - 1);
+    return *tabs->widget(number - 1);
+}
+
+RatioWorkspace& workspace(QDialog& screen) { return *qobject_cast<RatioWorkspace*>(&screen); }
+
+void click(QDialog& screen, const char* button)
+{
+    QTest::mouseClick(screen.findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+}
+
+void typeEr(QDialog& screen, const QString& text)
+{
+    page(screen, 3);
+    auto* er = screen.findChild<QLineEdit*>(QStringLiteral("ER"));
+    QTest::mouseClick(er, Qt::LeftButton);
+    er->selectAll();
+    QTest::keyClicks(er, text);
+    QTest::keyClick(er, Qt::Key_Return);
+}
+
+// The worked example: 100 of a resin of OH value 100 and 50 of a curing agent of NCO % 10.
+void buildWorkedExample(QDialog& screen, ScriptedPrompter& prompter)
+{
+    MixtureDriver paint(page(screen, 1), prompter);
+    paint.add("Resin", "100");
+    paint.enter("ohvalue", "100");
+    MixtureDriver hardener(page(screen, 2), prompter);
+    hardener.add("Hardener", "50");
+    hardener.enter("nco_per", "10");
+    typeEr(screen, "1");
+}
+
+} // namespace
+
+void TestRatioWorkspace::calculateEnabledAndEr()
+{
+    Run run(TestBackend::Kind::Embedded);
+    QVERIFY(run.backend);
+    auto screen = run.open();
+    QVERIFY(screen);
+    QCOMPARE(screen->windowTitle(), "Ratio of PU paint to PU curing agent");
+    auto* calculate = screen->findChild<QPushButton*>(QStringLiteral("Report"));
+    QVERIFY(!calculate->isEnabled());
+
+    // One row on either page enables Calculate; deleting it disables it again.
+    MixtureDriver hardener(page(*screen, 2), run.prompter);
+    hardener.add("Hardener", "50");
+    QVERIFY(calculate->isEnabled());
+    QVERIFY(page(*screen, 1).findChild<EntryBox*>(QStringLiteral("quantity"))->isHidden());
+
+    // Calculate with ER 0: the message, nothing handed over.
+    run.prompter.answerNext(Prompter::Answer::Ok);
+    click(*screen, "Report");
+    QCOMPARE(run.prompter.shown().back().text, "Input mistake !  ER  Must be greater than 0");
+    QCOMPARE(run.prompter.shown().back().title, "Note");
+    QVERIFY(run.handedOver.empty());
+
+    // Leaving the ER box with 0 or less, or with no number, says so and keeps the focus.
+    for (const char* typed : {"0", "-2", "1,5"}) {
+        run.prompter.answerNext(Prompter::Answer::Ok);
+        typeEr(*screen, typed);
+        QVERIFY2(!run.prompter.shown().empty(), typed);
+        QTRY_VERIFY(screen->findChild<QLineEdit*>(QStringLiteral("ER"))->hasFocus());
+    }
+    QCOMPARE(run.prompter.texts().count("Input mistake ! Must be greater than 0"), 2);
+    typeEr(*screen, "1.5");
+
+    run.prompter.answerNext(Prompter::Answer::Yes);
+    QVERIFY(MixtureDriver(page(*screen, 2), run.prompter).clickDelete(0));
+    QVERIFY(!calculate->isEnabled());
+    QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
+}
+
+void TestRatioWorkspace::workedExampleHandedOverAndThinnerKept_data()
+{
+    QTest::addColumn<int>("backend");
+    QTest::newRow("embedded") << int(TestBackend::Kind::Embedded);
+    QTest::newRow("PostgreSQL") << int(TestBackend::Kind::Postgres);
+}
+
+void TestRatioWorkspace::workedExampleHandedOverAndThinnerKept()
+{
+    QFETCH(int, backend);
+    Run run{TestBackend::Kind(backend)};
+    if (!run.backend)
+        QSKIP("the backend is not available");
+    auto screen = run.open();
+    QVERIFY(screen);
+    buildWorkedExample(*screen, run.prompter);
+
+    // The ratio results keep a thinner of 16.78 for the curing agent.
+    run.answer = Outcome{Screen::Workspace, Thinner{Product::CuringAgent, fig("16.78")}};
+    click(*screen, "Report");
+    QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
+    QCOMPARE(run.handedOver.size(), size_t(1));
+    const HandOver& h = run.handedOver.front();
+    QCOMPARE(h.er, fig("1"));
+    QCOMPARE(h.print.size(), size_t(2));
+    QCOMPARE(h.print[0].mode, 1);
+    QCOMPARE(h.print[1].mode, 2);
+    QCOMPARE(h.proname1, "PU paint");
+    QCOMPARE(h.tohvalue, TotalCell::number(fig("100")));
+    QCOMPARE(h.tncoew, TotalCell::number(fig("420")));
+    QCOMPARE(h.ccc1, 1);
+    QCOMPARE(h.ccc2, 1);
+
+    MixtureDriver hardener(page(*screen, 2), run.prompter);
+    QCOMPARE(hardener.rows(), 2);
+    QCOMPARE(hardener.cells(1).mid(0, 2), (QStringList{"Suggested thinner", "16.7800"}));
+    QCOMPARE(hardener.cells(1).at(3), "INF");
+    QCOMPARE(hardener.total("Tquantity"), "66.7800");
+    QCOMPARE(hardener.find<QComboBox>("desc")->count(), 1); // not in the description list
+}
+
+void TestRatioWorkspace::saveAndLoad()
+{
+    Run run(TestBackend::Kind::Embedded);
+    QVERIFY(run.backend);
+    auto screen = run.open();
+    QVERIFY(screen);
+    buildWorkedExample(*screen, run.prompter);
+    auto* savename = screen->findChild<QLineEdit*>(QStringLiteral("savename"));
+    const auto save = [&](const QString& name, bool replaces = false) {
+        savename->setText(name);
+        QStringList question;
+        if (replaces)
+            MixtureDriver(*screen, run.prompter).answerDialog(&question); // OK to replace
+        MixtureDriver(*screen, run.prompter).answerDialog(); // "Save Successfully !"
+        click(*screen, "Command2");
+        if (replaces)
+            QCOMPARE(question.mid(2), (QStringList{name, "is already exists. Do you want to replace it ?"}));
+    };
+    save("Work 1");
+    save("Work"); // the beginning of a saved name is another name: nothing asked
+    const std::vector<ComponentRow> paint = workspace(*screen).page(Product::Resin).calculation().rows();
+
+    // Emptied and loaded back: both blends, their names and ER.
+    MixtureDriver(page(*screen, 1), run.prompter).click("clear");
+    MixtureDriver(page(*screen, 2), run.prompter).click("clear");
+    typeEr(*screen, "2");
+    run.prompter.onNextDialog([](QDialog& d) {
+        QCOMPARE(ListDriver::names(d), (QStringList{"Work", "Work 1"}));
+        ListDriver::clickButton(d, ListDriver::SavedListModel::Button::Load, 1);
+    });
+    click(*screen, "Command4");
+    QCOMPARE(savename->text(), "Work 1");
+    QVERIFY(workspace(*screen).page(Product::Resin).calculation().rows() == paint);
+    QCOMPARE(workspace(*screen).page(Product::CuringAgent).calculation().rows().size(), size_t(1));
+    QCOMPARE(screen->findChild<QLineEdit*>(QStringLiteral("ER"))->text().trimmed(), "1.0000");
+    QVERIFY(screen->findChild<QPushButton*>(QStringLiteral("Report"))->isEnabled());
+
+    // Exit compacts t05: the rows replaced by the second save are gone from the file.
+    const QString t05 = run.backend->workFolder().filePath(QStringLiteral("t05.dbf"));
+    save("Work 1", true);
+    const qint64 before = QFileInfo(t05).size();
+    click(*screen, "exit");
+    QVERIFY(!screen->isVisible());
+    QVERIFY(QFileInfo(t05).size() < before);
+    QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
+}
+
+void TestRatioWorkspace::tableHeldByAnotherCopy()
+{
+    Run run(TestBackend::Kind::Embedded);
+    QVERIFY(run.backend);
+    auto held = MixtureTable::open(run.backend->workFolder(), Product::CuringAgent, DbfTable::Access::Exclusive);
+    QVERIFY(held);
+    run.prompter.answerNext(Prompter::Answer::Ok);
+    QVERIFY(!run.open());
+    QVERIFY(run.prompter.shown().back().text.contains(QStringLiteral("t04.dbf")));
+}
+
+void TestRatioWorkspace::serverLostOnAPage()
+{
+    Run run(TestBackend::Kind::Postgres);
+    if (!run.backend)
+        QSKIP("no PostgreSQL test server");
+    auto screen = run.open();
+    QVERIFY(screen);
+    MixtureDriver paint(page(*screen, 1), run.prompter);
+    paint.add("Resin", "100");
+    paint.enter("ohvalue", "100");
+    const QString t03 = run.backend->workFolder().filePath(QStringLiteral("t03.dbf"));
+    const qint64 before = QFileInfo(t03).size();
+    run.counter->beforeConversion = [&](int) { run.backend->terminateSessions(run.account); };
+    run.prompter.answerNext(Prompter::Answer::Ok);
+    paint.enter("ohvalue", "200");
+    QTRY_VERIFY(!screen->isVisible());
+    QVERIFY(run.state->quitsw);
+    QCOMPARE(run.prompter.texts().count("Your internet connection has been disrupted,please Log-in again."), 1);
+    QCOMPARE(QFileInfo(t03).size(), before); // not compacted
+    QVERIFY(run.handedOver.empty());
+}
+
+PU_TEST_GUI_MAIN(TestRatioWorkspace)
+#include "tst_ratioworkspace.moc"
