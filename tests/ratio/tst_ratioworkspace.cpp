@@ -12,6 +12,7 @@
 #include "store/WorkspaceTable.h"
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QTabWidget>
 
 using namespace pu::calc::ui;
@@ -222,13 +223,28 @@ void TestRatioWorkspace::saveAndLoad()
         QStringList question;
         if (replaces)
             MixtureDriver(*screen, run.prompter).answerDialog(&question); // OK to replace
-        MixtureDriver(*screen, run.prompter).answerDialog(); // "Save Successfully !"
+        MixtureDriver(*screen, run.prompter).answerDialog();              // "Save Successfully !"
         click(*screen, "Command2");
         if (replaces)
             QCOMPARE(question.mid(2), (QStringList{name, "is already exists. Do you want to replace it ?"}));
     };
     save("Work 1");
     save("Work"); // the beginning of a saved name is another name: nothing asked
+    // t05 as another program reads it: page 1's rows, then page 2's, ER on each.
+    QProcess python;
+    python.start("/usr/bin/python3",
+                 {"-c",
+                  "import sys, dbfread\n"
+                  "for r in dbfread.DBF(sys.argv[1], encoding='gbk'):\n"
+                  "    print('|'.join(str(r[k]).rstrip() for k in ('SAVENAME', 'PAGE', 'DESC', 'MODE', 'QUANTITY',"
+                  " 'OHVALUE', 'OH', 'OHEW', 'NCO', 'NCOEW', 'INFSW', 'INITSW', 'APPMODE', 'ER')))",
+                  run.backend->workFolder().filePath(QStringLiteral("t05.dbf"))});
+    QVERIFY(python.waitForFinished());
+    QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()) + QString::fromUtf8(python.readAllStandardError()),
+             "Work 1|1|Resin|1|100.0|100.0|3.0303|561.0|0.0|0.0|False|False|0|1.0\n"
+             "Work 1|2|Hardener|1|50.0|0.0|0.0|0.0|10.0|420.0|False|False|0|1.0\n"
+             "Work|1|Resin|1|100.0|100.0|3.0303|561.0|0.0|0.0|False|False|0|1.0\n"
+             "Work|2|Hardener|1|50.0|0.0|0.0|0.0|10.0|420.0|False|False|0|1.0\n");
     const std::vector<ComponentRow> paint = workspace(*screen).page(Product::Resin).calculation().rows();
 
     // Emptied and loaded back: both blends, their names and ER.
