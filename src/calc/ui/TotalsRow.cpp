@@ -50,6 +50,7 @@ TotalsRow::TotalsRow(const ProductKind& kind, GridColumns::MixtureGrid grid, Cal
     view.horizontalHeader()->installEventFilter(this);
     view.viewport()->installEventFilter(this);
     connect(view.horizontalHeader(), &QHeaderView::sectionResized, this, &TotalsRow::place);
+    connect(view.horizontalHeader(), &QHeaderView::geometriesChanged, this, &TotalsRow::place);
     connect(view.horizontalScrollBar(), &QScrollBar::valueChanged, this, &TotalsRow::place);
     retranslate();
     setTotals(TotalBoxes{});
@@ -71,6 +72,18 @@ bool TotalsRow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
         place();
     return QWidget::eventFilter(watched, event);
+}
+
+void TotalsRow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    place();
+}
+
+void TotalsRow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    place();
 }
 
 void TotalsRow::place()
