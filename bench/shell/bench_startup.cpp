@@ -1,6 +1,6 @@
 // Time from the start of a process to its first window being painted, for pu-balance (its
-// login screen, in a fresh working folder with the embedded line) and for the floor program,
-// taken in turns in one run. Prints the medians and their ratio.
+// login screen, in a fresh working folder with the embedded line and one account) and for the
+// floor program, taken in turns in one run. Prints the medians and their ratio.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -80,6 +80,13 @@ int main(int argc, char* argv[])
         return 1;
     }
     const std::string folder = pattern;
+    // With an account, as every start after the first: the first start asks for one instead.
+    const std::string account
+        = "cd '" + folder + "' && printf 'BENCH\\nbench\\nbench\\n0\\n' | '" PU_ADMIN_EXE "' create-account >/dev/null";
+    if (std::system(account.c_str()) != 0) {
+        std::fprintf(stderr, "the account could not be made\n");
+        return 1;
+    }
 
     // One start of each first: the program creates its ip table, and the caches are warm.
     if (timeToMarker(PU_BALANCE_EXE, folder) < 0 || timeToMarker(PU_FLOOR_EXE, folder) < 0) {

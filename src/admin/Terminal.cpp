@@ -40,6 +40,15 @@ Terminal::Terminal(std::FILE* in, std::FILE* out, std::FILE* err) : m_in(in), m_
 
 bool Terminal::interactive() const { return ::isatty(::fileno(m_in)) == 1; }
 
+bool Terminal::atEnd()
+{
+    const int c = std::fgetc(m_in);
+    if (c == EOF)
+        return true;
+    std::ungetc(c, m_in);
+    return false;
+}
+
 std::optional<QString> Terminal::readLine()
 {
     QByteArray line;

@@ -15,6 +15,8 @@ public:
     Terminal(std::FILE* in, std::FILE* out, std::FILE* err);
 
     bool interactive() const; // the input is a terminal
+    // Whether the input has ended (nothing more to read); waits for input that is on its way.
+    bool atEnd();
     // nullopt at the end of the input.
     std::optional<QString> ask(const QString& prompt);
     std::optional<QString> askSecret(const QString& prompt);

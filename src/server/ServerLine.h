@@ -16,6 +16,10 @@ struct ServerLine
     Kind kind = Kind::SqlServer;
     QString server;   // host, optionally followed by ",port" (trimmed before use)
     QString database; // database name (trimmed before use)
+
+    // A central line without a server leads nowhere: the ip table's empty line, which is
+    // shown as not set and cannot be chosen.
+    bool isEmpty() const { return kind != Kind::Embedded && server.trimmed().isEmpty(); }
 };
 
 } // namespace pu::server

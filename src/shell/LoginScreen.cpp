@@ -7,6 +7,7 @@
 #include "SqlConnectErrorDialog.h"
 #include "TypeAheadWait.h"
 #include "server/LoginPassword.h"
+#include "server/embedded/EmbeddedAccounts.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -81,9 +82,19 @@ LoginScreen::LoginScreen(RunState& state, std::array<ServerLine, 2> lines, int c
     server->setObjectName(QStringLiteral("server"));
     server->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     auto* serverLayout = new QHBoxLayout(server);
+    // An empty line cannot be chosen; the default falls to the other line when it leads somewhere.
+    const int other = m_chosen == 1 ? 2 : 1;
+    if (m_lines[m_chosen - 1].isEmpty() && !m_lines[other - 1].isEmpty())
+        m_chosen = other;
+    QStringList unset;
     for (int i = 0; i < 2; ++i) {
         m_options[i] = new QRadioButton(tr("Line%1").arg(i + 1), server);
         m_options[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        if (m_lines[i].isEmpty()) {
+            m_options[i]->setEnabled(false);
+            m_options[i]->setToolTip(notSetText(i + 1));
+            unset << notSetText(i + 1);
+        }
         serverLayout->addWidget(m_options[i]);
     }
     m_options[m_chosen - 1]->setChecked(true);
@@ -92,6 +103,13 @@ LoginScreen::LoginScreen(RunState& state, std::array<ServerLine, 2> lines, int c
             if (on)
                 choose(i + 1);
         });
+    auto* lineNote = new QLabel(unset.join(u'\n'), this);
+    lineNote->setObjectName(QStringLiteral("lineNote"));
+    lineNote->setWordWrap(true);
+    lineNote->setVisible(!unset.isEmpty());
+    QFont small = lineNote->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    lineNote->setFont(small);
 
     auto* loginButton = new ScreenButton("Command2", this, tr("Login"));
     auto* exitButton = new ScreenButton("Command1", this, tr("Exit"));
@@ -109,12 +127,14 @@ LoginScreen::LoginScreen(RunState& state, std::array<ServerLine, 2> lines, int c
     form->addWidget(password, 1, 0);
     form->addWidget(m_pwd, 1, 1);
     form->addWidget(server, 2, 0, 1, 2);
+    form->addWidget(lineNote, 3, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(loginButton);
     buttons->addWidget(exitButton);
-    form->addLayout(buttons, 3, 0, 1, 2);
+    form->addLayout(buttons, 4, 0, 1, 2);
     m_uid->setMinimumWidth(180);
+    lineNote->setMaximumWidth(320);
 
     auto* right = new QVBoxLayout;
     right->addStretch();
@@ -127,6 +147,19 @@ LoginScreen::LoginScreen(RunState& state, std::array<ServerLine, 2> lines, int c
     layout->addWidget(picture);
     layout->addLayout(right);
     m_uid->setFocus();
+}
+
+QString LoginScreen::notSetText(int line)
+{
+    return tr("Line%1 is not set. An administrator sets it in the working folder with: "
+              "pu-admin line %1 postgresql|sqlserver SERVER DATABASE")
+        .arg(line);
+}
+
+void LoginScreen::setAccount(const QString& account)
+{
+    m_uid->setText(account.toUpper().left(m_uid->maxLength()));
+    m_pwd->setFocus();
 }
 
 void LoginScreen::choose(int line)
@@ -146,6 +179,11 @@ void LoginScreen::login()
     m_state.xConn.reset();
     m_pwd->setText(m_pwd->text().toLower());
     const ServerLine& line = m_lines[m_chosen - 1];
+    if (line.isEmpty()) {
+        // Both lines are empty: there is nothing to connect to.
+        m_state.prompter().message(QStringLiteral("note"), notSetText(m_chosen));
+        return;
+    }
     ServerLine trimmed{line.kind, line.server.trimmed(), line.database.trimmed()};
     ServerConnector::Result connection
         = m_connect(trimmed, m_uid->text().trimmed(), server::LoginPassword::sent(m_pwd->text()), m_state.workFolder());
@@ -170,7 +208,7 @@ void LoginScreen::login()
     }
     m_state.setLanguage(account.row->l);
     if (account.row->faillock == 1)
-        return refuse(tr("This account is temporarily locked."));
+        return refuse(lockedText(line.kind, server::EmbeddedAccounts::storedName(m_uid->text())));
 
     TypeAheadWait::wait(m_settle);
 
@@ -183,6 +221,27 @@ void LoginScreen::login()
 
     server.recordLogin(); // the result is not tested
     end(Outcome::LoggedIn);
+}
+
+QString LoginScreen::lockedText(ServerLine::Kind kind, const QString& account)
+{
+    // The lock lasts until an administrator lifts it; say who and how.
+    QString code = account;
+    code.replace(u'\'', QStringLiteral("''"));
+    switch (kind) {
+    case ServerLine::Kind::Embedded:
+        return tr("This account is locked until it is unlocked in the program's working folder with: "
+                  "pu-admin unlock %1")
+            .arg(account);
+    case ServerLine::Kind::PostgreSql:
+        return tr("This account is locked until the administrator of the calculation server unlocks it with: "
+                  "SELECT pu_lock_account('%1', false);")
+            .arg(code);
+    case ServerLine::Kind::SqlServer: break;
+    }
+    return tr("This account is locked until the administrator of the calculation server unlocks it with: "
+              "EXEC dbo.pu_lock_account N'%1', 0;")
+        .arg(code);
 }
 
 void LoginScreen::lose()

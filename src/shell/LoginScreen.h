@@ -19,7 +19,8 @@ class RunState;
 
 // The login screen "password": account (uid, upper-cased, at most 10 characters), password
 // (pwd, shown as '#'), the server line (option group server: Option1 "Line1", Option2
-// "Line2"), Command2 "Login" and Command1 "Exit". A successful login leaves the connection
+// "Line2"; an empty line is disabled and explained in lineNote), Command2 "Login" and
+// Command1 "Exit". A successful login leaves the connection
 // in RunState::xConn with the login record written and the language set; the caller then
 // opens the main menu.
 class LoginScreen : public ModalScreen
@@ -47,8 +48,15 @@ public:
 
     // The login sequence of the Login button.
     void login();
+    // Puts `account` into the account box and the focus into the password box (the account
+    // was just made).
+    void setAccount(const QString& account);
+
+    // The message for a locked account on a server of `kind`: who lifts the lock, and how.
+    static QString lockedText(server::ServerLine::Kind kind, const QString& account);
 
 private:
+    static QString notSetText(int line);
     void choose(int line);
     void end(Outcome outcome);
     void refuse(const QString& text);

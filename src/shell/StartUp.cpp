@@ -1,17 +1,20 @@
 #include "StartUp.h"
 
 #include "DialogFrame.h"
+#include "FirstAccountDialog.h"
 #include "MainMenu.h"
 #include "ProgramWindow.h"
 #include "RunState.h"
 #include "ShownProbe.h"
 
+#include "server/embedded/EmbeddedAccounts.h"
 #include "store/IpTable.h"
 
 #include <QCoreApplication>
 
 namespace pu::shell {
 
+using server::EmbeddedAccounts;
 using store::IpLines;
 using store::IpTable;
 using store::StoreResult;
@@ -39,14 +42,25 @@ int StartUp::run()
         return 1;
     }
 
+    // A first start on the embedded server: its first account is made here, not in a terminal.
+    QString created;
+    if (lines->line(lines->offered()).kind == server::ServerLine::Kind::Embedded
+        && EmbeddedAccounts::holding(m_state.workFolder()).state == EmbeddedAccounts::Holding::State::None) {
+        FirstAccountDialog first(m_state.workFolder(), &window);
+        if (m_state.prompter().exec(first) == QDialog::Accepted)
+            created = first.createdAccount();
+    }
+
     LoginScreen login(
-        m_state, lines->lines, lines->defaultLine,
+        m_state, lines->lines, lines->offered(),
         [&ip](int line) -> std::optional<QString> {
             if (const StoreStatus error = ip.setDefault(line))
                 return error->describe();
             return std::nullopt;
         },
         m_connector, &window);
+    if (!created.isEmpty())
+        login.setAccount(created);
     if (m_loginShown)
         new ShownProbe(login, [this, &login] { m_loginShown(login); });
     m_state.prompter().exec(login);

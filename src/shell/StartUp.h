@@ -9,8 +9,9 @@ namespace pu::shell {
 class CalculatorRegistry;
 class RunState;
 
-// One run of the program: the blank main window maximised, the login screen, and after a
-// successful login the main menu, until a screen ends the run.
+// One run of the program: the blank main window maximised, the first-account dialog when the
+// line offered is the embedded server and it has no account yet, the login screen, and after
+// a successful login the main menu, until a screen ends the run.
 class StartUp
 {
 public:

@@ -13,6 +13,13 @@ struct IpLines
     int defaultLine = 1;
 
     const server::ServerLine& line(int number) const { return lines.at(number == 2 ? 1 : 0); }
+    // The line to offer first: the default, or the other one when the default is empty and
+    // the other is not.
+    int offered() const
+    {
+        const int other = defaultLine == 2 ? 1 : 2;
+        return line(defaultLine).isEmpty() && !line(other).isEmpty() ? other : (defaultLine == 2 ? 2 : 1);
+    }
 };
 
 } // namespace pu::store

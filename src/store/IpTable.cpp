@@ -36,6 +36,10 @@ std::optional<ServerLine::Kind> kindOf(const QString& text)
     return std::nullopt;
 }
 
+// A host that earlier versions wrote into a new table's Line2 as an example; it never
+// answers, so such a line is taken as empty.
+constexpr QStringView kOldPlaceholder = u"sqlserver.example.local";
+
 StoreError missingField(const QString& file, QByteArrayView name)
 {
     StoreError error;
@@ -43,6 +47,27 @@ StoreError missingField(const QString& file, QByteArrayView name)
     error.file = file;
     error.field = QString::fromLatin1(name);
     return error;
+}
+
+// The line's SERVER, DATABASE and KIND; an empty line is written all blank, which older
+// programs read as a SQL Server line without a server.
+StoreStatus writeLine(DbfRecordBuilder& row, const DbfLayout& layout, const ServerLine& line, const QString& file)
+{
+    const bool empty = line.isEmpty();
+    const bool embedded = line.kind == ServerLine::Kind::Embedded;
+    const QString server = empty || embedded ? QString() : line.server.trimmed();
+    const QString database = empty || embedded ? QString() : line.database.trimmed();
+    if (StoreStatus failed = row.setText(kServer, server))
+        return failed;
+    if (StoreStatus failed = row.setText(kDatabase, database))
+        return failed;
+    if (!layout.find(kKind)) {
+        // An older table knows SQL Server lines only.
+        if (empty || line.kind == ServerLine::Kind::SqlServer)
+            return std::nullopt;
+        return missingField(file, kKind);
+    }
+    return row.setText(kKind, empty ? QString() : kindText(line.kind));
 }
 
 } // namespace
@@ -78,20 +103,17 @@ StoreStatus IpTable::createWithDefaults() const
     if (!empty)
         return std::nullopt;
 
+    // Only a line that works is made: Line1 the embedded server. Line2 stays empty until an
+    // administrator sets it (pu-admin line).
     ServerLine embedded;
     embedded.kind = ServerLine::Kind::Embedded;
-    ServerLine central;
-    central.kind = ServerLine::Kind::SqlServer;
-    central.server = QStringLiteral("sqlserver.example.local");
-    central.database = QStringLiteral("pu");
     std::vector<QByteArray> rows;
-    for (const ServerLine& line : {embedded, central}) {
+    for (const ServerLine& line : {embedded, ServerLine{}}) {
         DbfRecordBuilder row = table.value()->newRecord();
-        for (StoreStatus failed : {row.setText(kServer, line.server), row.setText(kDatabase, line.database),
-                                   row.setNumber(kDefault, 1), row.setText(kKind, kindText(line.kind))}) {
-            if (failed)
-                return failed;
-        }
+        if (StoreStatus failed = row.setNumber(kDefault, 1))
+            return failed;
+        if (StoreStatus failed = writeLine(row, table.value()->layout(), line, path()))
+            return failed;
         rows.push_back(row.bytes());
     }
     return table.value()->update([](const DbfRecord&) -> StoreResult<bool> { return false; }, rows);
@@ -135,6 +157,10 @@ StoreResult<IpLines> IpTable::read() const
             }
             line.kind = *lineKind;
         }
+        if (line.kind == ServerLine::Kind::SqlServer && line.server.trimmed() == kOldPlaceholder) {
+            line.server.clear();
+            line.database.clear();
+        }
         if (count == 0) {
             StoreResult<Figure> number = record.number(*defaultLine);
             if (!number)
@@ -157,19 +183,43 @@ StoreResult<IpLines> IpTable::read() const
 
 StoreStatus IpTable::setDefault(int line) const
 {
+    return rewrite([line](int, DbfRecordBuilder& row, const DbfLayout& layout) -> StoreStatus {
+        return row.setNumber(*layout.find(kDefault), line);
+    });
+}
+
+StoreStatus IpTable::setLine(int number, const ServerLine& line) const
+{
+    const StoreResult<IpLines> before = read();
+    if (!before)
+        return before.error();
+    // The default moves away from a line that is emptied, when the other one leads somewhere.
+    const int other = number == 1 ? 2 : 1;
+    const bool moveDefault = line.isEmpty() && before->defaultLine == number && !before->line(other).isEmpty();
+    return rewrite([&](int record, DbfRecordBuilder& row, const DbfLayout& layout) -> StoreStatus {
+        if (moveDefault)
+            if (StoreStatus failed = row.setNumber(*layout.find(kDefault), other))
+                return failed;
+        if (record != number)
+            return std::nullopt;
+        return writeLine(row, layout, line, path());
+    });
+}
+
+StoreStatus IpTable::rewrite(const std::function<StoreStatus(int, DbfRecordBuilder&, const DbfLayout&)>& change) const
+{
     StoreResult<std::unique_ptr<DbfTable>> table = DbfTable::open(path(), DbfTable::Access::Exclusive);
     if (!table)
         return table.error();
     DbfTable& ip = *table.value();
-    const DbfField* defaultLine = ip.layout().find(kDefault);
-    if (!defaultLine)
+    if (!ip.layout().find(kDefault))
         return missingField(path(), kDefault);
     // Every record is rewritten in its place in the order, then the old ones are dropped.
     std::vector<QByteArray> rows;
     StoreStatus failed = ip.scan([&](const DbfRecord& record) -> StoreResult<bool> {
         DbfRecordBuilder row(ip.layout(), record.raw());
-        if (StoreStatus tooWide = row.setNumber(*defaultLine, line))
-            return *tooWide;
+        if (StoreStatus refused = change(int(rows.size()) + 1, row, ip.layout()))
+            return *refused;
         rows.push_back(row.bytes());
         return true;
     });

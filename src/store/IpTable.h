@@ -1,10 +1,14 @@
 #pragma once
 
 #include "store/DbfField.h"
+#include "store/DbfLayout.h"
+#include "store/DbfRecordBuilder.h"
 #include "store/IpLines.h"
 #include "store/StoreResult.h"
 
 #include <QDir>
+
+#include <functional>
 
 #include <vector>
 
@@ -21,15 +25,22 @@ public:
 
     QString path() const;
     // The two lines; a missing ip.dbf is first created with the embedded server as Line1 and
-    // an example SQL Server line as Line2.
+    // an empty Line2 (ServerLine::isEmpty). A SQL Server line at the example host that earlier
+    // versions wrote there is read as empty as well.
     StoreResult<IpLines> read() const;
     // Writes the line number (1 or 2) into `default` of every record.
     StoreStatus setDefault(int line) const;
+    // Writes line `number` (1 or 2); an empty line is written all blank. Emptying the default
+    // line makes the other one the default, unless it is empty too. A table without KIND
+    // takes SQL Server lines and empty ones only (MissingField otherwise).
+    StoreStatus setLine(int number, const server::ServerLine& line) const;
 
     static std::vector<DbfField> fields();
 
 private:
     StoreStatus createWithDefaults() const;
+    // Rewrites every record through `change` (record number from 1, the record, the layout).
+    StoreStatus rewrite(const std::function<StoreStatus(int, DbfRecordBuilder&, const DbfLayout&)>& change) const;
 
     QDir m_folder;
 };

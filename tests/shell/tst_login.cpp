@@ -96,6 +96,8 @@ private Q_SLOTS:
     void accountRules();
     void waitIsEndedByAKeyButNotByTypeAhead();
     void chosenLineIsTheNextDefault();
+    void emptyLineCannotBeChosen_data();
+    void emptyLineCannotBeChosen();
     void unreadableServerLinesEndTheRun();
 };
 
@@ -191,8 +193,15 @@ void TestLogin::accountRules_data()
     const QStringList all{"account", "login_no", "login"};
     QTest::newRow("one session logs in") << true << 0 << 0 << 1 << 0 << "" << all;
     QTest::newRow("Chinese account logs in") << true << 1 << 0 << 1 << 0 << "" << all;
-    QTest::newRow("locked") << true << 0 << 1 << 1 << 0 << "This account is temporarily locked." << upToLock;
-    QTest::newRow("locked, Chinese") << true << 1 << 1 << 1 << 0 << QString::fromUtf8("此帐号已被锁定") << upToLock;
+    // The lock lasts until it is lifted: the message says how (line 1 is the embedded server).
+    QTest::newRow("locked") << true << 0 << 1 << 1 << 0
+                            << "This account is locked until it is unlocked in the program's working folder with: "
+                               "pu-admin unlock CAROL"
+                            << upToLock;
+    QTest::newRow("locked, Chinese") << true << 1 << 1 << 1 << 0
+                                     << QString::fromUtf8("此帐号已被锁定,直到在程序的工作文件夹中执行 pu-admin "
+                                                          "unlock CAROL 解锁为止")
+                                     << upToLock;
     QTest::newRow("in use elsewhere") << true << 0 << 0 << 2 << 0 << "This account is logged in from another location"
                                       << upToCount;
     QTest::newRow("in use elsewhere, Chinese")
@@ -285,7 +294,13 @@ void TestLogin::chosenLineIsTheNextDefault()
     ScriptedPrompter prompter;
     RunState state(prompter, QDir(folder.path()));
     CalculatorRegistry calculators;
+    QVERIFY(!IpTable(QDir(folder.path())).setLine(2, ServerLine{ServerLine::Kind::SqlServer, "db", "pu"}));
     StartUp run(state, calculators, connector.function());
+    // The embedded server has no account yet: its dialog comes first, and is passed by.
+    prompter.onNextDialog([](QDialog& first) {
+        QCOMPARE(first.objectName(), QStringLiteral("first_account"));
+        click(first, "cancel");
+    });
     prompter.onNextDialog([](QDialog& login) {
         QCOMPARE(login.objectName(), QStringLiteral("password"));
         QVERIFY(login.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked());
@@ -299,6 +314,63 @@ void TestLogin::chosenLineIsTheNextDefault()
     const StoreResult<IpLines> ip = IpTable(QDir(folder.path())).read();
     QVERIFY(ip.ok());
     QCOMPARE(ip->defaultLine, 2);
+}
+
+void TestLogin::emptyLineCannotBeChosen_data()
+{
+    QTest::addColumn<bool>("bothEmpty");
+    QTest::newRow("Line2 empty, and the default") << false;
+    QTest::newRow("both empty") << true;
+}
+
+// An empty line is shown disabled with how to set it; the login never connects to it.
+void TestLogin::emptyLineCannotBeChosen()
+{
+    QFETCH(bool, bothEmpty);
+    Connector connector;
+    ScriptedPrompter prompter;
+    RunState state(prompter, QDir::temp());
+    std::array<ServerLine, 2> withEmpty{lines[0], ServerLine{}};
+    if (bothEmpty)
+        withEmpty[0] = ServerLine{ServerLine::Kind::PostgreSql, QStringLiteral("  "), QStringLiteral("pu")};
+    int saved = 0;
+    LoginScreen screen(
+        state, withEmpty, 2,
+        [&saved](int line) -> std::optional<QString> {
+            saved = line;
+            return std::nullopt;
+        },
+        connector.function(), nullptr, std::chrono::milliseconds(0));
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    auto* option1 = screen.findChild<QRadioButton*>(QStringLiteral("Option1"));
+    auto* option2 = screen.findChild<QRadioButton*>(QStringLiteral("Option2"));
+    auto* note = screen.findChild<QLabel*>(QStringLiteral("lineNote"));
+    QVERIFY(!option2->isEnabled());
+    QCOMPARE(option2->text(), QStringLiteral("Line2"));
+    QVERIFY(note->isVisible());
+    QVERIFY2(note->text().contains(QStringLiteral("pu-admin line 2")), qPrintable(note->text()));
+    QCOMPARE(option1->isEnabled(), !bothEmpty);
+    QCOMPARE(note->text().contains(QStringLiteral("pu-admin line 1")), bothEmpty);
+    QCOMPARE(option1->isChecked(), !bothEmpty); // the empty default falls to Line1
+
+    click(screen, "Option2");
+    QCOMPARE(saved, 0);
+    typeInto(screen, "uid", QStringLiteral("eve"));
+    if (bothEmpty)
+        prompter.answerNext(Prompter::Answer::Ok);
+    click(screen, "Command2");
+    QVERIFY(prompter.unexpected().isEmpty());
+    if (bothEmpty) {
+        QVERIFY(connector.calls.isEmpty());
+        QVERIFY(prompter.shown().back().text.contains(QStringLiteral("pu-admin line 2")));
+        QVERIFY(screen.isVisible());
+    } else {
+        QCOMPARE(connector.calls.size(), 1);
+        QCOMPARE(connector.calls.front().line.kind, ServerLine::Kind::Embedded);
+        QCOMPARE(screen.outcome(), LoginScreen::Outcome::LoggedIn);
+        state.xConn.reset();
+    }
 }
 
 void TestLogin::unreadableServerLinesEndTheRun()

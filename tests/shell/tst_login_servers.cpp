@@ -134,7 +134,16 @@ void TestLoginServers::login()
                                                  : nullptr;
         QCOMPARE(screen.outcome(), LoginScreen::Outcome::Refused);
         QCOMPARE(prompter.shown().back().title, QStringLiteral("note"));
-        if (expected) // the account's language holds from its row on
+        if (c == Case::Locked) {
+            // In the account's language, with the step that lifts the lock on this server.
+            const QString text = prompter.shown().back().text;
+            QVERIFY2(text.startsWith(QString::fromUtf8(expected)), qPrintable(text));
+            const bool embedded = backend->line().kind == ServerLine::Kind::Embedded;
+            QVERIFY2(text.contains(embedded ? QStringLiteral("pu-admin unlock ") + account
+                                            : QStringLiteral("pu_lock_account")),
+                     qPrintable(text));
+            QVERIFY(text.contains(account));
+        } else if (expected) // the account's language holds from its row on
             QCOMPARE(prompter.shown().back().text, QString::fromUtf8(expected));
         else
             QVERIFY(prompter.shown().back().text.startsWith(QStringLiteral("This account has no entry")));

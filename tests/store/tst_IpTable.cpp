@@ -18,6 +18,9 @@ private slots:
     void olderFileWithoutKindMeansSqlServer();
     void brokenTablesAreErrors_data();
     void brokenTablesAreErrors();
+    void setLineWritesOneLine_data();
+    void setLineWritesOneLine();
+    void oldExampleLineIsEmpty();
 
 private:
     // An ip.dbf with the given fields and rows of (server, database, default[, kind]).
@@ -51,13 +54,17 @@ void TestIpTable::missingFileIsCreatedWithTheStandardLines()
     QVERIFY(QFile::exists(dir.filePath("ip.dbf")));
     QCOMPARE(lines->defaultLine, 1);
     QCOMPARE(lines->line(1).kind, ServerLine::Kind::Embedded);
-    QCOMPARE(lines->line(2).kind, ServerLine::Kind::SqlServer);
-    QCOMPARE(lines->line(2).server, QStringLiteral("sqlserver.example.local"));
-    QCOMPARE(lines->line(2).database, QStringLiteral("pu"));
+    QVERIFY(!lines->line(1).isEmpty());
+    // Only the line that works: Line2 waits for an administrator to set it.
+    QVERIFY(lines->line(2).isEmpty());
+    QCOMPARE(lines->line(2).server, QString());
+    QCOMPARE(lines->offered(), 1);
     // A second read finds the same two lines, not two more.
     const StoreResult<IpLines> again = ip.read();
     QVERIFY(again);
-    QCOMPARE(again->line(2).server, lines->line(2).server);
+    QVERIFY(again->line(2).isEmpty());
+    QVERIFY(!ip.setLine(2, ServerLine{ServerLine::Kind::SqlServer, "db,1433", "pu"}));
+    QCOMPARE(ip.read()->line(2).server, QStringLiteral("db,1433"));
 }
 
 void TestIpTable::setDefaultWritesEveryRecordAndLasts()
@@ -81,7 +88,7 @@ void TestIpTable::setDefaultWritesEveryRecordAndLasts()
         }));
         // Every record, in the order of the lines, and no flagged copies left behind.
         QCOMPARE(defaults, QStringList({"2", "2"}));
-        QCOMPARE(servers, QStringList({"", "sqlserver.example.local"}));
+        QCOMPARE(servers, QStringList({"", ""}));
         QCOMPARE(QFileInfo(ip.path()).size(), 32 + 4 * 32 + 1 + 2 * (1 + 100 + 80 + 1 + 10) + 1);
         // While this copy reads it, the table cannot be rewritten.
         QCOMPARE(ip.setDefault(1)->kind, StoreError::Kind::InUse);
@@ -128,6 +135,80 @@ void TestIpTable::brokenTablesAreErrors()
     QVERIFY(!lines);
     QCOMPARE(int(lines.error().kind), kind);
     QVERIFY(lines.error().describe().contains(dir.filePath("ip.dbf")));
+}
+
+void TestIpTable::setLineWritesOneLine_data()
+{
+    QTest::addColumn<bool>("older"); // a table without KIND
+    QTest::addColumn<int>("defaultBefore");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("kind"); // -1: an empty line
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<int>("defaultAfter"); // 0: refused with MissingField
+    QTest::addColumn<QString>("expected"); // the two lines after it, as kind:server/database
+
+    const int pg = int(ServerLine::Kind::PostgreSql);
+    const int ss = int(ServerLine::Kind::SqlServer);
+    const int em = int(ServerLine::Kind::Embedded);
+    QTest::newRow("PostgreSQL on Line2, trimmed")
+        << false << 1 << 2 << pg << " pg.host,5432 " << 1 << "0:/ 2:pg.host,5432/pu";
+    QTest::newRow("emptying the default moves it") << false << 2 << 2 << -1 << "" << 1 << "0:/ E:/";
+    QTest::newRow("emptying the other keeps it") << false << 1 << 2 << -1 << "" << 1 << "0:/ E:/";
+    QTest::newRow("the embedded server drops host and database") << false << 1 << 2 << em << "x" << 1 << "0:/ 0:/";
+    QTest::newRow("older table, SQL Server") << true << 2 << 1 << ss << "srv9" << 2 << "1:srv9/pu 1:srv2/db2";
+    QTest::newRow("older table, emptied default") << true << 2 << 2 << -1 << "" << 1 << "1:srv1/db1 E:/";
+    QTest::newRow("older table refuses PostgreSQL") << true << 1 << 2 << pg << "pg" << 0 << "1:srv1/db1 1:srv2/db2";
+}
+
+// One line is rewritten, the other kept; every record keeps one default.
+void TestIpTable::setLineWritesOneLine()
+{
+    QFETCH(bool, older);
+    QFETCH(int, defaultBefore);
+    QFETCH(int, number);
+    QFETCH(int, kind);
+    QFETCH(QString, server);
+    QFETCH(int, defaultAfter);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    const IpTable ip{QDir(dir.path())};
+    if (older)
+        writeIp(ip.path(), {{"SERVER", 'C', 20, 0, 0}, {"DATABASE", 'C', 10, 0, 0}, {"DEFAULT", 'N', 1, 0, 0}},
+                {{"srv1", "db1", "1"}, {"srv2", "db2", "1"}});
+    else
+        QVERIFY(!ip.setLine(2, ServerLine{ServerLine::Kind::SqlServer, "srv2", "db2"}));
+    QVERIFY(!ip.setDefault(defaultBefore));
+
+    ServerLine line;
+    if (kind >= 0)
+        line = ServerLine{ServerLine::Kind(kind), server, QStringLiteral(" pu ")};
+    const StoreStatus failed = ip.setLine(number, line);
+    if (defaultAfter == 0)
+        QCOMPARE(failed->kind, StoreError::Kind::MissingField);
+    else
+        QVERIFY2(!failed, qPrintable(failed ? failed->describe() : QString()));
+
+    const StoreResult<IpLines> lines = ip.read();
+    QVERIFY(lines);
+    QCOMPARE(lines->defaultLine, defaultAfter ? defaultAfter : defaultBefore);
+    QStringList shown;
+    for (const ServerLine& read : lines->lines)
+        shown << (read.isEmpty() ? QStringLiteral("E") : QString::number(int(read.kind))) + u':' + read.server + u'/'
+                + read.database;
+    QCOMPARE(shown.join(u' '), expected);
+}
+
+// The example host that earlier versions wrote into Line2 is not offered.
+void TestIpTable::oldExampleLineIsEmpty()
+{
+    QTemporaryDir dir;
+    writeIp(dir.filePath("ip.dbf"), IpTable::fields(),
+            {{"", "", "2", "EMBEDDED"}, {"sqlserver.example.local", "pu", "2", "SQLSERVER"}});
+    const StoreResult<IpLines> lines = IpTable{QDir(dir.path())}.read();
+    QVERIFY(lines);
+    QVERIFY(lines->line(2).isEmpty());
+    QCOMPARE(lines->defaultLine, 2);
+    QCOMPARE(lines->offered(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestIpTable)

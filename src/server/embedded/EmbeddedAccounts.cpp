@@ -1,6 +1,7 @@
 #include "EmbeddedAccounts.h"
 
 #include "EmbeddedStore.h"
+#include "SessionSlot.h"
 #include "server/LoginPassword.h"
 
 #include <QCoreApplication>
@@ -56,21 +57,108 @@ EmbeddedAccounts::Status EmbeddedAccounts::create(const QDir& workFolder, const 
     return query.exec() && query.next() ? Exists : StoreError;
 }
 
+namespace {
+// Runs one UPDATE or DELETE of the account's row with `value` bound before the code:
+// Exists when a row was met, Invalid when none, StoreError when it failed.
+EmbeddedAccounts::Status changeRow(const QDir& workFolder, const QString& code, const QString& statement,
+                                   const std::optional<QVariant>& value)
+{
+    if (code.isEmpty())
+        return EmbeddedAccounts::Invalid;
+    const EmbeddedStore::Opened opened = EmbeddedStore::open(workFolder, EmbeddedStore::Opening::Existing);
+    if (!opened.store)
+        return EmbeddedAccounts::StoreError;
+    QSqlQuery query(opened.store->database());
+    query.prepare(statement);
+    if (value)
+        query.addBindValue(*value);
+    query.addBindValue(code);
+    if (!query.exec())
+        return EmbeddedAccounts::StoreError;
+    return query.numRowsAffected() > 0 ? EmbeddedAccounts::Exists : EmbeddedAccounts::Invalid;
+}
+} // namespace
+
 EmbeddedAccounts::Status EmbeddedAccounts::setLocked(const QDir& workFolder, const QString& account, bool locked)
+{
+    return changeRow(workFolder, storedName(account),
+                     QStringLiteral("UPDATE sys_project SET faillock = ? WHERE code = ?"), QVariant(locked ? 1 : 0));
+}
+
+EmbeddedAccounts::Status EmbeddedAccounts::setPassword(const QDir& workFolder, const QString& account,
+                                                       const QString& password, const PasswordHasher& hasher)
+{
+    const std::optional<QString> kept = LoginPassword::forNewAccount(password);
+    if (!kept)
+        return Invalid;
+    const Found found = find(workFolder, account);
+    if (found.status != Exists)
+        return found.status;
+    const std::optional<QString> hash = hasher.hash(*kept);
+    if (!hash)
+        return StoreError;
+    return changeRow(workFolder, found.account.code, QStringLiteral("UPDATE sys_project SET pwhash = ? WHERE code = ?"),
+                     QVariant(*hash));
+}
+
+EmbeddedAccounts::Status EmbeddedAccounts::setLanguage(const QDir& workFolder, const QString& account, int language)
+{
+    if (language != 0 && language != 1)
+        return Invalid;
+    return changeRow(workFolder, storedName(account), QStringLiteral("UPDATE sys_project SET l = ? WHERE code = ?"),
+                     QVariant(language));
+}
+
+EmbeddedAccounts::Status EmbeddedAccounts::remove(const QDir& workFolder, const QString& account)
+{
+    const Found found = find(workFolder, account);
+    if (found.status != Exists)
+        return found.status;
+    // A session that is open goes on using the account's row; it is not pulled away under it.
+    if (SessionSlot::held(workFolder, found.account.code) > 0)
+        return InUse;
+    const Status removed = changeRow(workFolder, found.account.code,
+                                     QStringLiteral("DELETE FROM sys_project WHERE code = ?"), std::nullopt);
+    if (removed == Exists) {
+        // The count of wrong passwords goes with it; a store without the table has none.
+        changeRow(workFolder, found.account.code, QStringLiteral("DELETE FROM sys_loginfail WHERE code = ?"),
+                  std::nullopt);
+    }
+    return removed;
+}
+
+EmbeddedAccounts::Found EmbeddedAccounts::find(const QDir& workFolder, const QString& account)
 {
     const QString code = storedName(account);
     if (code.isEmpty())
-        return Invalid;
+        return {Invalid, {}};
     const EmbeddedStore::Opened opened = EmbeddedStore::open(workFolder, EmbeddedStore::Opening::Existing);
     if (!opened.store)
-        return StoreError;
+        return {StoreError, {}};
     QSqlQuery query(opened.store->database());
-    query.prepare(QStringLiteral("UPDATE sys_project SET faillock = ? WHERE code = ?"));
-    query.addBindValue(locked ? 1 : 0);
+    query.prepare(QStringLiteral("SELECT code, l, faillock FROM sys_project WHERE code = ?"));
     query.addBindValue(code);
     if (!query.exec())
-        return StoreError;
-    return query.numRowsAffected() > 0 ? Exists : Invalid;
+        return {StoreError, {}};
+    if (!query.next())
+        return {Invalid, {}};
+    return {Exists, {query.value(0).toString(), query.value(1).toInt(), query.value(2).toInt() == 1}};
+}
+
+std::optional<std::vector<EmbeddedAccounts::Account>> EmbeddedAccounts::list(const QDir& workFolder)
+{
+    if (!QFileInfo::exists(EmbeddedStore::path(workFolder)))
+        return std::vector<Account>{};
+    const EmbeddedStore::Opened opened = EmbeddedStore::open(workFolder, EmbeddedStore::Opening::Existing);
+    if (!opened.store)
+        return std::nullopt;
+    QSqlQuery query(opened.store->database());
+    if (!query.exec(QStringLiteral("SELECT code, l, faillock FROM sys_project ORDER BY code")))
+        return std::nullopt;
+    std::vector<Account> accounts;
+    while (query.next())
+        accounts.push_back({query.value(0).toString(), query.value(1).toInt(), query.value(2).toInt() == 1});
+    return accounts;
 }
 
 EmbeddedAccounts::Holding EmbeddedAccounts::holding(const QDir& workFolder)

@@ -49,8 +49,9 @@ EmbeddedStore::Opened EmbeddedStore::open(const QDir& workFolder, Opening how)
     if (how == Opening::Existing && !QFileInfo(file).isFile())
         return {nullptr,
                 QCoreApplication::translate("EmbeddedStore",
-                                            "There is no calculation server store %1; "
-                                            "create its first account with: pu-admin create-account")
+                                            "There is no calculation server store %1 yet. Start the "
+                                            "program again to create its first account, or run "
+                                            "pu-admin create-account in that folder.")
                     .arg(QDir::toNativeSeparators(file))};
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
         return {

@@ -55,10 +55,89 @@
     </message>
 </context>
 <context>
+    <name>pu::shell::FirstAccountDialog</name>
+    <message>
+        <source>First account</source>
+        <translation>第一个帐号</translation>
+    </message>
+    <message>
+        <source>The calculation server in this folder has no account yet. Create the first one; more are made with pu-admin.</source>
+        <translation>此文件夹中的计算服务器还没有帐号。请建立第一个帐号;其他帐号用 pu-admin 建立。</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>Capitals and small letters count the same in a password.</source>
+        <translation>密码不区分大小写。</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>建立</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>帐号</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Password again</source>
+        <translation>再输入密码</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>An account has 1 to %1 characters.</source>
+        <translation>帐号为 1 至 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>The password must not be empty or blanks only.</source>
+        <translation>密码不能为空或只有空格。</translation>
+    </message>
+    <message>
+        <source>The two passwords differ.</source>
+        <translation>两次输入的密码不同。</translation>
+    </message>
+    <message>
+        <source>Account %1 exists already; choose another name.</source>
+        <translation>帐号 %1 已存在;请另选名称。</translation>
+    </message>
+    <message>
+        <source>The account was refused.</source>
+        <translation>帐号被拒绝。</translation>
+    </message>
+    <message>
+        <source>The calculation server&apos;s store %1 cannot be written.</source>
+        <translation>无法写入计算服务器的存储 %1。</translation>
+    </message>
+</context>
+<context>
     <name>pu::shell::LoginScreen</name>
     <message>
-        <source>This account is temporarily locked.</source>
-        <translation>此帐号已被锁定</translation>
+        <source>This account is locked until it is unlocked in the program&apos;s working folder with: pu-admin unlock %1</source>
+        <translation>此帐号已被锁定,直到在程序的工作文件夹中执行 pu-admin unlock %1 解锁为止</translation>
+    </message>
+    <message>
+        <source>This account is locked until the administrator of the calculation server unlocks it with: SELECT pu_lock_account(&apos;%1&apos;, false);</source>
+        <translation>此帐号已被锁定,直到计算服务器的管理员执行 SELECT pu_lock_account(&apos;%1&apos;, false); 解锁为止</translation>
+    </message>
+    <message>
+        <source>This account is locked until the administrator of the calculation server unlocks it with: EXEC dbo.pu_lock_account N&apos;%1&apos;, 0;</source>
+        <translation>此帐号已被锁定,直到计算服务器的管理员执行 EXEC dbo.pu_lock_account N&apos;%1&apos;, 0; 解锁为止</translation>
+    </message>
+    <message>
+        <source>Line%1 is not set. An administrator sets it in the working folder with: pu-admin line %1 postgresql|sqlserver SERVER DATABASE</source>
+        <translation>Line%1 未设定。管理员可在工作文件夹中用以下命令设定:pu-admin line %1 postgresql|sqlserver SERVER DATABASE</translation>
     </message>
     <message>
         <source>This account is logged in from another location</source>

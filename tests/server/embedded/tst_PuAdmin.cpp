@@ -2,6 +2,7 @@
 #include "server/embedded/EmbeddedAccounts.h"
 #include "server/embedded/EmbeddedCalcServer.h"
 #include "server/embedded/EmbeddedStore.h"
+#include "store/IpTable.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -54,7 +55,8 @@ private slots:
     {
         const Run run = admin({QStringLiteral("create-account")}, "alice\nSeCret\nsecret\n1\n");
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.out.contains(QStringLiteral("Account ALICE created.")), qPrintable(run.out));
+        // In the language just chosen for the account.
+        QVERIFY2(run.out.endsWith(QStringLiteral("帐号 ALICE 已建立。\n")), qPrintable(run.out));
         QVERIFY(!run.out.contains(QStringLiteral("ecret"), Qt::CaseInsensitive));
 
         auto result = EmbeddedCalcServer::connect(folder(), QStringLiteral("ALICE"), QStringLiteral("secret"));
@@ -155,9 +157,15 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("no command") << QStringList{};
-        QTest::newRow("unknown command") << QStringList{"delete"};
+        QTest::newRow("unknown command") << QStringList{"remove", "BOB"};
+        QTest::newRow("delete without account") << QStringList{"delete"};
         QTest::newRow("lock without account") << QStringList{"lock"};
         QTest::newRow("extra argument") << QStringList{"ensure-account", "x"};
+        QTest::newRow("a language not 0 or 1") << QStringList{"set-language", "BOB", "2"};
+        QTest::newRow("a third line") << QStringList{"line", "3", "embedded"};
+        QTest::newRow("an unknown kind of line") << QStringList{"line", "2", "oracle", "h", "d"};
+        QTest::newRow("a central line without its database") << QStringList{"line", "2", "postgresql", "h"};
+        QTest::newRow("a third line as the default") << QStringList{"line", "default", "3"};
     }
     void wrongUsage()
     {
@@ -165,6 +173,130 @@ private slots:
         const Run run = admin(arguments);
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.err.startsWith(QStringLiteral("Usage: pu-admin")));
+    }
+
+    void helpOnStandardOutput_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::newRow("help") << "help";
+        QTest::newRow("--help") << "--help";
+        QTest::newRow("-h") << "-h";
+    }
+    void helpOnStandardOutput()
+    {
+        QFETCH(QString, argument);
+        const Run run = admin({argument});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.startsWith(QStringLiteral("Usage: pu-admin")));
+        QVERIFY(run.out.contains(QStringLiteral("set-language ACCOUNT")));
+        QVERIFY(run.err.isEmpty());
+    }
+
+    // A script can answer the first start's questions through a pipe.
+    void ensureAccountTakesPipedAnswers()
+    {
+        const Run run = admin({QStringLiteral("ensure-account")}, "ann\npw\npw\n0\n");
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(EmbeddedCalcServer::connect(folder(), QStringLiteral("ANN"), QStringLiteral("pw")).server);
+    }
+
+    void takenNameIsRefusedBeforeThePassword()
+    {
+        QCOMPARE(admin({QStringLiteral("create-account")}, "ALICE\npw\npw\n0\n").exitCode, 0);
+        const Run run = admin({QStringLiteral("create-account")}, "alice\nother\nother\n0\n");
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("Account ALICE exists already.")), qPrintable(run.err));
+        QVERIFY2(!run.out.contains(QStringLiteral("Password")), qPrintable(run.out));
+        QVERIFY(EmbeddedCalcServer::connect(folder(), QStringLiteral("ALICE"), QStringLiteral("pw")).server);
+    }
+
+    // list, passwd, set-language, delete; each answer in the account's language.
+    void accountsAreManaged()
+    {
+        QCOMPARE(admin({QStringLiteral("create-account")}, "bob\npw\npw\n0\n").exitCode, 0);
+        QCOMPARE(admin({QStringLiteral("create-account")}, "carol\npw\npw\n1\n").exitCode, 0);
+        QCOMPARE(admin({QStringLiteral("lock"), QStringLiteral("carol")}).exitCode, 0);
+
+        const Run listed = admin({QStringLiteral("list")});
+        QCOMPARE(listed.exitCode, 0);
+        const QStringList rows = listed.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 3);
+        QVERIFY(rows.at(1).simplified() == QStringLiteral("BOB English no"));
+        QVERIFY(rows.at(2).simplified() == QStringLiteral("CAROL Chinese locked"));
+
+        const Run changed = admin({QStringLiteral("passwd"), QStringLiteral("bob")}, "  Zebra Quince \nzebra quince\n");
+        QCOMPARE(changed.exitCode, 0);
+        QVERIFY(changed.out.contains(QStringLiteral("The password of BOB was changed.")));
+        QVERIFY(!(changed.out + changed.err).contains(QStringLiteral("zebra"), Qt::CaseInsensitive));
+        QVERIFY(!EmbeddedCalcServer::connect(folder(), QStringLiteral("BOB"), QStringLiteral("pw")).server);
+        QVERIFY(EmbeddedCalcServer::connect(folder(), QStringLiteral("BOB"), QStringLiteral("zebra quince")).server);
+        const Run unchanged = admin({QStringLiteral("passwd"), QStringLiteral("carol")}, "one\ntwo\n");
+        QCOMPARE(unchanged.exitCode, 1);
+        QVERIFY2(unchanged.err.contains(QStringLiteral("两次输入的密码不同。")), qPrintable(unchanged.err));
+
+        const Run language = admin({QStringLiteral("set-language"), QStringLiteral("BOB"), QStringLiteral("1")});
+        QCOMPARE(language.exitCode, 0);
+        QCOMPARE(language.out.trimmed(), QStringLiteral("帐号 BOB 的画面现在为中文。"));
+        QCOMPARE(EmbeddedAccounts::find(folder(), QStringLiteral("BOB")).account.language, 1);
+
+        const Run deleted = admin({QStringLiteral("delete"), QStringLiteral("carol")});
+        QCOMPARE(deleted.exitCode, 0);
+        QCOMPARE(deleted.out.trimmed(), QStringLiteral("帐号 CAROL 已删除。"));
+        QCOMPARE(EmbeddedAccounts::find(folder(), QStringLiteral("CAROL")).status, EmbeddedAccounts::Invalid);
+        const Run again = admin({QStringLiteral("delete"), QStringLiteral("carol")});
+        QCOMPARE(again.exitCode, 1);
+        QCOMPARE(again.err.trimmed(), QStringLiteral("There is no account carol."));
+        QCOMPARE(admin({QStringLiteral("list")}).out.split(u'\n', Qt::SkipEmptyParts).size(), 2);
+    }
+
+    void deleteIsRefusedWhileLoggedIn()
+    {
+        QCOMPARE(admin({QStringLiteral("create-account")}, "bob\npw\npw\n0\n").exitCode, 0);
+        auto session
+            = std::move(EmbeddedCalcServer::connect(folder(), QStringLiteral("BOB"), QStringLiteral("pw")).server);
+        QVERIFY(session);
+        const Run refused = admin({QStringLiteral("delete"), QStringLiteral("BOB")});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains(QStringLiteral("logged in now")), qPrintable(refused.err));
+        QCOMPARE(EmbeddedAccounts::find(folder(), QStringLiteral("BOB")).status, EmbeddedAccounts::Exists);
+        session.reset();
+        QCOMPARE(admin({QStringLiteral("delete"), QStringLiteral("BOB")}).exitCode, 0);
+    }
+
+    // The server lines are shown and set without touching the dBASE file by hand.
+    void serverLines()
+    {
+        const Run fresh = admin({QStringLiteral("line")});
+        QCOMPARE(fresh.exitCode, 0);
+        QCOMPARE(fresh.out,
+                 QStringLiteral("Line1: the embedded server in this folder (offered first at login)\n"
+                                "Line2: not set\n"));
+        const Run notSet = admin({QStringLiteral("line"), QStringLiteral("default"), QStringLiteral("2")});
+        QCOMPARE(notSet.exitCode, 1);
+        QVERIFY2(notSet.err.contains(QStringLiteral("pu-admin line 2")), qPrintable(notSet.err));
+
+        const Run set = admin({QStringLiteral("line"), QStringLiteral("2"), QStringLiteral("PostgreSQL"),
+                               QStringLiteral("pg.example,5432"), QStringLiteral("数据库")});
+        QCOMPARE(set.exitCode, 0);
+        QVERIFY2(set.out.contains(QStringLiteral("Line2: PostgreSQL, server pg.example,5432, database 数据库")),
+                 qPrintable(set.out));
+        QCOMPARE(admin({QStringLiteral("line"), QStringLiteral("default"), QStringLiteral("2")}).exitCode, 0);
+        pu::store::StoreResult<pu::store::IpLines> lines = pu::store::IpTable(folder()).read();
+        QVERIFY(lines);
+        QCOMPARE(lines->defaultLine, 2);
+        QCOMPARE(lines->line(2).kind, ServerLine::Kind::PostgreSql);
+        QCOMPARE(lines->line(2).database, QStringLiteral("数据库"));
+
+        // Emptied, the line is no longer the default.
+        QCOMPARE(admin({QStringLiteral("line"), QStringLiteral("2"), QStringLiteral("empty")}).exitCode, 0);
+        lines = pu::store::IpTable(folder()).read();
+        QVERIFY(lines->line(2).isEmpty());
+        QCOMPARE(lines->defaultLine, 1);
+
+        const Run tooLong = admin({QStringLiteral("line"), QStringLiteral("2"), QStringLiteral("sqlserver"),
+                                   QString(101, u'h'), QStringLiteral("pu")});
+        QCOMPARE(tooLong.exitCode, 1);
+        QVERIFY2(tooLong.err.startsWith(QStringLiteral("Line2 was not changed: ")), qPrintable(tooLong.err));
     }
 
     void lockWithoutStoreNamesIt()

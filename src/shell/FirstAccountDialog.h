@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ModalScreen.h"
+
+#include "server/embedded/PasswordHasher.h"
+
+#include <QDir>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace pu::shell {
+
+// "first_account": the first account of the embedded calculation server, offered at start-up
+// when its store holds none. Account (upper-cased as typed, at most 10 characters), password
+// and the same again (shown as '#'), language (English or Chinese), Create and Cancel. Create
+// makes the account through EmbeddedAccounts, the code pu-admin uses, so the same rules hold
+// (LoginPassword); what is refused is said in `problem` and the dialog stays open. Cancel
+// goes on without an account.
+class FirstAccountDialog : public ModalScreen
+{
+    Q_OBJECT
+
+public:
+    explicit FirstAccountDialog(QDir workFolder, QWidget* parent = nullptr,
+                                server::PasswordHasher hasher = server::PasswordHasher());
+
+    // The stored name of the account made; empty until Create succeeds.
+    const QString& createdAccount() const { return m_created; }
+
+private:
+    void create();
+    void refuse(const QString& text, QLineEdit* focus);
+
+    QDir m_workFolder;
+    server::PasswordHasher m_hasher;
+    QString m_created;
+    QLineEdit* m_account;
+    QLineEdit* m_password;
+    QLineEdit* m_again;
+    QComboBox* m_language;
+    QLabel* m_problem;
+};
+
+} // namespace pu::shell
