@@ -1,0 +1,153 @@
+#include "WeightRatioScreen.h"
+
+#include "RatioBox.h"
+#include "RatioReports.h"
+
+#include "ratio/SuggestedThinner.h"
+#include "shell/ButtonRow.h"
+#include "shell/MessageDialog.h"
+#include "shell/Named.h"
+#include "shell/ReportScreen.h"
+#include "shell/RunState.h"
+#include "shell/ScreenButton.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace pu::ratio::ui {
+
+using core::Figure;
+using core::Product;
+using shell::ButtonRow;
+using shell::MessageDialog;
+using shell::named;
+using shell::RunState;
+using shell::ScreenButton;
+
+namespace {
+const QString kMask = QStringLiteral("99,999.9999");
+} // namespace
+
+Outcome WeightRatioScreen::run(RunState& state, const HandOver& handOver, QWidget* parent)
+{
+    WeightRatioScreen screen(state, handOver, parent);
+    state.prompter().exec(screen);
+    return screen.outcome();
+}
+
+WeightRatioScreen::WeightRatioScreen(RunState& state, const HandOver& handOver, QWidget* parent)
+    : ModalScreen(QStringLiteral("mix_report"), Frame::Titled, parent),
+      m_state(state),
+      m_handOver(handOver),
+      m_opening(WeightRatio::open(handOver))
+{
+    setWindowTitle(tr("Calculate"));
+
+    auto* originalLabel = named<QLabel>("Label1", this);
+    originalLabel->setText(tr("Original ratio"));
+    auto* newLabel = named<QLabel>("Label2", this);
+    newLabel->setText(tr("New ratio"));
+    auto* thinnerLabel = named<QLabel>("Label3", this);
+    thinnerLabel->setText(tr("Suggested thinner"));
+    using Zero = RatioBox::Zero;
+    using Use = RatioBox::Use;
+    m_ev = new RatioBox(state, "ev", kMask, Zero::Blank, Use::Display, this);
+    m_newer = new RatioBox(state, "newer", kMask, Zero::Blank, Use::Entry, this);
+    m_nvalue = new RatioBox(state, "nvalue", kMask, Zero::Blank, Use::Display, this);
+    auto* r1 = new ScreenButton("R1", this, tr("Report"));
+    m_r2 = new ScreenButton("R2", this, tr("Report"));
+    auto* exitButton = new ScreenButton("Command2", this, tr("Exit"));
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(10);
+    grid->addWidget(originalLabel, 0, 0);
+    grid->addWidget(m_ev, 0, 1);
+    grid->addWidget(r1, 0, 2);
+    grid->addWidget(newLabel, 1, 0);
+    grid->addWidget(m_newer, 1, 1);
+    grid->addWidget(m_r2, 1, 2);
+    grid->addWidget(thinnerLabel, 2, 0);
+    grid->addWidget(m_nvalue, 2, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->setSpacing(16);
+    layout->addLayout(grid);
+    layout->addLayout(new ButtonRow({exitButton}));
+
+    if (m_opening.ev)
+        m_ev->showFigure(*m_opening.ev);
+    else
+        m_ev->showNothing();
+    m_newer->showFigure(Figure());
+    m_newer->setEnabled(m_opening.newRatioEnabled);
+    m_nvalue->showFigure(Figure());
+    m_r2->setEnabled(false);
+
+    connect(m_newer, &RatioBox::left, this, &WeightRatioScreen::enterNewRatio);
+    connect(r1, &QPushButton::clicked, this, &WeightRatioScreen::originalReport);
+    connect(m_r2, &QPushButton::clicked, this, &WeightRatioScreen::newRatioReport);
+    connect(exitButton, &QPushButton::clicked, this, &WeightRatioScreen::exit);
+    if (m_newer->isEnabled())
+        m_newer->setFocus();
+}
+
+Figure WeightRatioScreen::ev() const { return m_opening.ev.value_or(Figure()); }
+
+void WeightRatioScreen::enterNewRatio()
+{
+    const Figure& newer = m_newer->figure();
+    m_nvalue->showFigure(WeightRatio::thinnerFor(ev(), newer, m_handOver).quantity);
+    m_r2->setEnabled(WeightRatio::newRatioReportEnabled(newer));
+}
+
+bool WeightRatioScreen::takeNewer()
+{
+    if (!m_newer->edited())
+        return true;
+    if (!m_newer->take())
+        return false;
+    enterNewRatio();
+    return true;
+}
+
+void WeightRatioScreen::originalReport()
+{
+    if (!takeNewer())
+        return;
+    preview(WeightRatio::originalReport(m_handOver));
+}
+
+void WeightRatioScreen::newRatioReport()
+{
+    if (!takeNewer() || !m_r2->isEnabled())
+        return;
+    preview(WeightRatio::newRatioReport(m_handOver, m_newer->figure(), ev(), m_nvalue->figure()));
+}
+
+void WeightRatioScreen::preview(const RatioReportFeed& feed)
+{
+    m_lastReport = RatioReports::input(feed);
+    shell::ReportScreen::preview(m_state, reports::ReportKind::WeightRatio, *m_lastReport, this);
+}
+
+void WeightRatioScreen::exit()
+{
+    if (!takeNewer())
+        return;
+    const Figure& newer = m_newer->figure();
+    NavigationState now;
+    now.computable = m_handOver.computable();
+    now.originalRatio = !ev().isZero();
+    now.newRatio = newer > Figure();
+    const Move move = Navigation::move(Screen::WeightRatio, Action::Exit, now);
+    m_outcome = Outcome{move.to, std::nullopt};
+    if (move.askToSaveThinner
+        && MessageDialog::confirm(m_state, tr("Save Suggested thinner?"), QStringLiteral("Note"), this)) {
+        m_outcome.thinner = Thinner{newer > ev() ? Product::Resin : Product::CuringAgent, m_nvalue->figure()};
+    }
+    accept();
+}
+
+} // namespace pu::ratio::ui
