@@ -1,4 +1,5 @@
 #include "FakeCalcServer.h"
+#include "MixtureDriver.h"
 #include "RatioFixtures.h"
 #include "ScriptedPrompter.h"
 #include "TestBackends.h"
@@ -6,6 +7,7 @@
 
 #include "core/deletezero.h"
 #include "ratio/ui/RatioChooser.h"
+#include "ratio/ui/RatioWorkspaces.h"
 #include "ratio/ui/VolumeRatioScreen.h"
 #include "ratio/ui/WeightRatioScreen.h"
 #include "server/Converter.h"
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include <functional>
 
@@ -245,6 +248,8 @@ private Q_SLOTS:
     void serverLost_data();
     void serverLost();
     void chinese();
+    void fromTheWorkspace_data();
+    void fromTheWorkspace();
 };
 
 void TestRatioScreens::weightRatio_data()
@@ -866,6 +871,99 @@ void TestRatioScreens::chinese()
     for (const auto& s : run.prompter.shown())
         if (!s.kind.startsWith("mix_") && !s.kind.startsWith("messagebox") && s.kind != "message")
             QCOMPARE(s.title, "PU涂料与PU固化剂之比例计算");
+}
+
+void TestRatioScreens::fromTheWorkspace_data()
+{
+    QTest::addColumn<int>("backend");
+    QTest::addColumn<bool>("volume");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("total");
+
+    QTest::newRow("embedded, weight ratio 2") << int(TestBackend::Kind::Embedded) << false << 1 << "49.7454"
+                                              << "149.7454";
+    QTest::newRow("PostgreSQL, volume ratio 1") << int(TestBackend::Kind::Postgres) << true << 2 << "4.9155"
+                                                << "54.9155";
+}
+
+// The worked example typed into the workspace, Calculate, a new ratio and Exit with OK: the
+// suggested thinner shows on its side's page and counts in the page's total.
+void TestRatioScreens::fromTheWorkspace()
+{
+    QFETCH(int, backend);
+    QFETCH(bool, volume);
+    QFETCH(int, page);
+    QFETCH(QString, quantity);
+    QFETCH(QString, total);
+
+    Run run{TestBackend::Kind(backend)};
+    if (!run.backend)
+        QSKIP("the backend is not available");
+    RunState& state = *run.state;
+    auto screen = RatioWorkspaces::make(
+        state,
+        [&state](const HandOver& h, Converter& converter, QWidget* parent) {
+            return RatioChooser::run(state, h, converter, parent);
+        },
+        nullptr);
+    QVERIFY(screen);
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    activate(*screen);
+    auto* tabs = child<QTabWidget>(*screen, "p");
+    const auto pageOf = [&](int number) -> QWidget& {
+        tabs->setCurrentIndex(number - 1);
+        return *tabs->widget(number - 1);
+    };
+    MixtureDriver paint(pageOf(1), run.prompter);
+    paint.add("Resin", "100");
+    paint.enter("ohvalue", "100");
+    MixtureDriver hardener(pageOf(2), run.prompter);
+    hardener.add("Hardener", "50");
+    hardener.enter("nco_per", "10");
+    pageOf(3);
+    auto* er = child<QLineEdit>(*screen, "ER");
+    QTest::mouseClick(er, Qt::LeftButton);
+    er->selectAll();
+    QTest::keyClicks(er, "1");
+    QTest::keyClick(er, Qt::Key_Return);
+
+    run.prompter.onNextDialog([&](QDialog& chooser) {
+        activate(chooser);
+        if (!volume) {
+            run.prompter.onNextDialog([&](QDialog& weight) {
+                activate(weight);
+                type(weight, "newer", "2");
+                run.prompter.onNextDialog(answer(nullptr, "Command1"));
+                click(weight, "Command2");
+            });
+            click(chooser, "next");
+            return;
+        }
+        chooseVolume(chooser);
+        run.prompter.onNextDialog([&](QDialog& gravity) {
+            activate(gravity);
+            typeGravities(gravity, workedGravities);
+            run.prompter.onNextDialog([&](QDialog& ratio) {
+                activate(ratio);
+                type(ratio, "New", "1");
+                run.prompter.onNextDialog(answer(nullptr, "Command1"));
+                click(ratio, "Command2");
+            });
+            click(gravity, "Command1");
+        });
+        click(chooser, "next");
+    });
+    click(*screen, "Report"); // Calculate
+    QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
+    QVERIFY(run.prompter.allUsed());
+
+    MixtureDriver thinned(pageOf(page), run.prompter);
+    QCOMPARE(thinned.rows(), 2);
+    QCOMPARE(thinned.cells(1).mid(0, 2), (QStringList{"Suggested thinner", quantity}));
+    QCOMPARE(thinned.total("Tquantity"), total);
+    QCOMPARE(run.log->calls.size(), volume ? 2 : 0); // pper at the start, mixcc
 }
 
 PU_TEST_GUI_MAIN(TestRatioScreens)
