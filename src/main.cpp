@@ -1,5 +1,6 @@
 #include "calc/ui/MixtureScreens.h"
 #include "calc/ui/SolidContentScreens.h"
+#include "ratio/ui/RatioWorkspaces.h"
 #include "shell/CalculatorRegistry.h"
 #include "shell/ProgramFont.h"
 #include "shell/ProgramIdentity.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     CalculatorRegistry calculators;
     SolidContentScreens::addTo(calculators);
     MixtureScreens::addTo(calculators);
+    pu::ratio::ui::RatioWorkspaces::addTo(calculators);
 
     StartUp run(state, calculators);
     // Start-up timing: with PU_MARK_LOGIN_SHOWN set, report when the login screen is on the

@@ -1,5 +1,7 @@
 #include "RatioWorkspaces.h"
 
+#include "RatioChooser.h"
+
 #include "shell/CalculatorRegistry.h"
 #include "shell/RunState.h"
 #include "store/MixtureTable.h"
@@ -45,9 +47,16 @@ std::unique_ptr<QDialog> RatioWorkspaces::make(RunState& state, RatioWorkspace::
     return std::make_unique<RatioWorkspace>(state, std::move(tables), std::move(results), parent);
 }
 
-void RatioWorkspaces::addTo(CalculatorRegistry& calculators, RatioWorkspace::Results results)
+void RatioWorkspaces::addTo(CalculatorRegistry& calculators)
 {
-    calculators.add(105, [results](RunState& state, QWidget* parent) { return make(state, results, parent); });
+    calculators.add(105, [](RunState& state, QWidget* parent) {
+        return make(
+            state,
+            [run = &state](const HandOver& handOver, server::Converter& converter, QWidget* workspace) {
+                return RatioChooser::run(*run, handOver, converter, workspace);
+            },
+            parent);
+    });
 }
 
 } // namespace pu::ratio::ui

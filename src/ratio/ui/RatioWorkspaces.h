@@ -19,8 +19,9 @@ class RatioWorkspaces
 {
 public:
     static std::unique_ptr<QDialog> make(shell::RunState& state, RatioWorkspace::Results results, QWidget* parent);
-    // Puts the workspace under its menu item, its Calculate opening `results`.
-    static void addTo(shell::CalculatorRegistry& calculators, RatioWorkspace::Results results);
+    // Puts the workspace under its menu item 105, its Calculate opening the ratio results
+    // (the chooser mix_1).
+    static void addTo(shell::CalculatorRegistry& calculators);
 };
 
 } // namespace pu::ratio::ui
