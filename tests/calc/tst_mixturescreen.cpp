@@ -1,4 +1,4 @@
-#include "CountingServer.h"
+#include "LoggedInRun.h"
 #include "MixtureDriver.h"
 #include "ScriptedPrompter.h"
 #include "TestBackends.h"
@@ -38,29 +38,12 @@ namespace {
 Figure fig(const char* text) { return *Figure::parse(QString::fromLatin1(text)); }
 
 // A logged-in run over one backend, with "Resin A" saved at 100 and 50 % in t01 and t02.
-struct Run
+struct Run : LoggedInRun
 {
-    explicit Run(TestBackend::Kind kind)
+    explicit Run(TestBackend::Kind kind) : LoggedInRun(kind)
     {
-        QString error;
-        backend = TestBackend::create(kind, &error);
         if (!backend)
             return;
-        account = TestBackend::freshAccount();
-        if (!backend->createAccount(account, QStringLiteral("secret"))) {
-            backend.reset();
-            return;
-        }
-        state = std::make_unique<RunState>(prompter, backend->workFolder());
-        auto server = backend->connect(account, QStringLiteral("secret"), &error);
-        if (!server) {
-            qWarning("not connected: %s", qPrintable(error));
-            backend.reset();
-            return;
-        }
-        auto counting = std::make_unique<CountingServer>(std::move(server));
-        counter = counting.get();
-        state->xConn = std::move(counting);
         const auto at = [](const char* sc, const char* a, const char* b, const char* c) {
             SolidContentRow row;
             row.mode = 1;
@@ -87,12 +70,6 @@ struct Run
         QApplication::setActiveWindow(screen.get());
         return screen;
     }
-
-    std::unique_ptr<TestBackend> backend;
-    QString account;
-    ScriptedPrompter prompter;
-    std::unique_ptr<RunState> state;
-    CountingServer* counter = nullptr;
 };
 
 const MixtureCalculation& calculationOf(QDialog& screen)

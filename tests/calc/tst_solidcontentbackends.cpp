@@ -1,5 +1,5 @@
-#include "CountingServer.h"
 #include "ListDriver.h"
+#include "LoggedInRun.h"
 #include "ScreenDriver.h"
 #include "ScriptedPrompter.h"
 #include "TestBackends.h"
@@ -36,38 +36,7 @@ namespace {
 
 const auto clickOk = [](QDialog& d) { QTest::mouseClick(d.findChild<QPushButton*>("Command1"), Qt::LeftButton); };
 
-// A logged-in run over one backend; null with a skip when the backend is not there.
-struct Run
-{
-    explicit Run(TestBackend::Kind kind)
-    {
-        QString error;
-        backend = TestBackend::create(kind, &error);
-        if (!backend)
-            return;
-        account = TestBackend::freshAccount();
-        if (!backend->createAccount(account, QStringLiteral("secret"))) {
-            backend.reset();
-            return;
-        }
-        state = std::make_unique<RunState>(prompter, backend->workFolder());
-        auto server = backend->connect(account, QStringLiteral("secret"), &error);
-        if (!server) {
-            qWarning("not connected: %s", qPrintable(error));
-            backend.reset();
-            return;
-        }
-        auto counting = std::make_unique<CountingServer>(std::move(server));
-        counter = counting.get();
-        state->xConn = std::move(counting);
-    }
-
-    std::unique_ptr<TestBackend> backend;
-    QString account;
-    ScriptedPrompter prompter;
-    std::unique_ptr<RunState> state;
-    CountingServer* counter = nullptr;
-};
+using Run = LoggedInRun;
 
 std::vector<SolidContentRow> savedRows(const QDir& folder, Product kind, const QString& name)
 {

@@ -1,4 +1,4 @@
-#include "CountingServer.h"
+#include "LoggedInRun.h"
 #include "MixtureDriver.h"
 #include "ScriptedPrompter.h"
 #include "TestBackends.h"
@@ -40,29 +40,9 @@ namespace {
 
 Figure fig(const char* text) { return *Figure::parse(QString::fromLatin1(text)); }
 
-struct Run
+struct Run : LoggedInRun
 {
-    explicit Run(TestBackend::Kind kind)
-    {
-        QString error;
-        backend = TestBackend::create(kind, &error);
-        if (!backend)
-            return;
-        account = TestBackend::freshAccount();
-        if (!backend->createAccount(account, QStringLiteral("secret"))) {
-            backend.reset();
-            return;
-        }
-        state = std::make_unique<RunState>(prompter, backend->workFolder());
-        auto server = backend->connect(account, QStringLiteral("secret"), &error);
-        if (!server) {
-            backend.reset();
-            return;
-        }
-        auto counting = std::make_unique<CountingServer>(std::move(server));
-        counter = counting.get();
-        state->xConn = std::move(counting);
-    }
+    using LoggedInRun::LoggedInRun;
 
     // The workspace, shown; its Calculate runs `results`.
     std::unique_ptr<QDialog> open()
@@ -83,11 +63,6 @@ struct Run
         return screen;
     }
 
-    std::unique_ptr<TestBackend> backend;
-    QString account;
-    ScriptedPrompter prompter;
-    std::unique_ptr<RunState> state;
-    CountingServer* counter = nullptr;
     std::vector<HandOver> handedOver;
     Outcome answer;
 };
