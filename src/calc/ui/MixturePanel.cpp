@@ -15,12 +15,15 @@
 #include "store/ui/ComponentPicker.h"
 #include "store/ui/LoadSteps.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace pu::calc::ui {
 
@@ -75,6 +78,15 @@ void MixturePanel::build(EntryState& entryState)
     m_entries->onInitialStateEnded([this](int) { told(m_calculation.endInitialState()); });
     m_entries->onInfToggled([this](bool ticked) { infToggled(ticked); });
     m_entryLayout = new EntryRowLayout(*m_entries, this);
+    // Hidden (no rows), the boxes keep their room, so that the captions stay over their places.
+    std::vector<QWidget*> hideable{m_entries->infBox()};
+    for (int mode : m_entries->modes())
+        hideable.push_back(m_entries->box(mode));
+    for (QWidget* w : hideable) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
 
     m_grid = new CalculatorGrid("Grid1", this);
     m_grid->setRows(&m_calculation.cursor(), m_calculation.cursor().deleteColumn());
