@@ -1,10 +1,14 @@
 // Median time of the recalculation that follows adding a solid content to a calculated
 // PU resin OH calculation of 99 rows (100 conversions by PU_OH), beside the floor: 100 bare
 // calls of the same server without the calculator (libpq's prepared statement on PostgreSQL,
-// the backend's own puOh on the embedded server), measured in the same run.
+// the backend's own puOh on the embedded server), measured in the same run. Then the median
+// time of one committed entry (an OH value) in a resin mixture of 30 components on the
+// PostgreSQL server, beside its floor: one libpq prepared call of pu_oh.
 // Usage: calc_bench SERVER_INI (the file scripts/pg-test-server.sh writes).
 
+#include "calc/MixtureCalculation.h"
 #include "calc/SolidContentCalculation.h"
+#include "server/ArgumentWidths.h"
 #include "server/Converter.h"
 #include "server/ServerConnector.h"
 #include "server/embedded/EmbeddedAccounts.h"
@@ -20,6 +24,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +40,8 @@ namespace {
 constexpr int warmUp = 10;
 constexpr int rounds = 100;
 constexpr int rowsAfterAdding = 100;
+constexpr int mixtureComponents = 30;
+constexpr int entryRounds = 1000;
 
 std::vector<double> medianMilliseconds(const std::vector<std::function<bool()>>& contenders)
 {
@@ -100,6 +107,85 @@ std::vector<std::array<QByteArray, 4>> recalculationArguments()
     return out;
 }
 
+// A resin mixture of 30 components, each with a quantity and an OH value converted by the
+// server, its totals shown. One round: the last component's OH value entered (150 and 250 in
+// turn) and committed, as the entry box commits it: one PU_OH call, then the totals.
+class MixtureEntry
+{
+public:
+    explicit MixtureEntry(CalcServer& server)
+        : m_cursor(ProductKind::resin()),
+          m_calculation(m_cursor),
+          m_converter(server, [] { std::fprintf(stderr, "server lost\n"); })
+    {
+        using Outcome = MixtureCalculation::Outcome;
+        m_ready = true;
+        for (int i = 1; i <= mixtureComponents; ++i) {
+            // ADD, then the OH value typed: its first digit ends the row's initial state.
+            m_ready = m_ready && m_calculation.add(QStringLiteral("Component %1").arg(i), Figure(i)) == Outcome::Done
+                && m_calculation.endInitialState() == Outcome::Done
+                && m_calculation.process(1, Figure(100 + i), m_converter) == Outcome::Done;
+        }
+        m_ready = m_ready && m_cursor.size() == mixtureComponents && m_calculation.current() == mixtureComponents - 1;
+    }
+
+    bool round()
+    {
+        m_high = !m_high;
+        const int ohvalue = m_high ? 250 : 150;
+        if (!m_ready || m_calculation.process(1, Figure(ohvalue), m_converter) != MixtureCalculation::Outcome::Done)
+            return false;
+        const ComponentRow& row = m_cursor.row(mixtureComponents - 1);
+        return row.ohvalue == Figure(ohvalue) && row.ohew == *Figure::parse(m_high ? u"224.4" : u"374")
+            && m_calculation.totals().of(m_calculation.kind().field(1)).displayCode() == 1;
+    }
+
+private:
+    MixtureCursor m_cursor;
+    MixtureCalculation m_calculation;
+    Converter m_converter;
+    bool m_ready = false;
+    bool m_high = false;
+};
+
+// The floor of one entry: one prepared pu_oh call with the texts the commit sends (mode 1,
+// the OH value and the row's other two figures at the widths of a calculation), 150 and 250
+// in turn.
+class PreparedEntry
+{
+public:
+    explicit PreparedEntry(PGconn* conn) : m_conn(conn)
+    {
+        for (const auto& [ohvalue, oh, ohew] : {std::array<const char16_t*, 3>{u"150", u"7.5758", u"224.4"},
+                                                std::array<const char16_t*, 3>{u"250", u"4.5455", u"374"}}) {
+            m_figures.push_back({*Figure::parse(ohvalue), *Figure::parse(oh), *Figure::parse(ohew)});
+            const ArgumentWidths::Texts texts = ArgumentWidths::puOh(m_figures.back(), CalcServer::Widths::Calculation);
+            std::vector<QByteArray> parameters{"1"};
+            for (const QString& text : texts.values)
+                parameters.push_back(text.toLatin1());
+            m_parameters.push_back(std::move(parameters));
+        }
+    }
+
+    bool round()
+    {
+        m_next = 1 - m_next;
+        return LibpqConnection::callPrepared(m_conn, "pu_oh", m_parameters[size_t(m_next)]);
+    }
+    // The same call through the program's backend, without the mixture.
+    bool backendRound(CalcServer& server)
+    {
+        m_next = 1 - m_next;
+        return server.puOh(1, m_figures[size_t(m_next)], CalcServer::Widths::Calculation).ok();
+    }
+
+private:
+    PGconn* m_conn;
+    std::vector<OhFigures> m_figures;
+    std::vector<std::vector<QByteArray>> m_parameters;
+    int m_next = 0;
+};
+
 void print(const char* what, double value, const char* unit = "ms")
 {
     std::printf("  %-44s %9.3f %s\n", what, value, unit);
@@ -139,11 +225,7 @@ int main(int argc, char* argv[])
     const auto arguments = recalculationArguments();
     const auto libpqCalls = [&] {
         for (const auto& a : arguments) {
-            const char* values[] = {a[0].constData(), a[1].constData(), a[2].constData(), a[3].constData()};
-            PGresult* result = PQexecPrepared(conn, "pu_oh", 4, values, nullptr, nullptr, 0);
-            const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1;
-            PQclear(result);
-            if (!ok)
+            if (!LibpqConnection::callPrepared(conn, "pu_oh", {a.begin(), a.end()}))
                 return false;
         }
         return true;
@@ -151,6 +233,14 @@ int main(int argc, char* argv[])
     Recalculation onPostgres(*pg.server);
     const std::vector<double> pgTimes
         = medianMilliseconds({[&] { return onPostgres.round(); }, libpqCalls, [&] { return bareCalls(*pg.server); }});
+
+    // One entry in a mixture of 30 components, and its floor, in microseconds.
+    MixtureEntry entry(*pg.server);
+    PreparedEntry prepared(conn);
+    const std::vector<double> entryTimes
+        = TakingTurns::medianMicroseconds({[&] { return entry.round(); }, [&] { return prepared.round(); },
+                                           [&] { return prepared.backendRound(*pg.server); }},
+                                          warmUp, entryRounds);
     PQfinish(conn);
 
     // Embedded: the same recalculation, and the floor of 100 bare calls of the backend.
@@ -170,6 +260,11 @@ int main(int argc, char* argv[])
     Recalculation onEmbedded(*embedded.server);
     const std::vector<double> embeddedTimes
         = medianMilliseconds({[&] { return onEmbedded.round(); }, [&] { return bareCalls(*embedded.server); }});
+    // What the mixture adds to its call: the same entry where the call costs little.
+    MixtureEntry embeddedEntry(*embedded.server);
+    const std::vector<double> embeddedEntryTimes = TakingTurns::medianMicroseconds(
+        {[&] { return embeddedEntry.round(); }, [&] { return prepared.backendRound(*embedded.server); }}, warmUp,
+        entryRounds);
 
     std::printf("Recalculation of %d solid contents after ALT%%, median of %d rounds\n", rowsAfterAdding, rounds);
     std::printf(" PostgreSQL\n");
@@ -181,5 +276,17 @@ int main(int argc, char* argv[])
     print("recalculation (goal under 5 ms)", embeddedTimes[0]);
     print("floor: 100 x the backend's puOh", embeddedTimes[1]);
     print("ratio (goal 1.30 or less)", embeddedTimes[0] / embeddedTimes[1], "");
-    return pgTimes[0] < 0 || embeddedTimes[0] < 0 ? 1 : 0;
+    std::printf("One committed entry in a mixture of %d components, median of %d rounds\n", mixtureComponents,
+                entryRounds);
+    std::printf(" PostgreSQL\n");
+    print("entry: OH value committed (ODBC backend)", entryTimes[0], "us");
+    print("floor: 1 x libpq prepared pu_oh", entryTimes[1], "us");
+    print("ratio (goal 1.30 or less)", entryTimes[0] / entryTimes[1], "");
+    print("for comparison: 1 x the backend's puOh", entryTimes[2], "us");
+    std::printf(" embedded, for comparison\n");
+    print("entry: OH value committed", embeddedEntryTimes[0], "us");
+    print("1 x the backend's puOh", embeddedEntryTimes[1], "us");
+    const bool failed
+        = pgTimes[0] < 0 || embeddedTimes[0] < 0 || entryTimes[0] < 0 || entryTimes[2] < 0 || embeddedEntryTimes[0] < 0;
+    return failed ? 1 : 0;
 }

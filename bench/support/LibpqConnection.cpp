@@ -47,3 +47,15 @@ bool LibpqConnection::createAccount(const QSettings& ini, const QString& account
     PQfinish(admin);
     return ok;
 }
+
+bool LibpqConnection::callPrepared(PGconn* conn, const char* statement, const std::vector<QByteArray>& parameters)
+{
+    std::vector<const char*> values;
+    values.reserve(parameters.size());
+    for (const QByteArray& p : parameters)
+        values.push_back(p.constData());
+    PGresult* result = PQexecPrepared(conn, statement, int(values.size()), values.data(), nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1;
+    PQclear(result);
+    return ok;
+}
