@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Screenshots of the PU resin OH and the PU curing agent NCO calculators and their reports, in
-# English and in Chinese, taken from the real program under Xvfb: docs/pu_oh-en.png,
-# docs/pu_oh-zh.png, docs/pu_oh-report-en.png, docs/pu_oh-report-zh.png and the same four
-# for pu_nco.
+# Screenshots of the calculators, in English and in Chinese, taken from the real program under
+# Xvfb as a new user walks through them: the PU resin OH and the PU curing agent NCO
+# calculators (docs/pu_oh-en.png, docs/pu_oh-report-en.png, the same for pu_nco), then the
+# two mixture calculators over the products saved there, their pickers and reports
+# (docs/oh-en.png, docs/f1-en.png, docs/oh-report-en.png, the same for nco and f2), and all
+# of it again in Chinese (-zh).
 #   scripts/calc-screenshots.sh [BUILD_DIR]   (default: build; built with -DPU_BUILD_TESTS=ON)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,17 +25,19 @@ account() { # language account
    printf '%s\nshots\nshots\n%s\n' "$2" "$([[ $1 == zh ]] && echo 1 || echo 0)" |
      "$build/src/pu-admin" create-account >/dev/null)
 }
-# The worked example of a calculator, saved, loaded back and reported.
-shot() { # language account screen save-name menu-item box value manager
+# The whole walk in one run of the program. When it fails, its steps are shown and the
+# screen at the failed step is kept in the build folder.
+walk() { # language account
   (cd "$work/$1" &&
-   DISPLAY=$display LC_ALL=C.UTF-8 "$tool" "$here/docs/$3-$1" "$2" shots "$4" "$5" "$3" "$6" "$7" "$8" 2>/dev/null)
-  # import writes the report shot under the prefix's name: give it the documented name.
-  mv "$here/docs/$3-$1-report.png" "$here/docs/$3-report-$1.png"
+   DISPLAY=$display LC_ALL=C.UTF-8 "$tool" "$here/docs" "$1" "$2" shots 2>"$work/$1.log") || {
+    cat "$work/$1.log" >&2
+    mv "$work/$1/walk-failed.png" "$build/calc-walk-failed-$1.png" 2>/dev/null &&
+      echo "the screen at that step: $build/calc-walk-failed-$1.png" >&2
+    exit 1
+  }
 }
 account en SHOTEN
 account zh SHOTZH
-shot en SHOTEN pu_oh "Resin A" C101 ohvalue 100 formula1
-shot zh SHOTZH pu_oh "树脂 A" C101 ohvalue 100 formula1
-shot en SHOTEN pu_nco "Hardener A" C102 nco_per 20 formula2
-shot zh SHOTZH pu_nco "固化剂 A" C102 nco_per 20 formula2
-echo "written: docs/pu_{oh,nco}-{en,zh}.png docs/pu_{oh,nco}-report-{en,zh}.png"
+walk en SHOTEN
+walk zh SHOTZH
+echo "written: docs/{pu_oh,pu_nco,oh,nco}-{en,zh}.png docs/{pu_oh,pu_nco,oh,nco}-report-{en,zh}.png docs/{f1,f2}-{en,zh}.png"

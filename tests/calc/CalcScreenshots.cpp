@@ -1,14 +1,21 @@
-// Walks through a single-product calculator as a user does, in the real program under an X
-// server, and takes screenshots of the whole screen with ImageMagick's import:
-//   calc_screenshots OUT_PREFIX ACCOUNT PASSWORD SAVE_NAME MENU_ITEM SCREEN BOX VALUE MANAGER
-// opens the menu item (C101, C102), adds the solid contents 50 % and 25 %, types VALUE into
-// the entry box BOX at 50 %, saves, clears, loads back through the manager MANAGER (formula1,
-// formula2) and writes OUT_PREFIX.png (the screen SCREEN) and OUT_PREFIX-report.png (its
-// report preview). Run in a working folder whose
-// embedded server holds the account; scripts/calc-screenshots.sh does all of it.
+// Walks through the calculators as a new user does, in the real program under an X server,
+// and takes screenshots of the whole screen with ImageMagick's import:
+//   calc_screenshots OUT_DIR LANGUAGE ACCOUNT PASSWORD
+// LANGUAGE (en, zh) names the shots and picks the names typed. In each single-product
+// calculator (C101, C102) it adds the solid contents 50 % and 25 %, types the worked
+// example's value at 50 %, saves, clears, loads back through the manager and shoots the
+// screen and its report preview (pu_oh-LANGUAGE.png, pu_oh-report-LANGUAGE.png, the same for
+// pu_nco); then it clears and saves a second product at 100 %. In each mixture calculator
+// (C103, C104) it takes both products with Search, gives them quantities and saves the blend;
+// opens the screen again and loads the blend; clears, takes the saved blend and one more
+// solid content with Search into a new blend, saves it and shoots the picker (f1-LANGUAGE.png,
+// f2-LANGUAGE.png), the screen (oh-LANGUAGE.png, nco-LANGUAGE.png) and its report preview
+// (oh-report-LANGUAGE.png, nco-report-LANGUAGE.png). Run in a working folder whose embedded
+// server holds the account; scripts/calc-screenshots.sh does all of it.
 
 #include "ListDriver.h"
 
+#include "calc/ui/MixtureScreens.h"
 #include "calc/ui/SolidContentScreens.h"
 #include "shell/CalculatorRegistry.h"
 #include "shell/ProgramFont.h"
@@ -34,26 +41,40 @@
 using namespace pu::calc::ui;
 using namespace pu::shell;
 
-// What differs between the calculators walked through.
-struct CalculatorWalk
+// A single-product calculator walked through: two products saved.
+struct SingleWalk
 {
     QByteArray menuItem; // objectName of the menu item
     QByteArray screen;   // objectName of the calculator's window
     QByteArray box;      // objectName of the entry box typed into
-    QString value;       // typed at 50 %
     QByteArray manager;  // objectName of the saved-calculation manager
+    QString first;       // saved with its value typed at 50 % (and 25 % added)
+    QString firstValue;
+    QString second; // saved with its value typed at 100 % after Clear
+    QString secondValue;
+};
+
+// A mixture calculator walked through over the products of its single-product walk, whose
+// picker lists them as: first at 100 %, 50 % and 25 %, second at 100 %, then the blends.
+struct MixtureWalk
+{
+    QByteArray menuItem;
+    QByteArray screen;
+    QByteArray picker;
+    QByteArray manager;
+    QString blend;    // first 50 % and second, saved
+    QString newBlend; // the blend and first 25 %, saved, shot and reported
 };
 
 // The steps of the walk, each tried every 100 ms until it finds what it acts on.
 class CalcScreenshots
 {
 public:
-    CalcScreenshots(QString prefix, QString account, QString password, QString saveName, CalculatorWalk calculator)
-        : m_prefix(std::move(prefix)),
+    CalcScreenshots(QString outDir, QString language, QString account, QString password)
+        : m_outDir(std::move(outDir)),
+          m_language(std::move(language)),
           m_account(std::move(account)),
-          m_password(std::move(password)),
-          m_saveName(std::move(saveName)),
-          m_calculator(std::move(calculator))
+          m_password(std::move(password))
     {
         build();
         QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
@@ -65,7 +86,7 @@ public:
 private:
     // A visible widget of that objectName, itself a window or inside one.
     template <class T = QWidget>
-    static T* find(const char* name)
+    static T* find(const QByteArray& name)
     {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!top->isVisible())
@@ -73,7 +94,7 @@ private:
             if (top->objectName() == QLatin1String(name))
                 if (auto* t = qobject_cast<T*>(top))
                     return t;
-            for (T* child : top->findChildren<T*>(QLatin1String(name)))
+            for (T* child : top->findChildren<T*>(QString::fromLatin1(name)))
                 if (child->isVisible())
                     return child;
         }
@@ -81,10 +102,10 @@ private:
     }
     // Inside the modal dialog of that objectName only.
     template <class T = QWidget>
-    static T* inDialog(const char* dialog, const char* name)
+    static T* inDialog(const QByteArray& dialog, const QByteArray& name)
     {
         QWidget* d = find(dialog);
-        return d ? d->findChild<T*>(QLatin1String(name)) : nullptr;
+        return d ? d->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     }
     static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     static void type(QWidget* w, const QString& text)
@@ -101,6 +122,17 @@ private:
         QInputMethodEvent typed;
         typed.setCommitString(text);
         QApplication::sendEvent(w, &typed);
+    }
+    // A name box: clicked, what it holds selected and typed over.
+    static void typeName(QLineEdit* name, const QString& text)
+    {
+        click(name);
+        name->selectAll();
+        type(name, text);
+    }
+    QString shot(const QByteArray& name) const
+    {
+        return QStringLiteral("%1/%2-%3.png").arg(m_outDir, QLatin1String(name), m_language);
     }
     // The walk waits while the screen settles and the shot is taken.
     void shoot(const QString& path)
@@ -129,19 +161,134 @@ private:
             return true;
         });
     }
+    // The names are kept by the steps, which run after the walk's descriptions are gone.
+    void clickButton(QByteArray name)
+    {
+        when<QPushButton>([name] { return find<QPushButton>(name); }, [](QPushButton* b) { click(b); });
+    }
+    void clickIn(QByteArray dialog, QByteArray button)
+    {
+        when<QPushButton>([dialog, button] { return inDialog<QPushButton>(dialog, button); },
+                          [](QPushButton* b) { click(b); });
+    }
+    // The menu item, once no screen of the menu is open any more.
+    void open(QByteArray menuItem)
+    {
+        when<QWidget>(
+            [menuItem] {
+                QWidget* modal = QApplication::activeModalWidget();
+                QWidget* item = find(menuItem);
+                return item && (!modal || modal == item->window()) ? item : nullptr;
+            },
+            [](QWidget* item) { click(item); });
+    }
+    // Clicks into a box, types over what it shows and presses Enter.
+    void enter(QByteArray box, const QString& value)
+    {
+        when<QLineEdit>([box] { return find<QLineEdit>(box); },
+                        [value](QLineEdit* entry) {
+                            click(entry);
+                            QTest::keyClicks(entry, value);
+                            QTest::keyClick(entry, Qt::Key_Return);
+                        });
+    }
+    // Load on a row of a list dialog (a manager or a picker), with a shot of it first.
+    void loadFrom(QByteArray dialog, int row, const QString& shotPath = {})
+    {
+        when<QDialog>([dialog] { return qobject_cast<QDialog*>(find(dialog)); },
+                      [this, row, shotPath](QDialog* d) {
+                          if (!shotPath.isEmpty())
+                              shoot(shotPath);
+                          ListDriver::clickButton(*d, ListDriver::SavedListModel::Button::Load, row);
+                      });
+    }
+    void save(QByteArray saveButton, const QString& name)
+    {
+        when<QLineEdit>([] { return find<QLineEdit>("proname"); },
+                        [name, saveButton](QLineEdit* box) {
+                            typeName(box, name);
+                            click(box->window()->findChild<QPushButton*>(QString::fromLatin1(saveButton)));
+                        });
+        clickIn("messagebox_1line_exit", "Command1"); // saved
+    }
+    // The screen shot, its report previewed and shot, the preview closed.
+    void shootWithReport(QByteArray screen, const QString& screenShot, const QString& reportShot)
+    {
+        when<QWidget>([screen] { return find(screen); }, [this, screenShot](QWidget*) { shoot(screenShot); });
+        clickButton("Report");
+        when<QWidget>([] { return find("reportPreview"); },
+                      [this, reportShot](QWidget* preview) {
+                          shoot(reportShot);
+                          preview->close();
+                      });
+    }
+    void exitScreen()
+    {
+        when<QPushButton>([] { return find("reportPreview") ? nullptr : find<QPushButton>("exit"); },
+                          [](QPushButton* b) { click(b); });
+    }
     void add(const QString& percent)
     {
-        when<QPushButton>([] { return find<QPushButton>("add"); }, [](QPushButton* b) { click(b); });
+        clickButton("add");
         when<QLineEdit>([] { return inDialog<QLineEdit>("add_per", "per"); },
                         [percent](QLineEdit* per) {
                             type(per, percent);
                             click(per->window()->findChild<QPushButton*>(QStringLiteral("Command1")));
                         });
     }
-    void clickIn(const char* dialog, const char* button)
+    // Search, the picker's row taken, its quantity typed.
+    void take(const MixtureWalk& walk, int row, const QString& quantity, const QString& pickerShot = {})
     {
-        when<QPushButton>([dialog, button] { return inDialog<QPushButton>(dialog, button); },
-                          [](QPushButton* b) { click(b); });
+        clickButton("search");
+        loadFrom(walk.picker, row, pickerShot);
+        enter("quantity", quantity);
+    }
+
+    void single(const SingleWalk& walk)
+    {
+        const QByteArray& screen = walk.screen;
+        const QByteArray& box = walk.box;
+        open(walk.menuItem);
+        when<QWidget>([screen] { return find(screen); }, [](QWidget*) {});
+        add(QStringLiteral("50"));
+        add(QStringLiteral("25"));
+        // From 25.00% up to 50.00% with the keyboard.
+        when<QComboBox>([] { return find<QComboBox>("sc"); },
+                        [](QComboBox* sc) {
+                            sc->setFocus(Qt::MouseFocusReason);
+                            QTest::keyClick(sc, Qt::Key_Up);
+                        });
+        enter(box, walk.firstValue);
+        save("Command2", walk.first);
+        clickButton("Command5"); // Clear
+        clickButton("Command4"); // Load
+        loadFrom(walk.manager, 0);
+        shootWithReport(screen, shot(screen), shot(screen + "-report"));
+        clickButton("Command5");
+        enter(box, walk.secondValue); // at 100 %, the row a cleared calculation keeps
+        save("Command2", walk.second);
+        exitScreen();
+    }
+
+    void mixture(const MixtureWalk& walk)
+    {
+        const QByteArray& screen = walk.screen;
+        open(walk.menuItem);
+        when<QWidget>([screen] { return find(screen); }, [](QWidget*) {});
+        take(walk, 1, QStringLiteral("60"));
+        take(walk, 3, QStringLiteral("40"));
+        save("save", walk.blend);
+        exitScreen();
+        // Opened again: the blend loaded back, then a new blend made of it.
+        open(walk.menuItem);
+        clickButton("load");
+        loadFrom(walk.manager, 0);
+        clickButton("clear");
+        take(walk, 4, QStringLiteral("70"), shot(walk.picker));
+        take(walk, 2, QStringLiteral("30"));
+        save("save", walk.newBlend);
+        shootWithReport(screen, shot(screen), shot(screen + "-report"));
+        exitScreen();
     }
 
     void build()
@@ -152,47 +299,17 @@ private:
                             type(uid->window()->findChild<QLineEdit*>(QStringLiteral("pwd")), m_password);
                             click(uid->window()->findChild<QPushButton*>(QStringLiteral("Command2")));
                         });
-        const char* screen = m_calculator.screen.constData();
-        const char* box = m_calculator.box.constData();
-        when<QWidget>([this] { return find(m_calculator.menuItem.constData()); }, [](QWidget* item) { click(item); });
-        when<QWidget>([screen] { return find(screen); }, [](QWidget*) {});
-        add(QStringLiteral("50"));
-        add(QStringLiteral("25"));
-        // From 25.00% up to 50.00% with the keyboard.
-        when<QComboBox>([] { return find<QComboBox>("sc"); },
-                        [](QComboBox* sc) {
-                            sc->setFocus(Qt::MouseFocusReason);
-                            QTest::keyClick(sc, Qt::Key_Up);
-                        });
-        when<QLineEdit>([box] { return find<QLineEdit>(box); },
-                        [this](QLineEdit* entry) {
-                            click(entry);
-                            QTest::keyClicks(entry, m_calculator.value);
-                            QTest::keyClick(entry, Qt::Key_Return);
-                        });
-        when<QLineEdit>([] { return find<QLineEdit>("proname"); },
-                        [this](QLineEdit* name) {
-                            click(name);
-                            type(name, m_saveName);
-                            click(name->window()->findChild<QPushButton*>(QStringLiteral("Command2")));
-                        });
-        clickIn("messagebox_1line_exit", "Command1"); // saved
-        when<QPushButton>([] { return find<QPushButton>("Command5"); }, [](QPushButton* b) { click(b); });
-        when<QPushButton>([] { return find<QPushButton>("Command4"); }, [](QPushButton* b) { click(b); });
-        const char* manager = m_calculator.manager.constData();
-        when<QDialog>([manager] { return qobject_cast<QDialog*>(find(manager)); },
-                      [](QDialog* d) { ListDriver::clickButton(*d, ListDriver::SavedListModel::Button::Load, 0); });
-        when<QWidget>([screen] { return find(screen); },
-                      [this](QWidget*) { shoot(m_prefix + QStringLiteral(".png")); });
-        when<QPushButton>([] { return find<QPushButton>("Report"); }, [](QPushButton* b) { click(b); });
-        when<QWidget>([] { return find("reportPreview"); },
-                      [this](QWidget* preview) {
-                          shoot(m_prefix + QStringLiteral("-report.png"));
-                          preview->close();
-                      });
-        when<QPushButton>([] { return find("reportPreview") ? nullptr : find<QPushButton>("exit"); },
-                          [](QPushButton* b) { click(b); });
-        when<QPushButton>([] { return find<QPushButton>("CmdExit"); }, [](QPushButton* b) { click(b); });
+        const bool zh = m_language == QLatin1String("zh");
+        const auto name = [zh](const char* en, const char* chinese) { return QString::fromUtf8(zh ? chinese : en); };
+        single({"C101", "pu_oh", "ohvalue", "formula1", name("Resin A", "树脂 A"), QStringLiteral("100"),
+                name("Resin B", "树脂 B"), QStringLiteral("200")});
+        single({"C102", "pu_nco", "nco_per", "formula2", name("Hardener A", "固化剂 A"), QStringLiteral("20"),
+                name("Hardener B", "固化剂 B"), QStringLiteral("10")});
+        mixture(
+            {"C103", "oh", "f1", "formula3", name("Resin blend 1", "混合树脂 1"), name("Resin blend 2", "混合树脂 2")});
+        mixture({"C104", "nco", "f2", "formula4", name("Hardener blend 1", "混合固化剂 1"),
+                 name("Hardener blend 2", "混合固化剂 2")});
+        open("CmdExit");
     }
 
     void tick()
@@ -206,15 +323,15 @@ private:
             m_waited = 0;
         } else if (++m_waited > 100) {
             std::fprintf(stderr, "step %zu found nothing to act on\n", step + 1);
+            shoot(QStringLiteral("walk-failed.png")); // in the working folder, for a look at what stood there
             QApplication::exit(2);
         }
     }
 
-    QString m_prefix;
+    QString m_outDir;
+    QString m_language;
     QString m_account;
     QString m_password;
-    QString m_saveName;
-    CalculatorWalk m_calculator;
     std::vector<std::function<bool()>> m_steps;
     size_t m_next = 0;
     int m_waited = 0;
@@ -225,9 +342,8 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc < 10) {
-        std::fprintf(stderr, "usage: %s OUT_PREFIX ACCOUNT PASSWORD SAVE_NAME MENU_ITEM SCREEN BOX VALUE MANAGER\n",
-                     argv[0]);
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: %s OUT_DIR LANGUAGE ACCOUNT PASSWORD\n", argv[0]);
         return 2;
     }
     ProgramFont::apply();
@@ -235,9 +351,9 @@ int main(int argc, char* argv[])
     RunState state(prompter, QDir::current());
     CalculatorRegistry calculators;
     SolidContentScreens::addTo(calculators);
+    MixtureScreens::addTo(calculators);
     CalcScreenshots walk(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
-                         QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]),
-                         CalculatorWalk{argv[5], argv[6], argv[7], QString::fromLocal8Bit(argv[8]), argv[9]});
+                         QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
     StartUp run(state, calculators);
     const int result = run.run();
     if (!walk.finished()) {
