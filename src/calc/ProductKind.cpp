@@ -14,6 +14,7 @@ using core::ComponentRow;
 using core::Equivalents;
 using core::Figure;
 using core::FigureField;
+using core::MaskBounds;
 using core::Product;
 using core::SolidContentRow;
 using reports::ReportKind;
@@ -30,22 +31,6 @@ Figure r4(const std::optional<Figure>& v) { return v ? v->rounded(4) : Figure();
 
 // The open bounds of the values a display mask shows once rounded to 4 decimals, halves away
 // from zero (a minus sign takes a digit position): "99,999.9999" from -9999.99995 to 99999.99995.
-struct MaskBounds
-{
-    Figure min;
-    Figure max;
-
-    explicit MaskBounds(const QString& mask)
-    {
-        const Figure half = *Figure::parse(u"0.00005");
-        Figure top = 1;
-        for (int i = 0; i < core::EntryText::integerDigits(mask); ++i)
-            top = top * Figure(10);
-        max = top - half;
-        min = -(*top.dividedBy(Figure(10)) - half);
-    }
-    bool holds(const Figure& v) const { return min < v && v < max; }
-};
 
 } // namespace
 

@@ -7,6 +7,9 @@
 #include "core/TotalBoxes.h"
 #include "store/SavedMixtureTotals.h"
 
+#include <gmpxx.h>
+
+#include <utility>
 #include <vector>
 
 namespace pu::calc {
@@ -15,6 +18,8 @@ namespace pu::calc {
 class TotalProcess
 {
 public:
+    // Q and S over the rows with a quantity other than 0, exactly.
+    static std::pair<mpq_class, mpq_class> sums(const ProductKind& kind, const std::vector<core::ComponentRow>& rows);
     // Over the rows with a quantity other than 0 (Q their quantity, S the sum of the blend
     // figure times the quantity, K their number): no rows at all, every box blank; else the
     // total quantity Q, and the figures blank when Q is 0 or any row is not calculated yet

@@ -20,6 +20,8 @@ public:
     Figure() = default;
     Figure(int value); // NOLINT: small integer literals read naturally in formulas
     static Figure fromRatio(long long numerator, long long denominator);
+    // An exact value worked out with GMP directly (sums of many figures, say).
+    static Figure fromExact(mpq_class value) { return Figure(std::move(value)); }
 
     // Reads decimal text in one defined way: optional blanks around, an optional sign, digits
     // with at most one '.', and optional ',' separators that must group the integer digits in

@@ -60,4 +60,14 @@ FigureCell GridColumns::totalCell(FigureField field, bool own)
     return {value, FigureCell::Blank::Never, false, false};
 }
 
+const MaskBounds& GridColumns::totalBounds(FigureField field, bool own)
+{
+    static const MaskBounds figure(totalCell(FigureField::Quantity).mask);
+    static const MaskBounds ownWeight(totalCell(FigureField::OhEw, true).mask);
+    static const MaskBounds weighted(totalCell(FigureField::OhEw, false).mask);
+    if (field != FigureField::OhEw && field != FigureField::NcoEw)
+        return figure;
+    return own ? ownWeight : weighted;
+}
+
 } // namespace pu::core

@@ -2,6 +2,7 @@
 
 #include "core/FigureCell.h"
 #include "core/FigureField.h"
+#include "core/MaskBounds.h"
 #include "core/Product.h"
 
 #include <QString>
@@ -41,6 +42,8 @@ public:
     // "99,999,999,999.9999" (`own` false on a workspace page: the weighted NCO(EW) there
     // shows in "99,999,999.9999").
     static FigureCell totalCell(FigureField field, bool own = true);
+    // What that box's mask holds, for checks on every change.
+    static const MaskBounds& totalBounds(FigureField field, bool own = true);
 };
 
 } // namespace pu::core
