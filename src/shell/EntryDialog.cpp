@@ -14,8 +14,8 @@ EntryDialog::EntryDialog(const QString& objectName, QWidget* parent)
 
 QGridLayout* EntryDialog::entryGrid(int rows, int columns, int verticalSpacing)
 {
-    auto* enterButton = new ScreenButton("Command1", this, tr("Enter"));
-    auto* exitButton = new ScreenButton("Command3", this, tr("Exit"));
+    auto* enterButton = new ScreenButton("Command1", this, ScreenButton::Role::Confirm, tr("Enter"));
+    auto* exitButton = new ScreenButton("Command3", this, ScreenButton::Role::Exit, tr("Exit"));
     connect(enterButton, &QPushButton::clicked, this, [this] { enter(); });
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -111,8 +111,8 @@ LoginScreen::LoginScreen(RunState& state, std::array<ServerLine, 2> lines, int c
     small.setPointSizeF(small.pointSizeF() * 0.85);
     lineNote->setFont(small);
 
-    auto* loginButton = new ScreenButton("Command2", this, tr("Login"));
-    auto* exitButton = new ScreenButton("Command1", this, tr("Exit"));
+    auto* loginButton = new ScreenButton("Command2", this, ScreenButton::Role::Confirm, tr("Login"));
+    auto* exitButton = new ScreenButton("Command1", this, ScreenButton::Role::Exit, tr("Exit"));
     connect(loginButton, &QPushButton::clicked, this, &LoginScreen::login);
     // Enter moves from the account to the password, and logs in from the password.
     connect(m_uid, &QLineEdit::returnPressed, m_pwd, [this] { m_pwd->setFocus(); });

@@ -116,7 +116,7 @@ MainMenu::MainMenu(RunState& state, const CalculatorRegistry& calculators, QWidg
     m_mm = field(QStringLiteral("mm"), 36, this);
     m_dd = field(QStringLiteral("dd"), 36, this);
     m_week = field(QStringLiteral("WEEK"), 110, this);
-    auto* exit = new ScreenButton("CmdExit", this, tr("Exit"));
+    auto* exit = new ScreenButton("CmdExit", this, ScreenButton::Role::Exit, tr("Exit"));
     exit->setMinimumWidth(110);
     connect(exit, &QPushButton::clicked, this, &MainMenu::exitMenu);
     // No report designer ships with the program: the maintenance hook is an empty label.

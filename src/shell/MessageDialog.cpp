@@ -1,11 +1,11 @@
 #include "MessageDialog.h"
 
 #include "RunState.h"
+#include "ScreenButton.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace pu::shell {
@@ -21,10 +21,9 @@ QLabel* line(const QString& name, const QString& text, QWidget* parent)
     return label;
 }
 
-QPushButton* button(const QString& name, const QString& text, QWidget* parent)
+ScreenButton* button(const char* name, ScreenButton::Role role, const QString& text, QWidget* parent)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
+    auto* b = new ScreenButton(name, parent, role, text);
     b->setMinimumWidth(90);
     return b;
 }
@@ -49,14 +48,14 @@ MessageDialog::MessageDialog(Kind kind, const QString& line1, const QString& lin
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     if (kind == Kind::OneLineExit) {
-        QPushButton* exit = button(QStringLiteral("Command1"), tr("Exit"), this);
+        ScreenButton* exit = button("Command1", ScreenButton::Role::Exit, tr("Exit"), this);
         connect(exit, &QPushButton::clicked, this, &QDialog::reject);
         buttons->addWidget(exit);
         exit->setDefault(true);
     } else {
         // "OK" has no Chinese form.
-        QPushButton* ok = button(QStringLiteral("Command1"), tr("OK"), this);
-        QPushButton* cancel = button(QStringLiteral("Command2"), tr("Cancel"), this);
+        ScreenButton* ok = button("Command1", ScreenButton::Role::Confirm, tr("OK"), this);
+        ScreenButton* cancel = button("Command2", ScreenButton::Role::Exit, tr("Cancel"), this);
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
         buttons->addWidget(ok);

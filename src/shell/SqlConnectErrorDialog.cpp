@@ -1,10 +1,11 @@
 #include "SqlConnectErrorDialog.h"
 
+#include "ScreenButton.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace pu::shell {
@@ -35,8 +36,7 @@ SqlConnectErrorDialog::SqlConnectErrorDialog(const QString& error, QWidget* pare
     text->setFixedSize(440, 120);
     text->setFocusPolicy(Qt::NoFocus);
 
-    auto* exit = new QPushButton(tr("Exit"), frame);
-    exit->setObjectName(QStringLiteral("Command1"));
+    auto* exit = new ScreenButton("Command1", frame, ScreenButton::Role::Exit, tr("Exit"));
     exit->setDefault(true);
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -1,3 +1,4 @@
+#include "ButtonKeys.h"
 #include "ScriptedPrompter.h"
 #include "TestMain.h"
 
@@ -229,6 +230,9 @@ void TestDialogs::addDescInChinese()
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QString::fromUtf8("数量"));
         QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QString::fromUtf8("输入"));
         QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("Command3"))->text(), QString::fromUtf8("离开"));
+        QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("Command3"))->toolTip(),
+                 QString::fromUtf8("快捷键：")
+                     + QKeySequence(QStringLiteral("Ctrl+Q")).toString(QKeySequence::NativeText));
         type(dialog, "desc", QStringLiteral("Resin A"));
         click(dialog, "Command1");
         click(dialog, "Command3");
@@ -254,6 +258,11 @@ void TestDialogs::messageDialogs_data()
     QTest::newRow("1 line, OK") << int(K::OneLineOk) << "Command1" << true;
     QTest::newRow("1 line, Cancel") << int(K::OneLineOk) << "Command2" << false;
     QTest::newRow("1 line, Exit") << int(K::OneLineExit) << "Command1" << false;
+    // Keys in place of clicks.
+    QTest::newRow("2 lines, Ctrl+Return") << int(K::TwoLineOk) << "Ctrl+Return" << true;
+    QTest::newRow("2 lines, Ctrl+Q") << int(K::TwoLineOk) << "Ctrl+Q" << false;
+    QTest::newRow("1 line, Ctrl+Return") << int(K::OneLineOk) << "Ctrl+Return" << true;
+    QTest::newRow("1 line, Exit by Ctrl+Q") << int(K::OneLineExit) << "Ctrl+Q" << false;
 }
 
 void TestDialogs::messageDialogs()
@@ -270,7 +279,13 @@ void TestDialogs::messageDialogs()
             QVERIFY(!l2->isVisible()); // an empty line 2 shows nothing
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(dialog.isVisible());
-        click(dialog, button.toLatin1().constData());
+        const QStringList faults = buttonKeyFaults(dialog);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        if (button.startsWith("Command"))
+            click(dialog, button.toLatin1().constData());
+        else
+            pressKeys(dialog, QKeySequence(button));
+        QVERIFY(!dialog.isVisible());
     });
 
     bool answer = false;

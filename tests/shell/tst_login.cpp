@@ -1,3 +1,4 @@
+#include "ButtonKeys.h"
 #include "FakeCalcServer.h"
 #include "ScriptedPrompter.h"
 #include "TestMain.h"
@@ -158,7 +159,8 @@ void TestLogin::refusedConnectionKeepsTheScreen()
     prompter.onNextDialog([&](QDialog& dialog) {
         shownError = dialog.findChild<QPlainTextEdit*>(QStringLiteral("err"))->toPlainText();
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("L1"))->text(), QStringLiteral("Login failed"));
-        click(dialog, "Command1");
+        QCOMPARE(buttonKeyFaults(dialog), QStringList());
+        pressKeys(dialog, QKeySequence(QStringLiteral("Ctrl+Q"))); // Exit
     });
     click(screen, "Command2");
 
@@ -173,7 +175,8 @@ void TestLogin::refusedConnectionKeepsTheScreen()
     connector.refusal.clear();
     screen.findChild<QLineEdit*>(QStringLiteral("pwd"))->clear();
     typeInto(screen, "pwd", QStringLiteral("right"));
-    click(screen, "Command2");
+    QCOMPARE(buttonKeyFaults(screen), QStringList());
+    pressKeys(screen, QKeySequence(QStringLiteral("Ctrl+Return"))); // Login
     QCOMPARE(screen.outcome(), LoginScreen::Outcome::LoggedIn);
     QVERIFY(!screen.isVisible());
 }

@@ -1,3 +1,4 @@
+#include "ButtonKeys.h"
 #include "FakeCalcServer.h"
 #include "ScriptedPrompter.h"
 #include "TestMain.h"
@@ -163,6 +164,11 @@ void TestMainMenu::onlyExitEndsTheMenu()
     QTest::mouseClick(menu.findChild<QLabel*>(QStringLiteral("Label9")), Qt::RightButton);
     QVERIFY(menu.isVisible());
     QCOMPARE(QApplication::topLevelWidgets().count(&menu), 1);
+    // Exit's keys do end it.
+    QCOMPARE(buttonKeyFaults(menu), QStringList());
+    pressKeys(menu, QKeySequence(QStringLiteral("Ctrl+Q")));
+    QVERIFY(!menu.isVisible());
+    QCOMPARE(f.server->calls(), QStringList{QStringLiteral("logout")});
 }
 
 void TestMainMenu::clockAndDate()

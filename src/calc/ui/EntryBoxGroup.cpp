@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <QShortcut>
 
 namespace pu::calc::ui {
 
@@ -119,80 +120,95 @@ void EntryBoxGroup::boxTyped(EntryBox* entry)
         confirm(entry, false);
 }
 
-bool EntryBoxGroup::confirm(EntryBox* entry, bool byEnter)
+EntryBoxGroup::Step EntryBoxGroup::confirmStep(EntryBox* entry, bool byEnter)
 {
     if (byEnter)
         m_state.nkeycode = kEnter;
     const std::optional<EntryRow> row = m_row ? m_row() : std::nullopt;
     if (!row)
-        return true;
+        return Step::Unchanged;
     if (entry->mode() != 0 && m_state.updatesw && row->initsw) {
         // The first key of a row never entered ends its initial state; nothing is calculated.
         if (m_initialEnded)
             m_initialEnded(entry->mode());
         entry->widen();
         keepFocus(entry);
-        return false;
+        return Step::Held;
     }
     if (!m_state.updatesw) {
         if (m_state.nkeycode == kEnter) {
             m_state.nkeycode = 0;
-            return false;
+            return Step::Held;
         }
-        return true;
+        return Step::Unchanged;
     }
     entry->setCursorPosition(0);
     const EntryText read = entry->read();
+    Step step = Step::Held;
     if (read.error != EntryText::Error::None) {
         // Nothing is committed from text that is no number; it stays to be corrected.
         tell(ProductKind::rangeTitle(entry->mode()),
              EntryMessages::text(read.error, entry->text(), entry->field().typingMask));
         entry->selectForReplace();
-    } else if (entry->mode() == 0 ? !commitQuantity(entry, *read.value) : !commitFigure(entry, *read.value)) {
-        return false;
+    } else {
+        step = entry->mode() == 0 ? commitQuantity(entry, *read.value) : commitFigure(entry, *read.value);
+        if (step == Step::Stopped)
+            return step;
     }
     keepFocus(entry);
-    return false;
+    return step;
 }
 
-bool EntryBoxGroup::commitFigure(EntryBox* entry, const Figure& value)
+EntryBoxGroup::Step EntryBoxGroup::commitFigure(EntryBox* entry, const Figure& value)
 {
     m_state.updatesw = false;
     m_state.nkeycode = 0;
     if (!m_kind.accepts(entry->mode(), value)) {
         tell(ProductKind::rangeTitle(entry->mode()), m_kind.rangeMessage(entry->mode()));
         entry->showText(QStringLiteral("0"));
-        return true;
+        return Step::Held;
     }
     switch (m_commit ? m_commit(entry->mode(), value) : Commit::Done) {
-    case Commit::Stopped: return false;
-    case Commit::Refused: entry->showText(QStringLiteral("0")); break;
-    case Commit::Done: entry->showText(entry->text()); break;
+    case Commit::Stopped: return Step::Stopped;
+    case Commit::Refused: entry->showText(QStringLiteral("0")); return Step::Held;
+    case Commit::Done: break;
     }
-    return true;
+    entry->showText(entry->text());
+    return Step::Committed;
 }
 
-bool EntryBoxGroup::commitQuantity(EntryBox* entry, const Figure& value)
+EntryBoxGroup::Step EntryBoxGroup::commitQuantity(EntryBox* entry, const Figure& value)
 {
     // The quantity is committed whatever it is; one of 0 or less is told at every attempt to
     // leave the box, until a quantity above 0 is entered.
     switch (m_commit ? m_commit(0, value) : Commit::Done) {
-    case Commit::Stopped: return false;
+    case Commit::Stopped: return Step::Stopped;
     case Commit::Refused:
         m_state.updatesw = false;
         entry->showText(QStringLiteral("0"));
-        return true;
+        return Step::Held;
     case Commit::Done: break;
     }
     if (!m_kind.accepts(0, value)) {
         tell(ProductKind::rangeTitle(0), m_kind.rangeMessage(0));
         entry->selectForReplace();
-        return true;
+        return Step::Held;
     }
     m_state.updatesw = false;
     m_state.nkeycode = 0;
     entry->showText(entry->text());
-    return true;
+    return Step::Committed;
+}
+
+bool EntryBoxGroup::pendingFor(QObject* target) const
+{
+    if (!m_state.updatesw || !owns(m_state.editing))
+        return false;
+    // A window shortcut belongs to a widget (a button) or to a QShortcut of one.
+    QWidget* widget = qobject_cast<QWidget*>(target);
+    if (auto* shortcut = qobject_cast<QShortcut*>(target))
+        widget = shortcut->parentWidget();
+    return widget && widget != m_state.editing && widget->window() == m_state.editing->window();
 }
 
 bool EntryBoxGroup::eventFilter(QObject* watched, QEvent* event)
@@ -200,10 +216,13 @@ bool EntryBoxGroup::eventFilter(QObject* watched, QEvent* event)
     // A click elsewhere while a box holds a changed value confirms the box first; the box
     // keeps the focus and the click has no further effect. (The click may have moved the
     // focus already, so the box is the one last entered.)
-    if (event->type() == QEvent::MouseButtonPress && m_state.updatesw && owns(m_state.editing)) {
-        auto* target = qobject_cast<QWidget*>(watched);
-        EntryBox* entry = m_state.editing;
-        if (target && target != entry && target->window() == entry->window() && !confirm(entry, false))
+    if (event->type() == QEvent::MouseButtonPress && pendingFor(watched) && !confirm(m_state.editing, false))
+        return true;
+    // A shortcut (a button's keys) confirms the box first too, and acts on the value it
+    // committed; when the box holds the focus with a word to the user, the keys do nothing more.
+    if (event->type() == QEvent::Shortcut && pendingFor(watched)) {
+        const Step step = confirmStep(m_state.editing, false);
+        if (step != Step::Committed && step != Step::Unchanged)
             return true;
     }
     return QObject::eventFilter(watched, event);

@@ -128,11 +128,21 @@ protected:
 private:
     void boxFocused(EntryBox* box);
     void boxTyped(EntryBox* box);
+    // What the confirm step did.
+    enum class Step {
+        Unchanged, // nothing to confirm: the focus may leave the box
+        Committed, // the typed value was committed without a word
+        Held,      // the box keeps the focus: the user was told why, or the row's first key
+        Stopped,   // the screen is closing
+    };
     // The confirm step; true when the focus may leave the box.
-    bool confirm(EntryBox* box, bool byEnter);
-    // Commit the box's value; false when the screen is closing.
-    bool commitFigure(EntryBox* box, const core::Figure& value);
-    bool commitQuantity(EntryBox* box, const core::Figure& value);
+    bool confirm(EntryBox* box, bool byEnter) { return confirmStep(box, byEnter) == Step::Unchanged; }
+    Step confirmStep(EntryBox* box, bool byEnter);
+    // Commit the box's value.
+    Step commitFigure(EntryBox* box, const core::Figure& value);
+    Step commitQuantity(EntryBox* box, const core::Figure& value);
+    // The box last entered holds a changed value, and `target` is in its window.
+    bool pendingFor(QObject* target) const;
     bool owns(const EntryBox* box) const;
     void setActive(EntryBox* box);
     // Gives the focus back to the box without the steps of a new visit.

@@ -65,7 +65,7 @@ void MixturePanel::build(EntryState& entryState)
     m_descLabel = new QLabel(this);
     m_desc = named<QComboBox>("desc", this);
     m_desc->setMinimumWidth(280);
-    m_add = new ScreenButton("add", this);
+    m_add = new ScreenButton("add", this, ScreenButton::Role::Add);
     m_add->setMinimumWidth(96);
 
     const EntryBoxGroup::Options options{true, kind().infFromInitialMixtureRow(), true};
@@ -95,10 +95,10 @@ void MixturePanel::build(EntryState& entryState)
     m_pronameLabel = new QLabel(this);
     m_proname = named<QLineEdit>("proname", this);
     m_proname->setMaxLength(30);
-    m_search = new ScreenButton("search", this);
-    m_load = new ScreenButton("load", this);
-    m_clear = new ScreenButton("clear", this);
-    m_save = new ScreenButton("save", this);
+    m_search = new ScreenButton("search", this, ScreenButton::Role::Search);
+    m_load = new ScreenButton("load", this, ScreenButton::Role::Load);
+    m_clear = new ScreenButton("clear", this, ScreenButton::Role::Clear);
+    m_save = new ScreenButton("save", this, ScreenButton::Role::Save);
 
     connect(m_desc, &QComboBox::activated, this, &MixturePanel::chooseDescription);
     connect(m_grid, &CalculatorGrid::deleteClicked, this, &MixturePanel::deleteRow);

@@ -28,8 +28,8 @@ MixtureScreen::MixtureScreen(RunState& state, ProductKind kind, OwnTables tables
 {
     setWindowState(Qt::WindowMaximized);
     m_panel = new MixturePanel(state, m_temp, m_entryState, {*m_tables.singles, *m_tables.mixtures}, m_converter, this);
-    m_report = new ScreenButton("Report", this);
-    m_exit = new ScreenButton("exit", this);
+    m_report = new ScreenButton("Report", this, ScreenButton::Role::Report);
+    m_exit = new ScreenButton("exit", this, ScreenButton::Role::Exit);
     connect(m_report, &QPushButton::clicked, this, &MixtureScreen::report);
     connect(m_exit, &QPushButton::clicked, this, &QDialog::accept);
 

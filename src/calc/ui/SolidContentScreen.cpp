@@ -66,7 +66,7 @@ void SolidContentScreen::build()
     m_sc = named<QComboBox>("sc", this);
     m_sc->setMinimumWidth(120);
     m_label7 = named<QLabel>("Label7", this);
-    m_add = new ScreenButton("add", this);
+    m_add = new ScreenButton("add", this, ScreenButton::Role::Add);
     m_add->setMinimumWidth(96);
 
     m_entries = new EntryBoxGroup(m_state.prompter(), kind(), {}, m_entryState, this);
@@ -81,11 +81,11 @@ void SolidContentScreen::build()
     m_grid->setRows(&m_table, m_table.deleteColumn());
     connect(m_grid, &CalculatorGrid::deleteClicked, this, [this](int row) { deleteRow(m_table.row(row).sc); });
 
-    m_load = new ScreenButton("Command4", this);
-    m_clear = new ScreenButton("Command5", this);
-    m_save = new ScreenButton("Command2", this);
-    m_report = new ScreenButton("Report", this);
-    m_exit = new ScreenButton("exit", this);
+    m_load = new ScreenButton("Command4", this, ScreenButton::Role::Load);
+    m_clear = new ScreenButton("Command5", this, ScreenButton::Role::Clear);
+    m_save = new ScreenButton("Command2", this, ScreenButton::Role::Save);
+    m_report = new ScreenButton("Report", this, ScreenButton::Role::Report);
+    m_exit = new ScreenButton("exit", this, ScreenButton::Role::Exit);
 
     connect(m_sc, &QComboBox::activated, this, &SolidContentScreen::chooseSolidContent);
     connect(m_add, &QPushButton::clicked, this, &SolidContentScreen::addSolidContent);

@@ -28,7 +28,9 @@ ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, PathAsker 
 
     m_savePdf = new QAction(QCoreApplication::translate("ReportPreview", "Save as PDF..."), m_dialog.get());
     m_savePdf->setObjectName(QStringLiteral("savePdf"));
-    m_savePdf->setToolTip(QCoreApplication::translate("ReportPreview", "Save the report as a PDF file"));
+    m_savePdf->setShortcut(QKeySequence::Save);
+    m_savePdf->setToolTip(QCoreApplication::translate("ReportPreview", "Save the report as a PDF file (%1)")
+                              .arg(m_savePdf->shortcut().toString(QKeySequence::NativeText)));
     QObject::connect(m_savePdf, &QAction::triggered, m_dialog.get(), [this] { savePdf(); });
     if (QToolBar* toolbar = m_dialog->findChild<QToolBar*>()) {
         toolbar->addSeparator();

@@ -206,6 +206,13 @@
     </message>
 </context>
 <context>
+    <name>pu::shell::ScreenButton</name>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>快捷键：%1</translation>
+    </message>
+</context>
+<context>
     <name>pu::shell::SqlConnectErrorDialog</name>
     <message>
         <source>Login failed</source>

@@ -5,6 +5,7 @@
 
 #include "shell/MessageDialog.h"
 #include "shell/RunState.h"
+#include "shell/ScreenButton.h"
 #include "store/MixtureTable.h"
 #include "store/SolidContentTable.h"
 
@@ -23,6 +24,7 @@ namespace pu::store::ui {
 using core::Product;
 using shell::MessageDialog;
 using shell::RunState;
+using shell::ScreenButton;
 using store::MixtureTable;
 using store::PickedComponent;
 using store::PickerList;
@@ -56,9 +58,7 @@ ComponentPicker::ComponentPicker(RunState& state, SolidContentTable& singles, Mi
     m_text->setObjectName(QStringLiteral("Text1"));
     m_text->setMaxLength(kSearchLength);
     m_label->setBuddy(m_text);
-    m_search = new QPushButton(this);
-    m_search->setObjectName(QStringLiteral("Command1"));
-    m_search->setAutoDefault(false);
+    m_search = new ScreenButton("Command1", this, ScreenButton::Role::Search);
     connect(m_search, &QPushButton::clicked, this, &ComponentPicker::search);
     connect(m_text, &QLineEdit::returnPressed, this, &ComponentPicker::search);
 
@@ -84,9 +84,7 @@ ComponentPicker::ComponentPicker(RunState& state, SolidContentTable& singles, Mi
     connect(m_list, &SavedList::loadClicked, this, &ComponentPicker::load);
     connect(m_list, &SavedList::deleteClicked, this, &ComponentPicker::remove);
 
-    m_exit = new QPushButton(this);
-    m_exit->setObjectName(QStringLiteral("exit"));
-    m_exit->setAutoDefault(false);
+    m_exit = new ScreenButton("exit", this, ScreenButton::Role::Exit);
     connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);

@@ -6,10 +6,12 @@
 
 #include "shell/MessageDialog.h"
 #include "shell/RunState.h"
+#include "shell/ScreenButton.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,6 +19,7 @@ namespace pu::store::ui {
 
 using shell::MessageDialog;
 using shell::RunState;
+using shell::ScreenButton;
 using store::LocalTable;
 
 std::optional<QString> SavedCalculationManager::choose(RunState& state, LocalTable table, SavedNames& names,
@@ -39,14 +42,15 @@ SavedCalculationManager::SavedCalculationManager(RunState& state, LocalTable tab
     connect(m_list, &SavedList::loadClicked, this, &SavedCalculationManager::load);
     connect(m_list, &SavedList::deleteClicked, this, &SavedCalculationManager::remove);
 
-    m_exit = new QPushButton(this);
-    m_exit->setObjectName(QStringLiteral("exit"));
-    m_exit->setAutoDefault(false);
+    m_exit = new ScreenButton("exit", this, ScreenButton::Role::Exit);
     connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
     auto* buttons = new QHBoxLayout;
+    m_keys = new QLabel(this);
+    m_keys->setObjectName(QStringLiteral("keys"));
+    buttons->addWidget(m_keys);
     buttons->addStretch();
     buttons->addWidget(m_exit);
     layout->addLayout(buttons);
@@ -60,6 +64,7 @@ SavedCalculationManager::SavedCalculationManager(RunState& state, LocalTable tab
 void SavedCalculationManager::retranslate()
 {
     setWindowTitle(tr("Product management"));
+    m_keys->setText(tr("Enter or F8: load the selected calculation."));
     m_exit->setText(tr("Exit"));
     m_model->retranslate();
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QLabel;
 class QPushButton;
 
 namespace pu::shell {
@@ -22,7 +23,7 @@ class SavedNamesModel;
 // names (the list "sqlsavename"), deletes a name's whole calculation after a question, and
 // hands back the name chosen with Load. Exit hands back nothing (the number 0).
 // Each row shows the name, a "Delete" and a "Load" button; Enter in the list and F8 load the
-// list's current row.
+// list's current row; a line under the list says so.
 class SavedCalculationManager : public shell::ModalScreen
 {
     Q_OBJECT
@@ -51,6 +52,7 @@ private:
     SavedNames& m_names;
     SavedNamesModel* m_model;
     SavedList* m_list;
+    QLabel* m_keys;
     QPushButton* m_exit;
     std::optional<QString> m_chosen;
 };

@@ -1,3 +1,4 @@
+#include "ButtonKeys.h"
 #include "ListDriver.h"
 #include "ScriptedPrompter.h"
 #include "TestMain.h"
@@ -203,7 +204,14 @@ void TestComponentPicker::searchText()
         QTest::keyClick(searchBox(d), Qt::Key_Return);
         QCOMPARE(rows(d), everything);
         QVERIFY(d.isVisible());
-        clickExit(d);
+        // So do Search's keys, from the list too; Exit's keys leave.
+        QCOMPARE(buttonKeyFaults(d), QStringList());
+        typeSearch(d, typed);
+        list(d)->setFocus();
+        pressKeys(d, QKeySequence(QStringLiteral("Ctrl+F")));
+        QCOMPARE(rows(d), listed);
+        pressKeys(d, QKeySequence(QStringLiteral("Ctrl+Q")));
+        QVERIFY(!d.isVisible());
     });
     QVERIFY(f.prompter.unexpected().isEmpty());
 }

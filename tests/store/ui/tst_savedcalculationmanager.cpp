@@ -1,3 +1,4 @@
+#include "ButtonKeys.h"
 #include "ListDriver.h"
 #include "ScriptedPrompter.h"
 #include "TestMain.h"
@@ -84,7 +85,10 @@ void TestSavedCalculationManager::emptyTableOnlyExits()
         QTest::keyClick(list(d), Qt::Key_Return);
         QTest::keyClick(&d, Qt::Key_Escape);
         QVERIFY(d.isVisible());
-        clickExit(d);
+        QCOMPARE(d.findChild<QLabel*>(QStringLiteral("keys"))->text(), "Enter or F8: load the selected calculation.");
+        QCOMPARE(buttonKeyFaults(d), QStringList());
+        pressKeys(d, QKeySequence(QStringLiteral("Ctrl+Q"))); // Exit
+        QVERIFY(!d.isVisible());
     });
     QCOMPARE(SavedCalculationManager::choose(f.state, LocalTable::T03, f.names), std::nullopt);
     QVERIFY(f.prompter.unexpected().isEmpty());
@@ -193,6 +197,7 @@ void TestSavedCalculationManager::chineseCaptions()
         QCOMPARE(column(d, 1), QStringList{"删除"});
         QCOMPARE(column(d, 2), QStringList{"汇入"});
         QCOMPARE(d.findChild<QPushButton*>(QStringLiteral("exit"))->text(), "离开");
+        QCOMPARE(d.findChild<QLabel*>(QStringLiteral("keys"))->text(), "回车或 F8：读取所选的计算。");
         f.prompter.onNextDialog([](QDialog& question) {
             QCOMPARE(question.findChild<QLabel*>(QStringLiteral("L1"))->text(), "确定要删除此笔数据?");
             QCOMPARE(question.windowTitle(), "Note");

@@ -8,8 +8,8 @@
         <translation>另存为PDF...</translation>
     </message>
     <message>
-        <source>Save the report as a PDF file</source>
-        <translation>将报表存为PDF文件</translation>
+        <source>Save the report as a PDF file (%1)</source>
+        <translation>将报表存为PDF文件（%1）</translation>
     </message>
     <message>
         <source>Save as PDF</source>

@@ -4,6 +4,10 @@
 <context>
     <name>pu::store::ui::SavedCalculationManager</name>
     <message>
+        <source>Enter or F8: load the selected calculation.</source>
+        <translation>回车或 F8：读取所选的计算。</translation>
+    </message>
+    <message>
         <source>Product management</source>
         <translation>产品管理</translation>
     </message>
