@@ -45,12 +45,26 @@ QString MixtureCursor::cellText(const ComponentRow& r, int column) const
     return figure.cell.text(figureOf(r, figure.field), r.initsw, r.infsw);
 }
 
+QString MixtureCursor::plainText(const ComponentRow& r, int column) const
+{
+    if (column == descColumn())
+        return store::SaveName::trimmed(r.desc);
+    if (column == quantityColumn())
+        return GridColumns::quantityCell().plainText(r.quantity);
+    if (column == deleteColumn())
+        return {};
+    const FigureColumn& figure = m_columns[static_cast<size_t>(column - 2)];
+    return figure.cell.plainText(figureOf(r, figure.field), r.initsw, r.infsw);
+}
+
 QVariant MixtureCursor::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= size())
         return {};
     if (role == Qt::DisplayRole)
         return cellText(row(index.row()), index.column());
+    if (role == GridColumns::PlainTextRole)
+        return plainText(row(index.row()), index.column());
     if (role == Qt::TextAlignmentRole) {
         if (index.column() == descColumn())
             return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
@@ -76,7 +90,8 @@ QVariant MixtureCursor::headerData(int section, Qt::Orientation orientation, int
 
 Qt::ItemFlags MixtureCursor::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+    // Selectable for a copy to the clipboard; never editable.
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
 } // namespace pu::calc

@@ -45,6 +45,7 @@ public:
 
 private:
     QString cellText(const core::ComponentRow& row, int column) const;
+    QString plainText(const core::ComponentRow& row, int column) const;
 
     ProductKind m_kind;
     core::GridColumns::MixtureGrid m_grid;

@@ -71,12 +71,24 @@ QString SolidContentCursor::cellText(const SolidContentRow& r, int column) const
     return figure.cell.text(figureOf(r, figure.field), r.initsw && !r.sc.isZero(), r.infsw);
 }
 
+QString SolidContentCursor::plainText(const SolidContentRow& r, int column) const
+{
+    if (column == scColumn())
+        return GridColumns::solidContentCell(m_kind.product()).plainText(r.sc);
+    if (column == deleteColumn())
+        return {};
+    const FigureColumn& figure = m_columns[static_cast<size_t>(column - 1)];
+    return figure.cell.plainText(figureOf(r, figure.field), r.initsw && !r.sc.isZero(), r.infsw);
+}
+
 QVariant SolidContentCursor::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= size())
         return {};
     if (role == Qt::DisplayRole)
         return cellText(row(index.row()), index.column());
+    if (role == GridColumns::PlainTextRole)
+        return plainText(row(index.row()), index.column());
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(index.column() == deleteColumn() ? Qt::AlignCenter
                                                                     : Qt::AlignRight | Qt::AlignVCenter);
@@ -97,7 +109,8 @@ QVariant SolidContentCursor::headerData(int section, Qt::Orientation orientation
 
 Qt::ItemFlags SolidContentCursor::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+    // Selectable for a copy to the clipboard; never editable.
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
 } // namespace pu::calc

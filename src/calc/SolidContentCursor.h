@@ -2,6 +2,7 @@
 
 #include "ProductKind.h"
 
+#include "core/GridColumns.h"
 #include "core/SolidContentRow.h"
 
 #include <QAbstractTableModel>
@@ -51,6 +52,7 @@ public:
 
 private:
     QString cellText(const core::SolidContentRow& row, int column) const;
+    QString plainText(const core::SolidContentRow& row, int column) const;
 
     ProductKind m_kind;
     std::vector<core::FigureColumn> m_columns; // after the solid content

@@ -29,4 +29,29 @@ QString FigureCell::shortText(const Figure& value, bool initial, bool infsw) con
 
 QString FigureCell::shortText(const TotalCell& total) const { return text(total).trimmed(); }
 
+int FigureCell::decimals() const
+{
+    const qsizetype point = mask.indexOf(u'.');
+    return point < 0 ? 0 : static_cast<int>(mask.size() - point - 1);
+}
+
+QString FigureCell::plainText(const Figure& value, bool initial, bool infsw) const
+{
+    if (infWhenInfsw && infsw)
+        return QStringLiteral("INF");
+    const bool blanked
+        = (blank == Blank::WhenZero && value.isZero()) || (blank == Blank::WhenInitial && initial && value.isZero());
+    return blanked ? QString() : value.toText(decimals());
+}
+
+QString FigureCell::plainText(const TotalCell& total) const
+{
+    switch (total.kind) {
+    case TotalCell::Kind::Blank: return {};
+    case TotalCell::Kind::Inf: return QStringLiteral("INF");
+    case TotalCell::Kind::Number: break;
+    }
+    return total.value.toText(decimals());
+}
+
 } // namespace pu::core

@@ -29,8 +29,13 @@ struct FigureCell
     // As a report shows it: the same without the blanks of the mask.
     QString shortText(const Figure& value, bool initial = false, bool infsw = false) const;
     QString shortText(const TotalCell& total) const;
+    // As a spreadsheet reads it: the value at the mask's decimals with a plain point and no
+    // separators, never asterisks; "INF" and blank as shown; no "%".
+    QString plainText(const Figure& value, bool initial = false, bool infsw = false) const;
+    QString plainText(const TotalCell& total) const;
 
 private:
+    int decimals() const;
     QString shown(const QString& masked) const { return percent ? masked + u'%' : masked; }
 };
 

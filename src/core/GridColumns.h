@@ -26,6 +26,8 @@ class GridColumns
 public:
     // The ratio workspace's pages show an equivalent weight with one integer digit fewer.
     enum class MixtureGrid { Screen, WorkspacePage };
+    // The model role of a grid cell's text for a spreadsheet (FigureCell::plainText).
+    static constexpr int PlainTextRole = Qt::UserRole + 1;
 
     // The single-product grid's solid content: "999.99" (" 999.99" for a curing agent), "%" after.
     static FigureCell solidContentCell(Product product);

@@ -1,3 +1,4 @@
+#include "ButtonKeys.h"
 #include "LoggedInRun.h"
 #include "MixtureDriver.h"
 #include "ScriptedPrompter.h"
@@ -12,7 +13,9 @@
 #include "store/MixtureTable.h"
 #include "store/SolidContentTable.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 
 using namespace pu::calc;
@@ -31,6 +34,7 @@ private slots:
     void blendFromProductsAndBlends();
     void quantityAndInf();
     void serverLostInTheMiddle();
+    void keysAndCopy();
 };
 
 namespace {
@@ -247,6 +251,70 @@ void TestMixtureScreen::serverLostInTheMiddle()
     QCOMPARE(run.prompter.texts().count("Your internet connection has been disrupted,please Log-in again."), 1);
     QVERIFY(run.state->quitsw);
     QTRY_VERIFY(!menu.isVisible());
+}
+
+void TestMixtureScreen::keysAndCopy()
+{
+    Run run{TestBackend::Kind::Embedded};
+    QVERIFY(run.backend);
+    std::unique_ptr<QDialog> screen = run.open(true);
+    MixtureDriver s(*screen, run.prompter);
+    QStringList faults = buttonKeyFaults(*screen);
+    const auto ctrl = [](Qt::Key key) { return QKeySequence(Qt::CTRL | key); };
+
+    // ADD (Ctrl+N), add_desc's Enter (Ctrl+Return); the picker (Ctrl+F) and the manager
+    // (Ctrl+L) left with Ctrl+Q.
+    run.prompter.onNextDialog([&](QDialog& d) {
+        faults << buttonKeyFaults(d);
+        QTest::keyClicks(d.findChild<QLineEdit*>(QStringLiteral("desc")), "Comp X");
+        auto* q = d.findChild<QLineEdit*>(QStringLiteral("Quantity"));
+        q->selectAll();
+        QTest::keyClicks(q, "1500");
+        pressKeys(d, ctrl(Qt::Key_Return));
+    });
+    pressKeys(*screen, ctrl(Qt::Key_N));
+    QCOMPARE(s.rows(), 1);
+    for (const char* name : {"f1", "formula3"}) {
+        run.prompter.onNextDialog([&, name](QDialog& d) {
+            QCOMPARE(d.objectName(), name);
+            faults << buttonKeyFaults(d);
+            pressKeys(d, ctrl(Qt::Key_Q));
+        });
+        pressKeys(*screen, ctrl(name == QLatin1String("f1") ? Qt::Key_F : Qt::Key_L));
+        QCOMPARE(run.prompter.shown().back().kind, name);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+
+    // A typed value and Ctrl+S: the value is committed first, then the name is asked for.
+    QApplication::setActiveWindow(screen.get()); // as the window system does after a dialog
+    QTest::mouseClick(s.box("ohvalue"), Qt::LeftButton);
+    QTest::keyClicks(s.box("ohvalue"), "100");
+    run.prompter.onNextDialog([](QDialog& d) {
+        QCOMPARE(d.objectName(), "messagebox_1line_exit"); // the name is asked for
+        pressKeys(d, QKeySequence(QStringLiteral("Ctrl+Q")));
+    });
+    pressKeys(*screen, ctrl(Qt::Key_S));
+    QCOMPARE(s.cells(0).at(2), "100.0000");
+    QApplication::setActiveWindow(screen.get());
+    s.add("Comp Y", "500");
+    QTest::mouseClick(s.box("ohew"), Qt::LeftButton);
+    QTest::mouseClick(s.find<QCheckBox>("INF"), Qt::LeftButton);
+    QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
+
+    // The whole grid with its totals as the last row; Delete left out; "INF" as text.
+    auto* grid = s.find<CalculatorGrid>("Grid1");
+    grid->findChild<QAction*>("copy")->trigger();
+    const QString header = "Description\tQuantity\tOH Value (mg/g)\tOH %\tOH(EW)\n";
+    const QString x = "Comp X\t1500.0000\t100.0000\t3.0303\t561.0000\n";
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             header + x
+                 + "Comp Y\t500.0000\t0.0000\t0.0000\tINF\n"
+                   "Total Mixing:\t2000.0000\t75.0000\t2.2727\t748.0000\n");
+    // One row selected: that row alone, without the totals of all.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+    QTest::keySequence(grid, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), header + x);
+    QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
 }
 
 PU_TEST_GUI_MAIN(TestMixtureScreen)

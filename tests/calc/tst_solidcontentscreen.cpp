@@ -1,3 +1,4 @@
+#include "ButtonKeys.h"
 #include "FakeCalcServer.h"
 #include "ListDriver.h"
 #include "MemoryStorage.h"
@@ -9,7 +10,9 @@
 #include "calc/ui/SolidContentScreen.h"
 #include "shell/RunState.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -91,6 +94,10 @@ private slots:
     void rightStopsBeforeTheMasksEnd();
     void typingAsAPersonDoes_data();
     void typingAsAPersonDoes();
+    void keysPressTheButtons();
+    void keysConfirmTheBoxFirst_data();
+    void keysConfirmTheBoxFirst();
+    void gridCopiesForASpreadsheet();
 };
 
 void TestSolidContentScreen::newScreen()
@@ -403,6 +410,9 @@ void TestSolidContentScreen::chineseScreen()
     QCOMPARE(shownHeaders, headers);
     s.add("50");
     QCOMPARE(s.cells(1).back(), "删除");
+    QCOMPARE(s.find<QPushButton>("Command2")->toolTip(),
+             "快捷键：" + QKeySequence("Ctrl+S").toString(QKeySequence::NativeText));
+    QCOMPARE(s.find<CalculatorGrid>("Grid1")->findChild<QAction*>("copy")->text(), "复制");
 
     // A message takes its Chinese text and title when shown.
     QString line;
@@ -468,6 +478,164 @@ void TestSolidContentScreen::rightStopsBeforeTheMasksEnd()
         QTest::keyClick(b, Qt::Key_Right);
     QCOMPARE(b->cursorPosition(), last);
     QVERIFY(b->hasFocus());
+    QVERIFY(s.prompter.unexpected().isEmpty());
+}
+
+namespace {
+const QKeySequence kCtrl(Qt::Key key) { return QKeySequence(Qt::CTRL | key); }
+void clickOk(QDialog& d) { QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton); }
+} // namespace
+
+void TestSolidContentScreen::keysPressTheButtons()
+{
+    Screen s(true);
+    QStringList faults = buttonKeyFaults(*s.screen);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    QCOMPARE(s.find<QPushButton>("Command2")->text(), "Save"); // the captions stay as they are
+
+    // ALT% (Ctrl+N) and add_per's Enter (Ctrl+Return) from the keyboard only.
+    s.prompter.onNextDialog([&faults](QDialog& d) {
+        faults << buttonKeyFaults(d);
+        QTest::keyClicks(d.findChild<QLineEdit*>(QStringLiteral("per")), "50");
+        pressKeys(d, kCtrl(Qt::Key_Return));
+    });
+    pressKeys(*s.screen, kCtrl(Qt::Key_N));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    QCOMPARE(s.find<QComboBox>("sc")->count(), 2);
+    s.enter("ohvalue", "100");
+
+    // Save (Ctrl+S) asks for a name; its message closes with Ctrl+Q.
+    s.prompter.onNextDialog([&faults](QDialog& d) {
+        faults << buttonKeyFaults(d);
+        pressKeys(d, kCtrl(Qt::Key_Q));
+        QVERIFY(!d.isVisible());
+    });
+    pressKeys(*s.screen, kCtrl(Qt::Key_S));
+    QCOMPARE(s.prompter.shown().back().kind, "messagebox_1line_exit");
+    QVERIFY(s.storage.saved.empty());
+    QTest::keyClicks(s.find<QLineEdit>("proname"), "Resin K");
+    s.prompter.onNextDialog(clickOk); // saved
+    pressKeys(*s.screen, kCtrl(Qt::Key_S));
+    QCOMPARE(s.storage.saved.size(), size_t(1));
+
+    // Report (Ctrl+P) shows the preview; Load (Ctrl+L) the manager, left with Ctrl+Q.
+    s.prompter.onNextDialog([](QDialog& d) { QCOMPARE(d.objectName(), "reportPreview"); });
+    pressKeys(*s.screen, kCtrl(Qt::Key_P));
+    s.prompter.onNextDialog([&faults](QDialog& d) {
+        QCOMPARE(d.objectName(), "formula1");
+        faults << buttonKeyFaults(d);
+        pressKeys(d, kCtrl(Qt::Key_Q));
+        QVERIFY(!d.isVisible());
+    });
+    pressKeys(*s.screen, kCtrl(Qt::Key_L));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    QCOMPARE(s.prompter.shown().back().kind, "formula1");
+
+    // Clear (Ctrl+R), then Exit (Ctrl+Q).
+    pressKeys(*s.screen, kCtrl(Qt::Key_R));
+    QCOMPARE(s.screen->calculation().table().size(), 1);
+    QVERIFY(s.prompter.unexpected().isEmpty());
+    pressKeys(*s.screen, kCtrl(Qt::Key_Q));
+    QVERIFY(!s.screen->isVisible());
+    QCOMPARE(s.storage.compactions, 1);
+}
+
+void TestSolidContentScreen::keysConfirmTheBoxFirst_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message"); // empty: committed, then saved
+
+    QTest::newRow("a value") << "150"
+                             << "";
+    QTest::newRow("a value with a comma") << "1,500"
+                                          << "";
+    QTest::newRow("out of range") << "3300.0001"
+                                  << "Input mistake ! Only valid from 0-3300";
+    QTest::newRow("no number") << "1..5"
+                               << "*";
+}
+
+void TestSolidContentScreen::keysConfirmTheBoxFirst()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+
+    // A value typed, not confirmed with Enter, then Ctrl+S: the confirm step runs first, and
+    // Save stores the committed value; a value refused is told, and nothing is saved.
+    Screen s(true);
+    QTest::keyClicks(s.find<QLineEdit>("proname"), "Resin K");
+    EntryBox* box = s.box("ohvalue");
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClicks(box, typed);
+    if (message.isEmpty())
+        s.prompter.onNextDialog(clickOk); // "Save Successfully !"
+    else
+        s.prompter.answerNext(Prompter::Answer::Ok);
+    pressKeys(*s.screen, kCtrl(Qt::Key_S));
+    QVERIFY2(s.prompter.unexpected().isEmpty(), qPrintable(s.prompter.unexpected().join('\n')));
+    QVERIFY(s.prompter.allUsed());
+    QCOMPARE(s.screen->focusWidget(), box);
+    if (!message.isEmpty()) {
+        if (message != "*")
+            QCOMPARE(s.prompter.shown().back().text, message);
+        QCOMPARE(s.prompter.shown().back().kind, "message");
+        QVERIFY(s.storage.saved.empty());
+        return;
+    }
+    const Figure value = *Figure::parse(typed);
+    QCOMPARE(s.screen->calculation().selectedRow().ohvalue, value);
+    QCOMPARE(s.storage.saved.size(), size_t(1));
+    QCOMPARE(s.storage.saved["Resin K"].at(0).ohvalue, value);
+    QCOMPARE(s.storage.saved["Resin K"].at(0).mode, 1);
+}
+
+void TestSolidContentScreen::gridCopiesForASpreadsheet()
+{
+    Screen s(true);
+    auto* grid = s.find<CalculatorGrid>("Grid1");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString header = "Solid Content(RESC%)\tOH Value (mg/g)\tOH %\tOH(EW)\n";
+    // A row never entered: blanks empty, no "%" of the blank OH % cell.
+    grid->findChild<QAction*>("copy")->trigger();
+    QCOMPARE(clipboard->text(), header + "100.00\t\t\t\n");
+
+    s.add("50");
+    s.add("10");
+    s.add("0");
+    s.choose("50.00%");
+    s.enter("ohew", "300");
+    QVERIFY2(s.prompter.unexpected().isEmpty(), qPrintable(s.prompter.unexpected().join('\n')));
+    QCOMPARE(s.cells(2).at(3), "1,500.0000");
+    // A click into a cell gives the grid the focus and selects its row; Ctrl+C copies it.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(2, 1)).center());
+    QVERIFY(grid->hasFocus());
+    QTest::keySequence(grid, QKeySequence::Copy);
+    QCOMPARE(clipboard->text(), header + "10.00\t37.4000\t1.1333\t1500.0000\n");
+    // The whole grid, from the context menu with nothing selected.
+    grid->clearSelection();
+    grid->findChild<QAction*>("copy")->trigger();
+    QCOMPARE(clipboard->text(),
+             header
+                 + "100.00\t374.0000\t11.3333\t150.0000\n"
+                   "50.00\t187.0000\t5.6667\t300.0000\n"
+                   "10.00\t37.4000\t1.1333\t1500.0000\n"
+                   "0.00\t0.0000\t0.0000\tINF\n");
+
+    // The entry boxes work as before: a click into a box takes the focus back from the grid,
+    // and a Delete button takes neither the focus nor the selection.
+    s.choose("50.00%");
+    s.enter("ohvalue", "100");
+    EntryBox* box = s.box("ohvalue");
+    QVERIFY(box->hasFocus());
+    grid->selectRow(0);
+    s.prompter.answerNext(Prompter::Answer::No);
+    QVERIFY(s.clickDelete(1));
+    QVERIFY(box->hasFocus());
+    QCOMPARE(grid->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(grid->selectionModel()->selectedRows().front().row(), 0);
+    s.prompter.answerNext(Prompter::Answer::Yes);
+    QVERIFY(s.clickDelete(3));
+    QCOMPARE(s.driver().rows(), 3);
     QVERIFY(s.prompter.unexpected().isEmpty());
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QTableView>
+
+class QAction;
 
 namespace pu::store::ui {
 class RowButtonDelegate;
@@ -8,10 +11,17 @@ class RowButtonDelegate;
 
 namespace pu::calc::ui {
 
+class TotalsRow;
+
 // The grid of a calculator screen over its cursor: read-only, the figures in a fixed-width
 // font so that their masks line up, every column stretched, and a Delete button drawn in
 // `deleteColumn` on each row whose cell there has a caption. A grid of any length costs no
 // widget per row.
+// Its rows go to the clipboard for a spreadsheet (Ctrl+C, or "Copy" in its context menu): a
+// header row, then the selected rows (every row when none is selected) in the cursor's plain
+// texts (GridColumns::PlainTextRole), tab-separated, the Delete column left out; the whole
+// grid ends with its totals row, if it has one. The grid takes the focus only from a click on
+// a cell, never from a Delete button nor from the keyboard, so the entry boxes keep theirs.
 class CalculatorGrid : public QTableView
 {
     Q_OBJECT
@@ -24,13 +34,30 @@ public:
     // Where the Delete button of `row` is, in the viewport's coordinates (empty when the row
     // has none).
     QRect deleteButton(int row) const;
+    // The totals that a copy of the whole grid ends with (TotalsRow gives itself).
+    void setTotalsRow(TotalsRow* totals);
+
+    // The text a copy puts on the clipboard.
+    QString copyText() const;
+    void copy() const;
 
 signals:
     void deleteClicked(int row);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+
     store::ui::RowButtonDelegate* m_buttons = nullptr;
     int m_deleteColumn = -1;
+    QPointer<TotalsRow> m_totals;
+    QAction* m_copy = nullptr;
 };
 
 } // namespace pu::calc::ui

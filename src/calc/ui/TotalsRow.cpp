@@ -52,12 +52,14 @@ TotalsRow::TotalsRow(const ProductKind& kind, GridColumns::MixtureGrid grid, Cal
     connect(view.horizontalHeader(), &QHeaderView::sectionResized, this, &TotalsRow::place);
     connect(view.horizontalHeader(), &QHeaderView::geometriesChanged, this, &TotalsRow::place);
     connect(view.horizontalScrollBar(), &QScrollBar::valueChanged, this, &TotalsRow::place);
+    view.setTotalsRow(this);
     retranslate();
     setTotals(TotalBoxes{});
 }
 
 void TotalsRow::setTotals(const TotalBoxes& totals)
 {
+    m_totals = totals;
     for (const Box& box : m_boxes) {
         const TotalCell& total = totals.of(box.field);
         box.edit->setText(box.cell.text(total).trimmed());
@@ -66,6 +68,14 @@ void TotalsRow::setTotals(const TotalBoxes& totals)
 }
 
 void TotalsRow::retranslate() { m_label->setText(tr("Total Mixing:")); }
+
+QStringList TotalsRow::plainCells() const
+{
+    QStringList cells{m_label->text()};
+    for (const Box& box : m_boxes)
+        cells << box.cell.plainText(m_totals.of(box.field));
+    return cells;
+}
 
 bool TotalsRow::eventFilter(QObject* watched, QEvent* event)
 {

@@ -3,6 +3,7 @@
 #include "calc/ProductKind.h"
 #include "core/TotalBoxes.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -27,6 +28,9 @@ public:
 
     void setTotals(const core::TotalBoxes& totals);
     void retranslate();
+    // The row as a copy of the grid ends with it: the label under the description, then
+    // each box's plain text (FigureCell::plainText) under its column.
+    QStringList plainCells() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +50,7 @@ private:
     CalculatorGrid& m_view;
     QLabel* m_label;
     std::vector<Box> m_boxes; // in the grid's column order, from column 1
+    core::TotalBoxes m_totals;
 };
 
 } // namespace pu::calc::ui

@@ -142,6 +142,13 @@
     </message>
 </context>
 <context>
+    <name>pu::calc::ui::CalculatorGrid</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+</context>
+<context>
     <name>pu::calc::ui::TotalsRow</name>
     <message>
         <source>Total Mixing:</source>
