@@ -27,6 +27,9 @@ QKeySequence ScreenButton::keysOf(Role role)
     case Role::Clear: return QKeySequence(Qt::CTRL | Qt::Key_R);
     case Role::Save: return QKeySequence(Qt::CTRL | Qt::Key_S);
     case Role::Report: return QKeySequence(Qt::CTRL | Qt::Key_P);
+    case Role::Calculate: return QKeySequence(Qt::Key_F9);
+    case Role::LoadWhole: return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L);
+    case Role::SaveWhole: return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     case Role::Exit: break;
     }
     return QKeySequence(Qt::CTRL | Qt::Key_Q);

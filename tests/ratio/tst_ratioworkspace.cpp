@@ -1,3 +1,4 @@
+#include "ButtonKeys.h"
 #include "LoggedInRun.h"
 #include "MixtureDriver.h"
 #include "ScriptedPrompter.h"
@@ -34,6 +35,7 @@ private slots:
     void saveAndLoad();
     void tableHeldByAnotherCopy();
     void serverLostOnAPage();
+    void keysOfThePageShown();
 };
 
 namespace {
@@ -278,6 +280,40 @@ void TestRatioWorkspace::serverLostOnAPage()
     QCOMPARE(run.prompter.texts().count("Your internet connection has been disrupted,please Log-in again."), 1);
     QCOMPARE(QFileInfo(t03).size(), before); // not compacted
     QVERIFY(run.handedOver.empty());
+}
+
+void TestRatioWorkspace::keysOfThePageShown()
+{
+    Run run(TestBackend::Kind::Embedded);
+    QVERIFY(run.backend);
+    auto screen = run.open();
+    QVERIFY(screen);
+    // Both blend pages carry the same buttons; only those of the page shown take their keys.
+    // (The ER page comes last: leaving its box with 0 says so.)
+    const auto checkPage = [&screen](int number) {
+        page(*screen, number);
+        const QStringList faults = buttonKeyFaults(*screen);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    };
+    checkPage(1);
+    checkPage(2);
+    run.prompter.onNextDialog([](QDialog& d) {
+        QCOMPARE(d.objectName(), "add_desc");
+        QTest::keyClicks(d.findChild<QLineEdit*>(QStringLiteral("desc")), "Hardener");
+        auto* q = d.findChild<QLineEdit*>(QStringLiteral("Quantity"));
+        q->selectAll();
+        QTest::keyClicks(q, "50");
+        pressKeys(d, QKeySequence(QStringLiteral("Ctrl+Return")));
+    });
+    pressKeys(*screen, QKeySequence(QStringLiteral("Ctrl+N")));
+    QCOMPARE(workspace(*screen).page(Product::CuringAgent).calculation().rows().size(), size_t(1));
+    QVERIFY(workspace(*screen).page(Product::Resin).calculation().rows().empty());
+    // Calculate (F9) with ER 0: the message.
+    run.prompter.answerNext(Prompter::Answer::Ok);
+    pressKeys(*screen, QKeySequence(Qt::Key_F9));
+    QCOMPARE(run.prompter.shown().back().text, "Input mistake !  ER  Must be greater than 0");
+    checkPage(3);
+    QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
 }
 
 PU_TEST_GUI_MAIN(TestRatioWorkspace)

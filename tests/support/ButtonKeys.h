@@ -10,7 +10,8 @@
 #include <map>
 
 // Faults in the keys of a window's buttons: a push button that is no ScreenButton, one
-// without keys or whose tool tip does not name them, and keys that two buttons share.
+// without keys or whose tool tip does not name them, and keys that two buttons shown share
+// (the buttons of a page behind another do not count).
 inline QStringList buttonKeyFaults(const QWidget& window)
 {
     QStringList faults;
@@ -31,6 +32,8 @@ inline QStringList buttonKeyFaults(const QWidget& window)
         if (!button->toolTip().contains(keys))
             faults
                 << QStringLiteral("%1: tool tip \"%2\" without %3").arg(button->objectName(), button->toolTip(), keys);
+        if (!button->isVisibleTo(&window))
+            continue;
         const auto [owner, added] = owners.emplace(keys, button->objectName());
         if (!added)
             faults << QStringLiteral("%1 and %2 share %3").arg(owner->second, button->objectName(), keys);

@@ -62,11 +62,11 @@ RatioWorkspace::RatioWorkspace(RunState& state, OwnTables tables, Results result
     m_savenameLabel = new QLabel(this);
     m_savename = named<QLineEdit>("savename", this);
     m_savename->setMaxLength(30);
-    m_load = new ScreenButton("Command4", this);
-    m_save = new ScreenButton("Command2", this);
-    m_calculate = new ScreenButton("Report", this);
+    m_load = new ScreenButton("Command4", this, ScreenButton::Role::LoadWhole);
+    m_save = new ScreenButton("Command2", this, ScreenButton::Role::SaveWhole);
+    m_calculate = new ScreenButton("Report", this, ScreenButton::Role::Calculate);
     m_calculate->setEnabled(false);
-    m_exit = new ScreenButton("exit", this);
+    m_exit = new ScreenButton("exit", this, ScreenButton::Role::Exit);
 
     for (MixturePanel* page : {m_page1, m_page2})
         connect(page, &MixturePanel::rowsChanged, this, &RatioWorkspace::checkcalcuate);
