@@ -54,8 +54,9 @@ struct EntryState
 
 // The entry boxes of one calculation and their INF check box: the active box (shown
 // normally, the others dimmed), the first key of a row in its initial state, the keys that
-// are ignored, the confirm step on Enter or on a click elsewhere (the range check with its
-// message, the reading of the typed text with its message), and the INF box shown while the
+// are ignored, the confirm step on Enter, on a click elsewhere or on a shortcut (the range
+// check with its message, the reading of the typed text with its message; a shortcut then
+// acts only on a value committed without a word), and the INF box shown while the
 // equivalent weight has the focus. The owner gives the row to edit and hears "commit this
 // mode with this value", "the initial state ended" and "the INF box changed".
 class EntryBoxGroup : public QObject
