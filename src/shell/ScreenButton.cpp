@@ -30,6 +30,8 @@ QKeySequence ScreenButton::keysOf(Role role)
     case Role::Calculate: return QKeySequence(Qt::Key_F9);
     case Role::LoadWhole: return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L);
     case Role::SaveWhole: return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    case Role::SecondReport: return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+    case Role::Adjust: return QKeySequence(Qt::CTRL | Qt::Key_G);
     case Role::Exit: break;
     }
     return QKeySequence(Qt::CTRL | Qt::Key_Q);

@@ -1,3 +1,4 @@
+#include "ButtonKeys.h"
 #include "FakeCalcServer.h"
 #include "MixtureDriver.h"
 #include "RatioFixtures.h"
@@ -299,8 +300,10 @@ void TestRatioScreens::weightRatio()
         activate(chooser);
         QVERIFY(child<QRadioButton>(chooser, "Option1")->isChecked());
         QCOMPARE(child<QPushButton>(chooser, "next")->text(), "Report");
+        QCOMPARE(buttonKeyFaults(chooser), QStringList());
         run.prompter.onNextDialog([&](QDialog& screen) {
             activate(screen);
+            QCOMPARE(buttonKeyFaults(screen), QStringList());
             auto& weight = static_cast<WeightRatioScreen&>(screen);
             QCOMPARE(screen.windowTitle(), "Calculate");
             QCOMPARE(text(screen, "ev"), "1.3356");
@@ -330,7 +333,7 @@ void TestRatioScreens::weightRatio()
             click(screen, "Command2");
             QVERIFY(!screen.isVisible());
         });
-        click(chooser, "next");
+        pressKeys(chooser, QKeySequence(QStringLiteral("Ctrl+Return"))); // Next
         QVERIFY(!chooser.isVisible());
     });
     const Outcome outcome = run.results(h);
@@ -457,6 +460,7 @@ void TestRatioScreens::volumeRatio()
         QCOMPARE(child<QPushButton>(chooser, "next")->text(), "Next");
         run.prompter.onNextDialog([&](QDialog& gravity) {
             activate(gravity);
+            QCOMPARE(buttonKeyFaults(gravity), QStringList());
             sentAtGravities = run.log->calls;
             QVERIFY(child<QLabel>(gravity, "Label9")->text().startsWith("Using the weight ratio 1.3356:1 of PU paint"));
             for (const char* box : {"P", "H", "S", "Ha"})
@@ -474,6 +478,7 @@ void TestRatioScreens::volumeRatio()
             // The first visit: the original ratio and its report, then Readjust SG.
             run.prompter.onNextDialog([&](QDialog& volume) {
                 activate(volume);
+                QCOMPARE(buttonKeyFaults(volume), QStringList());
                 auto& screen = static_cast<VolumeRatioScreen&>(volume);
                 QCOMPARE(text(volume, "original"), "1.1130");
                 QCOMPARE(text(volume, "New"), "0.0000");

@@ -82,8 +82,8 @@ GravityScreen::GravityScreen(RunState& state, const HandOver& handOver, const Fi
         grid->addWidget(label, static_cast<int>(i), 0);
         grid->addWidget(m_boxes[i], static_cast<int>(i), 1);
     }
-    auto* nextButton = new ScreenButton("Command1", this, tr("Next"));
-    auto* exitButton = new ScreenButton("Command2", this, tr("Exit"));
+    auto* nextButton = new ScreenButton("Command1", this, ScreenButton::Role::Confirm, tr("Next"));
+    auto* exitButton = new ScreenButton("Command2", this, ScreenButton::Role::Exit, tr("Exit"));
     connect(nextButton, &QPushButton::clicked, this, &GravityScreen::next);
     connect(exitButton, &QPushButton::clicked, this, [this] {
         if (!takeAll())

@@ -50,8 +50,8 @@ RatioChooser::RatioChooser(RunState& state, const HandOver& handOver, Converter&
     options->addWidget(m_weight);
     options->addWidget(m_volume);
 
-    m_next = new ScreenButton("next", this);
-    auto* exitButton = new ScreenButton("Command2", this, tr("Exit"));
+    m_next = new ScreenButton("next", this, ScreenButton::Role::Confirm);
+    auto* exitButton = new ScreenButton("Command2", this, ScreenButton::Role::Exit, tr("Exit"));
     connect(m_weight, &QRadioButton::toggled, this, &RatioChooser::chosen);
     connect(m_next, &QPushButton::clicked, this, &RatioChooser::next);
     connect(exitButton, &QPushButton::clicked, this, [this] {

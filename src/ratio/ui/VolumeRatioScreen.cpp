@@ -59,10 +59,10 @@ VolumeRatioScreen::VolumeRatioScreen(RunState& state, const HandOver& handOver, 
     m_original = new RatioBox(state, "original", kMask, Zero::Shown, Use::Display, this);
     m_new = new RatioBox(state, "New", kMask, Zero::Shown, Use::Entry, this);
     m_suggest = new RatioBox(state, "suggest", kMask, Zero::Shown, Use::Display, this);
-    auto* r1 = new ScreenButton("R1", this, tr("Report"));
-    m_report2 = new ScreenButton("Report2", this, tr("Report"));
-    auto* rs = new ScreenButton("rs", this, tr("Readjust SG"));
-    auto* exitButton = new ScreenButton("Command2", this, tr("Exit"));
+    auto* r1 = new ScreenButton("R1", this, ScreenButton::Role::Report, tr("Report"));
+    m_report2 = new ScreenButton("Report2", this, ScreenButton::Role::SecondReport, tr("Report"));
+    auto* rs = new ScreenButton("rs", this, ScreenButton::Role::Adjust, tr("Readjust SG"));
+    auto* exitButton = new ScreenButton("Command2", this, ScreenButton::Role::Exit, tr("Exit"));
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);

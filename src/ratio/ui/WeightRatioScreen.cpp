@@ -55,9 +55,9 @@ WeightRatioScreen::WeightRatioScreen(RunState& state, const HandOver& handOver, 
     m_ev = new RatioBox(state, "ev", kMask, Zero::Blank, Use::Display, this);
     m_newer = new RatioBox(state, "newer", kMask, Zero::Blank, Use::Entry, this);
     m_nvalue = new RatioBox(state, "nvalue", kMask, Zero::Blank, Use::Display, this);
-    auto* r1 = new ScreenButton("R1", this, tr("Report"));
-    m_r2 = new ScreenButton("R2", this, tr("Report"));
-    auto* exitButton = new ScreenButton("Command2", this, tr("Exit"));
+    auto* r1 = new ScreenButton("R1", this, ScreenButton::Role::Report, tr("Report"));
+    m_r2 = new ScreenButton("R2", this, ScreenButton::Role::SecondReport, tr("Report"));
+    auto* exitButton = new ScreenButton("Command2", this, ScreenButton::Role::Exit, tr("Exit"));
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
