@@ -74,8 +74,8 @@ FirstAccountDialog::FirstAccountDialog(QDir workFolder, QWidget* parent, server:
     m_problem->setPalette(warning);
     m_problem->hide();
 
-    auto* createButton = new ScreenButton("create", this, tr("Create"));
-    auto* cancelButton = new ScreenButton("cancel", this, tr("Cancel"));
+    auto* createButton = new ScreenButton("create", this, ScreenButton::Role::Confirm, tr("Create"));
+    auto* cancelButton = new ScreenButton("cancel", this, ScreenButton::Role::Exit, tr("Cancel"));
     connect(createButton, &QPushButton::clicked, this, &FirstAccountDialog::create);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     // Enter moves on from box to box and creates from the last one.

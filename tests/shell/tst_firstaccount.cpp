@@ -1,3 +1,4 @@
+#include "ButtonKeys.h"
 #include "ScriptedPrompter.h"
 #include "TestMain.h"
 
@@ -72,7 +73,8 @@ void TestFirstAccount::firstStartMakesTheAccountAndLogsIn()
         language->setFocus(); // Tab from the last box
         QTest::keyClick(language, Qt::Key_Down);
         QCOMPARE(language->currentText(), QStringLiteral("中文"));
-        click(first, "create");
+        QCOMPARE(buttonKeyFaults(first), QStringList());
+        pressKeys(first, QKeySequence(QStringLiteral("Ctrl+Return"))); // Create
     });
     prompter.onNextDialog([](QDialog& login) {
         QCOMPARE(login.objectName(), QStringLiteral("password"));
