@@ -185,6 +185,11 @@ void TestRatioWorkspace::workedExampleHandedOverAndThinnerKept()
     QCOMPARE(hardener.cells(1).at(3), "INF");
     QCOMPARE(hardener.total("Tquantity"), "66.7800");
     QCOMPARE(hardener.find<QComboBox>("desc")->count(), 1); // not in the description list
+    // Nor may ADD take its description.
+    run.prompter.answerNext(Prompter::Answer::Ok);
+    hardener.add("Suggested thinner", "1");
+    QCOMPARE(run.prompter.shown().back().text, "The description already exists");
+    QCOMPARE(hardener.rows(), 2);
 }
 
 void TestRatioWorkspace::saveAndLoad()

@@ -225,7 +225,11 @@ void MixturePanel::chooseDescription(int index)
 
 void MixturePanel::add()
 {
-    const std::optional<AddDesc::Entered> entered = AddDesc::ask(m_state, m_calculation.descriptions(), this);
+    // add_desc refuses a description of any row, a suggested thinner's too.
+    QStringList existing;
+    for (const ComponentRow& row : m_calculation.rows())
+        existing << row.desc;
+    const std::optional<AddDesc::Entered> entered = AddDesc::ask(m_state, existing, this);
     if (!entered || !succeeded(m_calculation.add(entered->desc, entered->returnqty)))
         return;
     refresh();
