@@ -11,8 +11,6 @@ BatchStatement::Form BatchStatement::formFor(ServerLine::Kind kind, std::optiona
         return Form::SetReturning;
     if (paramArraySelects == static_cast<unsigned long>(SQL_PAS_BATCH))
         return Form::ParameterArrays;
-    if (paramArraySelects == static_cast<unsigned long>(SQL_PAS_NO_BATCH))
-        return Form::ParameterArraysOneResult;
     return Form::RowByRow;
 }
 

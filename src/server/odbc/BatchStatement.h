@@ -18,13 +18,13 @@ namespace pu::server {
 //                             side our own scripts define; it needs no object beyond them.
 //   ParameterArrays           the call escape with arrays of parameters (SQL_ATTR_PARAMSET_SIZE),
 //                             one result set per row: the driver reports SQL_PAS_BATCH.
-//   ParameterArraysOneResult  the same with every row in one result set: SQL_PAS_NO_BATCH.
 //   RowByRow                  one call per row: a driver that cannot bind arrays to a statement
-//                             that answers rows (SQL_PAS_NO_SELECT), or does not say.
+//                             that answers rows (SQL_PAS_NO_SELECT), answers them otherwise
+//                             (SQL_PAS_NO_BATCH, untried), or does not say.
 class BatchStatement
 {
 public:
-    enum class Form { RowByRow, ParameterArrays, ParameterArraysOneResult, SetReturning };
+    enum class Form { RowByRow, ParameterArrays, SetReturning };
 
     // SQL_PARAM_ARRAY_SELECTS as the connection's driver reports it; nullopt when it gave
     // no answer. PostgreSQL always takes the set-returning statement.
@@ -39,9 +39,9 @@ public:
     static Conversion puOh();  // PU_OH: ohvalue, oh, ohew
     static Conversion puNco(); // PU_NCO: nco, ncoew
 
-    // The statement: the mode first, then the figures. The call escape in every form but
-    // SetReturning, whose figures are arrays (arrayText) and whose answer is one row per
-    // element, in the elements' order.
+    // The statement: the mode first, then the figures. The call escape for RowByRow and
+    // ParameterArrays; for SetReturning a SELECT whose figures are arrays (arrayText) and
+    // whose answer is one row per element, in the elements' order.
     static QString text(Form form, const Conversion& conversion);
     // Texts as one array literal of PostgreSQL: {12.5000,0.0000}; blanks around each dropped.
     static QString arrayText(const QStringList& texts);

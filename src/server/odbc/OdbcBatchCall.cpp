@@ -175,6 +175,7 @@ ServerReply<std::vector<QList<Figure>>> OdbcBatchCall::answers(size_t count)
     }
     std::vector<QList<Figure>> out;
     out.reserve(count);
+    // The arrays answer one result set per row; the set-returning statement one set of them all.
     const bool setPerRow = m_form == BatchStatement::Form::ParameterArrays;
     for (size_t r = 0; r < count; ++r) {
         if (setPerRow && r > 0) {
