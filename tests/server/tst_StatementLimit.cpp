@@ -114,10 +114,13 @@ private slots:
         Converter converter(*server, [&] { ++lost; });
         QElapsedTimer clock;
         clock.start();
-        const bool answered = batch
-            ? converter.puOhRows(1, {{100, 0, 0}, sleeping("30"), {50, 0, 0}}, CalcServer::Widths::Calculation)
-                  .has_value()
-            : converter.puOh(1, sleeping("30"), CalcServer::Widths::Calculation).has_value();
+        bool answered = false;
+        if (batch) {
+            const std::vector<OhFigures> rows{{100, 0, 0}, sleeping("30"), {50, 0, 0}};
+            answered = converter.puOhRows(1, rows, CalcServer::Widths::Calculation).has_value();
+        } else {
+            answered = converter.puOh(1, sleeping("30"), CalcServer::Widths::Calculation).has_value();
+        }
         QVERIFY(!answered);
         QCOMPARE(lost, 1);
         QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
