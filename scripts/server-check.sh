@@ -125,7 +125,20 @@ else
   sql_nco() { printf "SELECT * FROM PU_NCO(%s, '%s', '%s')" "$@"; }
   sql_mixcc() { printf "SELECT * FROM mixcc('%s', '%s')" "$@"; }
   sql_pper() { printf "SELECT * FROM pper('%s', '%s', '%s', '%s')" "$@"; }
-  sql_create() { printf 'SELECT pu_create_account(%s, %s, 0)' "$(q "$1")" "$(q "$2")"; }
+  # The server takes an account's password as its SCRAM-SHA-256 verifier only (RFC 5802,
+  # 4096 iterations, a random salt), made here as libpq makes it.
+  scram_verifier() {
+    python3 -c '
+import base64, hashlib, hmac, os, sys
+password, salt, rounds = sys.argv[1].encode(), os.urandom(16), 4096
+salted = hashlib.pbkdf2_hmac("sha256", password, salt, rounds)
+client = hmac.new(salted, b"Client Key", "sha256").digest()
+server = hmac.new(salted, b"Server Key", "sha256").digest()
+b64 = lambda b: base64.b64encode(b).decode()
+print("SCRAM-SHA-256$%d:%s$%s:%s" % (rounds, b64(salt), b64(hashlib.sha256(client).digest()), b64(server)))
+' "$1"
+  }
+  sql_create() { printf 'SELECT pu_create_account(%s, %s, 0)' "$(q "$1")" "$(q "$(scram_verifier "$2")")"; }
   sql_drop() {
     printf 'DELETE FROM sys_record WHERE code = %s; DELETE FROM sys_account WHERE code = %s; DROP ROLE "%s";' \
       "$(q "$1")" "$(q "$1")" "$1"
