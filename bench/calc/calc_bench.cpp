@@ -1,9 +1,12 @@
-// Median time of the recalculation that follows adding a solid content to a calculated
-// PU resin OH calculation of 99 rows (100 conversions by PU_OH), beside the floor: 100 bare
-// calls of the same server without the calculator (libpq's prepared statement on PostgreSQL,
-// the backend's own puOh on the embedded server), measured in the same run. Then the median
-// time of one committed entry (an OH value) in a resin mixture of 30 components on the
-// PostgreSQL server, beside its floor: one libpq prepared call of pu_oh.
+// Median time of the recalculation that follows adding a solid content to a calculated PU
+// resin OH calculation, with 10 and with 100 rows after adding (as many conversions by
+// PU_OH), beside the floor measured in the same run: as many libpq prepared calls of pu_oh on
+// PostgreSQL, the backend's own puOh on the embedded server. On PostgreSQL on loopback, and
+// through a proxy that delays every piece of data by 0.5 ms and by 5 ms each way, which also
+// counts the round trips of one recalculation.
+// Then the median time of one committed entry (an OH value) in a resin mixture of 30
+// components on the PostgreSQL server on loopback, beside its floor: one libpq prepared call
+// of pu_oh.
 // Usage: calc_bench SERVER_INI (the file scripts/pg-test-server.sh writes).
 
 #include "calc/MixtureCalculation.h"
@@ -13,6 +16,7 @@
 #include "server/ServerConnector.h"
 #include "server/embedded/EmbeddedAccounts.h"
 
+#include "DelayProxy.h"
 #include "LibpqConnection.h"
 #include "TakingTurns.h"
 
@@ -29,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace pu::calc;
@@ -37,13 +42,12 @@ using namespace pu::server;
 
 namespace {
 
-constexpr int warmUp = 10;
-constexpr int rounds = 100;
 constexpr int rowsAfterAdding = 100;
 constexpr int mixtureComponents = 30;
 constexpr int entryRounds = 1000;
 
-std::vector<double> medianMilliseconds(const std::vector<std::function<bool()>>& contenders)
+std::vector<double> medianMilliseconds(const std::vector<std::function<bool()>>& contenders, int warmUp = 10,
+                                       int rounds = 100)
 {
     std::vector<double> medians = TakingTurns::medianMicroseconds(contenders, warmUp, rounds);
     for (double& m : medians)
@@ -62,45 +66,49 @@ bool bareCalls(CalcServer& server)
     return true;
 }
 
-// A calculated table of 99 rows (100 %, 99 % ... 2 %; OH value 100 at 100 %), and one
-// round: add 1 % (every row recalculated by the server), then take it out again.
+// A calculated table of `rows` - 1 rows (100 %, then rows - 1 % ... 2 %; OH value 100 at
+// 100 %), and one round: add 1 % (every row recalculated by the server), then take it out
+// again.
 class Recalculation
 {
 public:
-    explicit Recalculation(CalcServer& server)
-        : m_table(ProductKind::resin()),
+    Recalculation(CalcServer& server, int rows)
+        : m_rows(rows),
+          m_table(ProductKind::resin()),
           m_calculation(m_table),
           m_converter(server, [] { std::fprintf(stderr, "server lost\n"); })
     {
-        for (int sc = 99; sc >= 2; --sc)
+        for (int sc = rows - 1; sc >= 2; --sc)
             m_calculation.addSolidContent(Figure(sc), m_converter);
         m_calculation.select(0);
         m_ready = m_calculation.process(1, Figure(100), m_converter) == SolidContentCalculation::Outcome::Done
-            && m_table.size() == rowsAfterAdding - 1;
+            && m_table.size() == rows - 1;
     }
 
     bool round()
     {
         if (!m_ready || m_calculation.addSolidContent(Figure(1), m_converter) != SolidContentCalculation::Outcome::Done)
             return false;
-        const bool ok = m_table.size() == rowsAfterAdding && m_table.row(rowsAfterAdding - 1).ohew == Figure(56100);
+        const bool ok = m_table.size() == m_rows && m_table.row(m_rows - 1).ohew == Figure(56100);
         m_calculation.removeRow(m_table.indexOf(Figure(1)));
         return ok;
     }
 
 private:
+    int m_rows;
     SolidContentCursor m_table;
     SolidContentCalculation m_calculation;
     Converter m_converter;
     bool m_ready = false;
 };
 
-// The arguments of the 100 calls, as the recalculation sends them (mode 1, widths 10, 13, 13).
-std::vector<std::array<QByteArray, 4>> recalculationArguments()
+// The arguments of the recalculation's calls of a table of `rows` rows, as it sends them
+// (mode 1, widths 10, 13, 13).
+std::vector<std::array<QByteArray, 4>> recalculationArguments(int rows)
 {
     std::vector<std::array<QByteArray, 4>> out;
-    for (int sc = 100; sc >= 1; --sc) {
-        const Figure ohvalue(sc);
+    for (int i = 0; i < rows; ++i) {
+        const Figure ohvalue(i == 0 ? 100 : rows - i);
         out.push_back({"1", ohvalue.toFixed(10, 4)->toLatin1(), Figure().toFixed(13, 4)->toLatin1(),
                        Figure().toFixed(13, 4)->toLatin1()});
     }
@@ -208,40 +216,98 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // PostgreSQL: the program's client, then the floor on a libpq connection of the same account.
-    const ServerLine line{
-        ServerLine::Kind::PostgreSql,
-        QStringLiteral("%1,%2").arg(ini.value("server/host").toString(), ini.value("server/port").toString()),
-        ini.value("server/database").toString()};
-    ServerConnector::Result pg = ServerConnector::connect(line, account, password, QDir::temp());
-    if (!pg.server) {
-        std::fprintf(stderr, "PostgreSQL: %s\n", qPrintable(pg.error));
-        return 1;
-    }
-    PGconn* conn = LibpqConnection::open(ini, account, password);
-    if (!conn)
-        return 1;
-    PQclear(PQprepare(conn, "pu_oh", "SELECT * FROM pu_oh($1, $2, $3, $4)", 4, nullptr));
-    const auto arguments = recalculationArguments();
-    const auto libpqCalls = [&] {
-        for (const auto& a : arguments) {
-            if (!LibpqConnection::callPrepared(conn, "pu_oh", {a.begin(), a.end()}))
-                return false;
-        }
-        return true;
+    // PostgreSQL, on loopback and through the delay proxy: the recalculations of 10 and 100 rows
+    // by the program's client, beside as many libpq prepared calls on a connection of the same
+    // account that takes the same way.
+    const QString host = ini.value("server/host").toString();
+    const auto serverPort = static_cast<std::uint16_t>(ini.value("server/port").toInt());
+    struct Network
+    {
+        const char* name;
+        std::chrono::microseconds delay;
+        int warmUp;
+        int rounds;
     };
-    Recalculation onPostgres(*pg.server);
-    const std::vector<double> pgTimes
-        = medianMilliseconds({[&] { return onPostgres.round(); }, libpqCalls, [&] { return bareCalls(*pg.server); }});
+    const Network networks[] = {{"loopback", std::chrono::microseconds(0), 10, 100},
+                                {"+0.5 ms each way", std::chrono::microseconds(500), 3, 21},
+                                {"+5 ms each way", std::chrono::microseconds(5000), 2, 11}};
+    bool failed = false;
+    std::vector<double> entryTimes;
+    for (const Network& network : networks) {
+        std::unique_ptr<DelayProxy> proxy;
+        std::uint16_t port = serverPort;
+        if (network.delay.count() > 0) {
+            proxy = std::make_unique<DelayProxy>(host.toStdString(), serverPort, network.delay);
+            port = proxy->port();
+        }
+        const ServerLine line{ServerLine::Kind::PostgreSql, QStringLiteral("%1,%2").arg(host).arg(port),
+                              ini.value("server/database").toString()};
+        ServerConnector::Result pg = ServerConnector::connect(line, account, password, QDir::temp());
+        if (!pg.server) {
+            std::fprintf(stderr, "PostgreSQL: %s\n", qPrintable(pg.error));
+            return 1;
+        }
+        PGconn* conn = LibpqConnection::open(ini, account, password, port);
+        if (!conn)
+            return 1;
+        PQclear(PQprepare(conn, "pu_oh", "SELECT * FROM pu_oh($1, $2, $3, $4)", 4, nullptr));
+        const auto libpqCalls = [conn](const std::vector<std::array<QByteArray, 4>>& arguments) {
+            for (const auto& a : arguments) {
+                if (!LibpqConnection::callPrepared(conn, "pu_oh", {a.begin(), a.end()}))
+                    return false;
+            }
+            return true;
+        };
+        const auto arguments10 = recalculationArguments(10);
+        const auto arguments100 = recalculationArguments(rowsAfterAdding);
+        Recalculation of10(*pg.server, 10);
+        Recalculation of100(*pg.server, rowsAfterAdding);
+        std::vector<std::function<bool()>> contenders{[&] { return of10.round(); }, [&] { return of100.round(); },
+                                                      [&] { return libpqCalls(arguments10); },
+                                                      [&] { return libpqCalls(arguments100); }};
+        if (!proxy)
+            contenders.push_back([&] { return bareCalls(*pg.server); });
+        const std::vector<double> times = medianMilliseconds(contenders, network.warmUp, network.rounds);
 
-    // One entry in a mixture of 30 components, and its floor, in microseconds.
-    MixtureEntry entry(*pg.server);
-    PreparedEntry prepared(conn);
-    const std::vector<double> entryTimes
-        = TakingTurns::medianMicroseconds({[&] { return entry.round(); }, [&] { return prepared.round(); },
-                                           [&] { return prepared.backendRound(*pg.server); }},
-                                          warmUp, entryRounds);
-    PQfinish(conn);
+        // The round trips of one round of each, counted by the proxy.
+        std::array<long, 4> trips{-1, -1, -1, -1};
+        if (proxy) {
+            for (std::size_t i = 0; i < trips.size(); ++i) {
+                const long before = proxy->roundTrips();
+                contenders[i]();
+                trips[i] = proxy->roundTrips() - before;
+            }
+        }
+        if (!proxy) {
+            // One entry in a mixture of 30 components, and its floor, in microseconds.
+            MixtureEntry entry(*pg.server);
+            PreparedEntry prepared(conn);
+            entryTimes
+                = TakingTurns::medianMicroseconds({[&] { return entry.round(); }, [&] { return prepared.round(); },
+                                                   [&] { return prepared.backendRound(*pg.server); }},
+                                                  network.warmUp, entryRounds);
+        }
+        PQfinish(conn);
+        pg.server.reset();
+
+        std::printf("PostgreSQL, %s: recalculation after ALT%%, median of %d rounds\n", network.name, network.rounds);
+        for (int k = 0; k < 2; ++k) {
+            const int rows = k == 0 ? 10 : rowsAfterAdding;
+            char what[64];
+            std::snprintf(what, sizeof what, "recalculation of %d rows (ODBC backend)", rows);
+            print(what, times[k]);
+            std::snprintf(what, sizeof what, "floor: %d x libpq prepared pu_oh", rows);
+            print(what, times[k + 2]);
+            print(k == 1 && !proxy ? "ratio (goal 0.50 or less)" : "ratio", times[k] / times[k + 2], "");
+            if (proxy) {
+                std::printf("  %-44s %9ld (libpq: %ld)\n", "round trips of one recalculation", trips[k], trips[k + 2]);
+            }
+        }
+        if (!proxy)
+            print("for comparison: 100 x the backend's puOh", times[4]);
+        failed = failed || times[0] < 0;
+    }
+    std::fflush(stdout);
 
     // Embedded: the same recalculation, and the floor of 100 bare calls of the backend.
     QTemporaryDir work;
@@ -257,22 +323,17 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "embedded: %s\n", qPrintable(embedded.error));
         return 1;
     }
-    Recalculation onEmbedded(*embedded.server);
+    Recalculation onEmbedded(*embedded.server, rowsAfterAdding);
     const std::vector<double> embeddedTimes
         = medianMilliseconds({[&] { return onEmbedded.round(); }, [&] { return bareCalls(*embedded.server); }});
     // What the mixture adds to its call: the same entry where the call costs little.
     MixtureEntry embeddedEntry(*embedded.server);
+    PreparedEntry direct(nullptr); // its backend calls only
     const std::vector<double> embeddedEntryTimes = TakingTurns::medianMicroseconds(
-        {[&] { return embeddedEntry.round(); }, [&] { return prepared.backendRound(*embedded.server); }}, warmUp,
+        {[&] { return embeddedEntry.round(); }, [&] { return direct.backendRound(*embedded.server); }}, 10,
         entryRounds);
 
-    std::printf("Recalculation of %d solid contents after ALT%%, median of %d rounds\n", rowsAfterAdding, rounds);
-    std::printf(" PostgreSQL\n");
-    print("recalculation (ODBC backend)", pgTimes[0]);
-    print("floor: 100 x libpq prepared pu_oh", pgTimes[1]);
-    print("ratio (goal 1.30 or less)", pgTimes[0] / pgTimes[1], "");
-    print("for comparison: 100 x the backend's puOh", pgTimes[2]);
-    std::printf(" embedded\n");
+    std::printf("Embedded: recalculation of %d solid contents after ALT%%, median of 100 rounds\n", rowsAfterAdding);
     print("recalculation (goal under 5 ms)", embeddedTimes[0]);
     print("floor: 100 x the backend's puOh", embeddedTimes[1]);
     print("ratio (goal 1.30 or less)", embeddedTimes[0] / embeddedTimes[1], "");
@@ -286,7 +347,6 @@ int main(int argc, char* argv[])
     std::printf(" embedded, for comparison\n");
     print("entry: OH value committed", embeddedEntryTimes[0], "us");
     print("1 x the backend's puOh", embeddedEntryTimes[1], "us");
-    const bool failed
-        = pgTimes[0] < 0 || embeddedTimes[0] < 0 || entryTimes[0] < 0 || entryTimes[2] < 0 || embeddedEntryTimes[0] < 0;
+    failed = failed || embeddedTimes[0] < 0 || entryTimes[0] < 0 || entryTimes[2] < 0 || embeddedEntryTimes[0] < 0;
     return failed ? 1 : 0;
 }

@@ -2,10 +2,11 @@
 
 #include <cstdio>
 
-PGconn* LibpqConnection::open(const QSettings& ini, const QString& user, const QString& password)
+PGconn* LibpqConnection::open(const QSettings& ini, const QString& user, const QString& password, int throughPort)
 {
     const QByteArray host = ini.value("server/host").toString().toUtf8();
-    const QByteArray port = ini.value("server/port").toString().toUtf8();
+    const QByteArray port
+        = throughPort > 0 ? QByteArray::number(throughPort) : ini.value("server/port").toString().toUtf8();
     const QByteArray db = ini.value("server/database").toString().toUtf8();
     const QByteArray u = user.toUtf8();
     const QByteArray p = password.toUtf8();

@@ -13,8 +13,9 @@
 class LibpqConnection
 {
 public:
-    // Null, with libpq's message on stderr, when the connection is refused.
-    static PGconn* open(const QSettings& ini, const QString& user, const QString& password);
+    // Null, with libpq's message on stderr, when the connection is refused. A `throughPort`
+    // above 0 replaces the server's port (a proxy's on the same host).
+    static PGconn* open(const QSettings& ini, const QString& user, const QString& password, int throughPort = 0);
     // As the server's superuser.
     static PGconn* openAdmin(const QSettings& ini);
     // Creates an account of language 0 through the server's admin function.

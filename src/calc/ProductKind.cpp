@@ -203,10 +203,55 @@ ProductKind::Conversion ProductKind::convert(Converter& converter, int mode, Row
     return Conversion::Ok;
 }
 
+template <class Row>
+ProductKind::Conversion ProductKind::convertRows(Converter& converter, int mode, const std::vector<Row*>& rows,
+                                                 CalcServer::Widths widths) const
+{
+    if (!isResin()) {
+        std::vector<NcoFigures> given;
+        given.reserve(rows.size());
+        for (const Row* r : rows)
+            given.push_back({r->nco, r->ncoew});
+        auto answer = converter.puNcoRows(mode, given, widths);
+        if (!answer)
+            return Conversion::Lost;
+        if (!answer->ok())
+            return Conversion::TooWide;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (mode == 1)
+                rows[i]->ncoew = std::move(answer->row[i].ncoew);
+            else
+                rows[i]->nco = std::move(answer->row[i].nco);
+        }
+        return Conversion::Ok;
+    }
+    std::vector<OhFigures> given;
+    given.reserve(rows.size());
+    for (const Row* r : rows)
+        given.push_back({r->ohvalue, r->oh, r->ohew});
+    auto answer = converter.puOhRows(mode, given, widths);
+    if (!answer)
+        return Conversion::Lost;
+    if (!answer->ok())
+        return Conversion::TooWide;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        OhFigures& a = answer->row[i];
+        if (mode != 1)
+            rows[i]->ohvalue = std::move(a.ohvalue);
+        if (mode != 2)
+            rows[i]->oh = std::move(a.oh);
+        if (mode != 3)
+            rows[i]->ohew = std::move(a.ohew);
+    }
+    return Conversion::Ok;
+}
+
 template SolidContentRow ProductKind::predicted(int, const SolidContentRow&) const;
 template ComponentRow ProductKind::predicted(int, const ComponentRow&) const;
 template bool ProductKind::fits(const SolidContentRow&) const;
 template ProductKind::Conversion ProductKind::convert(Converter&, int, SolidContentRow&, CalcServer::Widths) const;
 template ProductKind::Conversion ProductKind::convert(Converter&, int, ComponentRow&, CalcServer::Widths) const;
+template ProductKind::Conversion ProductKind::convertRows(Converter&, int, const std::vector<SolidContentRow*>&,
+                                                          CalcServer::Widths) const;
 
 } // namespace pu::calc

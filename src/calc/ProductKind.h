@@ -148,6 +148,11 @@ public:
     // did not give.
     template <class Row>
     Conversion convert(server::Converter& converter, int mode, Row& row, server::CalcServer::Widths widths) const;
+    // The same conversion of many rows in one batch (PU_OH, PU_NCO once per row at the server):
+    // the rows change only when the whole batch was answered.
+    template <class Row>
+    Conversion convertRows(server::Converter& converter, int mode, const std::vector<Row*>& rows,
+                           server::CalcServer::Widths widths) const;
 
 private:
     explicit ProductKind(core::Product product) : m_product(product) { }

@@ -60,17 +60,21 @@ SolidContentCalculation::Outcome SolidContentCalculation::convertAll(std::vector
             return Outcome::TooLarge;
     }
     const auto widths = recalculation ? CalcServer::Widths::Recalculation : CalcServer::Widths::Calculation;
+    std::vector<SolidContentRow*> sent;
+    sent.reserve(rows.size());
     for (SolidContentRow& r : rows) {
-        if (skipZero && r.sc.isZero())
-            continue;
-        switch (kind().convert(converter, mode, r, widths)) {
-        case ProductKind::Conversion::Lost: return Outcome::Lost;
-        case ProductKind::Conversion::TooWide: return Outcome::TooLarge;
-        case ProductKind::Conversion::Ok: break;
-        }
-        if (!kind().fits(r))
+        if (!(skipZero && r.sc.isZero()))
+            sent.push_back(&r);
+    }
+    switch (kind().convertRows(converter, mode, sent, widths)) {
+    case ProductKind::Conversion::Lost: return Outcome::Lost;
+    case ProductKind::Conversion::TooWide: return Outcome::TooLarge;
+    case ProductKind::Conversion::Ok: break;
+    }
+    for (SolidContentRow* r : sent) {
+        if (!kind().fits(*r))
             return Outcome::TooLarge;
-        r.infsw = kind().noGroupsAfter(r, mode, recalculation);
+        r->infsw = kind().noGroupsAfter(*r, mode, recalculation);
     }
     return Outcome::Done;
 }

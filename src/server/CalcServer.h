@@ -4,6 +4,7 @@
 #include "ServerRows.h"
 
 #include <optional>
+#include <vector>
 
 namespace pu::server {
 
@@ -34,6 +35,16 @@ public:
     virtual ServerReply<OhFigures> puOh(int mode, const OhFigures& given, Widths widths) = 0;
     // PU_NCO with mode 1 or 2 and the row's two figures; answers both.
     virtual ServerReply<NcoFigures> puNco(int mode, const NcoFigures& given, Widths widths) = 0;
+
+    // The same conversions of many rows in one mode: each row still runs PU_OH (PU_NCO) once
+    // at the server, and the answers come back in the rows' order. A backend sends them in as
+    // few round trips as its peer allows. The reply is all or nothing: Ok with one answer per
+    // row; TooWide, before anything is sent, when a figure of any row does not fit its
+    // argument; Failed, with no answers, when any row fails. No rows: answered at once.
+    // By default, one call per row, stopping at the first that fails.
+    virtual ServerReply<std::vector<OhFigures>> puOhRows(int mode, const std::vector<OhFigures>& given, Widths widths);
+    virtual ServerReply<std::vector<NcoFigures>> puNcoRows(int mode, const std::vector<NcoFigures>& given,
+                                                           Widths widths);
     // mixcc with the new and the original ratio; answers cc.
     virtual ServerReply<core::Figure> mixcc(const core::Figure& newRatio, const core::Figure& originalRatio) = 0;
     // pper with the paint quantity, the paint's gravity, the weight ratio and the curing

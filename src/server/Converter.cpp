@@ -32,6 +32,24 @@ Converter::Answer<NcoFigures> Converter::puNco(int mode, const NcoFigures& given
     return guarded<NcoFigures>([&] { return m_server.puNco(mode, given, widths); });
 }
 
+Converter::Answer<std::vector<OhFigures>> Converter::puOhRows(int mode, const std::vector<OhFigures>& given,
+                                                              CalcServer::Widths widths)
+{
+    return guarded<std::vector<OhFigures>>([&] {
+        return given.empty() ? ServerReply<std::vector<OhFigures>>::answered({})
+                             : m_server.puOhRows(mode, given, widths);
+    });
+}
+
+Converter::Answer<std::vector<NcoFigures>> Converter::puNcoRows(int mode, const std::vector<NcoFigures>& given,
+                                                                CalcServer::Widths widths)
+{
+    return guarded<std::vector<NcoFigures>>([&] {
+        return given.empty() ? ServerReply<std::vector<NcoFigures>>::answered({})
+                             : m_server.puNcoRows(mode, given, widths);
+    });
+}
+
 Converter::Answer<Figure> Converter::mixcc(const Figure& newRatio, const Figure& originalRatio)
 {
     return guarded<Figure>([&] { return m_server.mixcc(newRatio, originalRatio); });

@@ -13,6 +13,10 @@ namespace pu::server {
 // call reaches the server; every later call answers std::nullopt at once. Callers stop
 // their work on std::nullopt. A figure too wide for its argument is not a lost connection:
 // it answers TooWide and the connection stays.
+//
+// The batch entries convert many rows in one statement where the server allows: the batch
+// either answers every row or fails as a whole, so a caller changes no row of a failed batch,
+// and a failed batch counts as the one failed call (one onLost, nothing sent after it).
 class Converter
 {
 public:
@@ -23,6 +27,11 @@ public:
 
     [[nodiscard]] Answer<OhFigures> puOh(int mode, const OhFigures& given, CalcServer::Widths widths);
     [[nodiscard]] Answer<NcoFigures> puNco(int mode, const NcoFigures& given, CalcServer::Widths widths);
+    // No rows: answered at once, nothing sent.
+    [[nodiscard]] Answer<std::vector<OhFigures>> puOhRows(int mode, const std::vector<OhFigures>& given,
+                                                          CalcServer::Widths widths);
+    [[nodiscard]] Answer<std::vector<NcoFigures>> puNcoRows(int mode, const std::vector<NcoFigures>& given,
+                                                            CalcServer::Widths widths);
     [[nodiscard]] Answer<core::Figure> mixcc(const core::Figure& newRatio, const core::Figure& originalRatio);
     [[nodiscard]] Answer<PperFigures> pper(const core::Figure& quantity, const core::Figure& paintGravity,
                                            const core::Figure& ratio, const core::Figure& curingGravity);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 namespace pu::server {
 
 // One line to a calculation server, as the ip table keeps it.
@@ -13,9 +15,16 @@ struct ServerLine
         PostgreSql, // through psqlODBC
     };
 
+    // How long one statement may wait for its answer before the server is taken as lost.
+    static constexpr std::chrono::seconds defaultStatementLimit{30};
+    static constexpr std::chrono::seconds longestStatementLimit{999};
+
     Kind kind = Kind::SqlServer;
     QString server;   // host, optionally followed by ",port" (trimmed before use)
     QString database; // database name (trimmed before use)
+    // Every statement's time limit on this line: the ODBC query timeout on the ODBC peers,
+    // the wait for the store's lock on the embedded server.
+    std::chrono::seconds statementLimit = defaultStatementLimit;
 
     // A central line without a server leads nowhere: the ip table's empty line, which is
     // shown as not set and cannot be chosen.

@@ -184,7 +184,9 @@ void LoginScreen::login()
         m_state.prompter().message(QStringLiteral("note"), notSetText(m_chosen));
         return;
     }
-    ServerLine trimmed{line.kind, line.server.trimmed(), line.database.trimmed()};
+    ServerLine trimmed = line;
+    trimmed.server = line.server.trimmed();
+    trimmed.database = line.database.trimmed();
     ServerConnector::Result connection
         = m_connect(trimmed, m_uid->text().trimmed(), server::LoginPassword::sent(m_pwd->text()), m_state.workFolder());
     if (!connection.server) {

@@ -2,6 +2,9 @@
 
 #include "store/DbfTable.h"
 
+#include <chrono>
+#include <optional>
+
 namespace pu::store {
 
 using core::Figure;
@@ -13,6 +16,7 @@ constexpr QByteArrayView kServer = "SERVER";
 constexpr QByteArrayView kDatabase = "DATABASE";
 constexpr QByteArrayView kDefault = "DEFAULT";
 constexpr QByteArrayView kKind = "KIND";
+constexpr QByteArrayView kTimeout = "TIMEOUT";
 
 QString kindText(ServerLine::Kind kind)
 {
@@ -39,6 +43,18 @@ std::optional<ServerLine::Kind> kindOf(const QString& text)
 // A host that earlier versions wrote into a new table's Line2 as an example; it never
 // answers, so such a line is taken as empty.
 constexpr QStringView kOldPlaceholder = u"sqlserver.example.local";
+
+// The statement limit of a TIMEOUT value: blank or 0 the default; whole seconds up to the
+// longest limit otherwise; anything else has none.
+std::optional<std::chrono::seconds> limitOf(const Figure& seconds)
+{
+    if (seconds.isZero())
+        return ServerLine::defaultStatementLimit;
+    const Figure longest(int(ServerLine::longestStatementLimit.count()));
+    if (seconds.rounded(0) != seconds || seconds < Figure(1) || seconds > longest)
+        return std::nullopt;
+    return std::chrono::seconds(seconds.toText(0).toInt());
+}
 
 StoreError missingField(const QString& file, QByteArrayView name)
 {
@@ -78,12 +94,11 @@ QString IpTable::path() const { return m_folder.filePath(QStringLiteral("ip.dbf"
 
 std::vector<DbfField> IpTable::fields()
 {
-    // Wide enough for a host name with a port and for Chinese database names.
+    // Wide enough for a host name with a port and for Chinese database names. New files hold
+    // TIMEOUT 0: the default limit until an administrator sets one.
     return {
-        {"SERVER", 'C', 100, 0, 0},
-        {"DATABASE", 'C', 80, 0, 0},
-        {"DEFAULT", 'N', 1, 0, 0},
-        {"KIND", 'C', 10, 0, 0},
+        {"SERVER", 'C', 100, 0, 0}, {"DATABASE", 'C', 80, 0, 0}, {"DEFAULT", 'N', 1, 0, 0},
+        {"KIND", 'C', 10, 0, 0},    {"TIMEOUT", 'N', 3, 0, 0},
     };
 }
 
@@ -134,6 +149,7 @@ StoreResult<IpLines> IpTable::read() const
     const DbfField* database = layout.find(kDatabase);
     const DbfField* defaultLine = layout.find(kDefault);
     const DbfField* kind = layout.find(kKind);
+    const DbfField* timeout = layout.find(kTimeout);
     for (auto [field, name] : {std::pair{server, kServer}, {database, kDatabase}, {defaultLine, kDefault}}) {
         if (!field)
             return missingField(path(), name);
@@ -160,6 +176,21 @@ StoreResult<IpLines> IpTable::read() const
         if (line.kind == ServerLine::Kind::SqlServer && line.server.trimmed() == kOldPlaceholder) {
             line.server.clear();
             line.database.clear();
+        }
+        if (timeout) {
+            StoreResult<Figure> seconds = record.number(*timeout);
+            if (!seconds)
+                return seconds.error();
+            const std::optional<std::chrono::seconds> limit = limitOf(seconds.value());
+            if (!limit) {
+                StoreError error;
+                error.kind = StoreError::Kind::BadTimeLimit;
+                error.file = path();
+                error.value = record.text(*timeout).trimmed();
+                error.record = count + 1;
+                return error;
+            }
+            line.statementLimit = *limit;
         }
         if (count == 0) {
             StoreResult<Figure> number = record.number(*defaultLine);

@@ -17,6 +17,8 @@ namespace pu::store {
 // ip.dbf in the working folder: record 1 is "Line1", record 2 "Line2"; `default` holds the
 // line chosen last, the same in every record. Fields SERVER, DATABASE, DEFAULT and KIND
 // (EMBEDDED, SQLSERVER or POSTGRESQL); a file without KIND, or a blank KIND, means SQL Server.
+// An optional TIMEOUT holds the line's statement time limit in whole seconds (1 to 999); a
+// file without it, or a blank or 0, means the default of 30 seconds.
 // The file is opened for each call and closed at once, so no copy of the program holds it.
 class IpTable
 {
@@ -32,7 +34,8 @@ public:
     StoreStatus setDefault(int line) const;
     // Writes line `number` (1 or 2); an empty line is written all blank. Emptying the default
     // line makes the other one the default, unless it is empty too. A table without KIND
-    // takes SQL Server lines and empty ones only (MissingField otherwise).
+    // takes SQL Server lines and empty ones only (MissingField otherwise). The line's TIMEOUT
+    // stays as it is.
     StoreStatus setLine(int number, const server::ServerLine& line) const;
 
     static std::vector<DbfField> fields();

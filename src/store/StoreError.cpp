@@ -45,6 +45,10 @@ QString StoreError::describe() const
         return tr("Row %1 of the table %2, in the saved calculation \"%3\", repeats %4 in the field %5, which "
                   "must differ from row to row. The calculation was not loaded.")
             .arg(QString::number(record), file, savename, value, field);
+    case Kind::BadTimeLimit:
+        return tr("Line %1 of the table %2 holds the time limit \"%3\"; give whole seconds from 1 to 999, or "
+                  "leave it blank for 30 seconds.")
+            .arg(QString::number(record), file, value);
     }
     return {};
 }

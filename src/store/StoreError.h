@@ -25,6 +25,7 @@ struct StoreError
         IoFailed,      // the system refused a read or write
         TooFewLines,   // the ip table holds fewer than two lines
         BadServerKind, // the ip table names an unknown kind of server
+        BadTimeLimit,  // the ip table holds a statement time limit that is not 1 to 999 seconds
         // A saved calculation holds a row that no screen could have saved:
         OutOfRange, // a number outside its range (`low` to `high`)
         DoesNotFit, // a figure wider than its mask (`width` characters, `decimals` of them)

@@ -97,13 +97,17 @@ void TestSolidContentBackends::calculateSaveLoad()
     s.choose("50.00%");
     s.enter(qPrintable(box), value);
     QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
-    QCOMPARE(run.counter->conversions(), 3);
+    // The three rows in one statement.
+    QCOMPARE(run.counter->conversions(), 1);
+    QCOMPARE(run.counter->rows(), 3);
     for (int row = 0; row < grid.size(); ++row)
         QCOMPARE(s.cells(row), grid[row]);
 
-    // 0 % added after the calculation: converted at once, and it reads INF.
+    // 0 % added after the calculation: the four rows converted at once, in one statement,
+    // and the new one reads INF.
     s.add("0");
-    QCOMPARE(run.counter->conversions(), 7);
+    QCOMPARE(run.counter->conversions(), 2);
+    QCOMPARE(run.counter->rows(), 7);
     QCOMPARE(s.rows(), 4);
     QCOMPARE(s.cells(3).at(0), "0.00%");
     QCOMPARE(s.cells(3).at(resin ? 3 : 2), "INF");
@@ -133,7 +137,7 @@ void TestSolidContentBackends::calculateSaveLoad()
         QCOMPARE(s.cells(row).at(resin ? 3 : 2), "INF");
     saveAs("no groups");
     QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
-    QCOMPARE(run.counter->conversions(), 7); // the INF box asks the server nothing
+    QCOMPARE(run.counter->conversions(), 2); // the INF box asks the server nothing
 
     // Loaded back from the file: the calculated rows, in their saved order.
     const std::vector<SolidContentRow> noGroups = rowsShown();
@@ -184,9 +188,9 @@ void TestSolidContentBackends::serverLostInTheMiddleOfASeries()
         run.prompter.onNextDialog(clickOk);
         s.click("Command2");
         sizeBefore = QFileInfo(t01).size();
-        // The second series loses the server at its second row.
+        // The second series loses the server: its one statement of three rows fails.
         run.counter->beforeConversion = [&](int n) {
-            if (n == 5)
+            if (n == 2)
                 run.backend->terminateSessions(run.account);
         };
         run.prompter.answerNext(Prompter::Answer::Ok);
@@ -196,7 +200,8 @@ void TestSolidContentBackends::serverLostInTheMiddleOfASeries()
     menu.run();
 
     QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
-    QCOMPARE(run.counter->conversions(), 5); // nothing after the failed one
+    QCOMPARE(run.counter->conversions(), 2); // nothing after the failed one
+    QCOMPARE(run.counter->rows(), 6);
     const auto& shown = run.prompter.shown();
     const auto lost = std::count_if(shown.begin(), shown.end(), [](const ScriptedPrompter::Shown& m) {
         return m.title == "NOTE" && m.text == "Your internet connection has been disrupted,please Log-in again.";

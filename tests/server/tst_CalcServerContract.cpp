@@ -13,6 +13,7 @@ using namespace pu::server;
 
 using Kind = TestBackend::Kind;
 using Status = ServerReply<OhFigures>::Status;
+using RowsStatus = ServerReply<std::vector<OhFigures>>::Status;
 
 // What every calculation server answers, run through the public interface against each
 // backend: the rows of every test are the backends.
@@ -188,6 +189,104 @@ private slots:
         for (const QString& text : expected)
             wanted.append(Figure::parse(text)->toText(4));
         QCOMPARE(texts, wanted);
+    }
+
+    // A batch answers what one call per row answers, in the rows' order, in both widths.
+    void batches_data()
+    {
+        addBackendColumn();
+        QTest::addColumn<bool>("resin");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<QStringList>>("given");
+        QTest::addColumn<bool>("recalculation");
+
+        addRows("PU_OH OH value, a zero among them", true, 1,
+                QList<QStringList>{{"200", "0", "0"}, {"100", "0", "0"}, {"0", "0", "0"}, {"50", "0", "0"}}, false);
+        // 1000000.0000 fits the 13 places of the recalculation only.
+        addRows("PU_OH OH %, widths of the recalculation", true, 2,
+                QList<QStringList>{{"0", "6.0606", "0"}, {"0", "1000000", "0"}, {"0", "0", "0"}}, true);
+        addRows("PU_OH OH(EW)", true, 3, QList<QStringList>{{"0", "0", "150"}, {"0", "0", "300"}, {"0", "0", "17"}},
+                false);
+        addRows("PU_NCO NCO %", false, 1, QList<QStringList>{{"40", "0"}, {"20", "0"}, {"0.4096", "0"}}, false);
+        addRows("PU_NCO NCO(EW), one row", false, 2, QList<QStringList>{{"0", "420"}}, true);
+    }
+
+    void batches()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(bool, resin);
+        QFETCH(int, mode);
+        QFETCH(QList<QStringList>, given);
+        QFETCH(bool, recalculation);
+        CalcServer* server = sessionOf(kind);
+        if (!server)
+            return;
+        const auto widths = recalculation ? CalcServer::Widths::Recalculation : CalcServer::Widths::Calculation;
+        QList<QStringList> answered;
+        QList<QStringList> single;
+        if (resin) {
+            std::vector<OhFigures> rows;
+            for (const QStringList& g : given)
+                rows.push_back({*Figure::parse(g[0]), *Figure::parse(g[1]), *Figure::parse(g[2])});
+            const auto reply = server->puOhRows(mode, rows, widths);
+            QVERIFY2(reply.ok(), qPrintable(reply.error));
+            for (const OhFigures& a : reply.row)
+                answered << QStringList{a.ohvalue.toText(), a.oh.toText(), a.ohew.toText()};
+            for (const OhFigures& row : rows) {
+                const auto one = server->puOh(mode, row, widths);
+                single << QStringList{one.row.ohvalue.toText(), one.row.oh.toText(), one.row.ohew.toText()};
+            }
+        } else {
+            std::vector<NcoFigures> rows;
+            for (const QStringList& g : given)
+                rows.push_back({*Figure::parse(g[0]), *Figure::parse(g[1])});
+            const auto reply = server->puNcoRows(mode, rows, widths);
+            QVERIFY2(reply.ok(), qPrintable(reply.error));
+            for (const NcoFigures& a : reply.row)
+                answered << QStringList{a.nco.toText(), a.ncoew.toText()};
+            for (const NcoFigures& row : rows) {
+                const auto one = server->puNco(mode, row, widths);
+                single << QStringList{one.row.nco.toText(), one.row.ncoew.toText()};
+            }
+        }
+        QCOMPARE(answered.size(), given.size());
+        QCOMPARE(answered, single);
+    }
+
+    // All or nothing: a batch with a row the server refuses answers no row at all; one with
+    // a figure too wide is refused before anything is sent, even on an ended session.
+    void batchesFailAsAWhole_data()
+    {
+        addBackendColumn();
+        addRows("every backend");
+    }
+
+    void batchesFailAsAWhole()
+    {
+        QFETCH(Kind, kind);
+        TestBackend* backend = backendOf(kind);
+        if (!backend)
+            return;
+        const Peer& peer = m_peers[kind];
+        std::unique_ptr<CalcServer> server = login(*backend, peer.account, peer.password);
+        if (!server)
+            return;
+        const CalcServer::Widths calc = CalcServer::Widths::Calculation;
+        const std::vector<OhFigures> oh{{fig("12.5"), 0, 0}, {fig("25"), 0, 0}};
+        const auto noMode = server->puOhRows(4, oh, calc);
+        QCOMPARE(noMode.status, RowsStatus::Failed);
+        QVERIFY(noMode.row.empty());
+        QCOMPARE(server->puNcoRows(3, {{fig("16.5"), 0}}, calc).status,
+                 ServerReply<std::vector<NcoFigures>>::Status::Failed);
+        QVERIFY2(server->puOhRows(1, oh, calc).ok(), "the session goes on after a refused batch");
+        QVERIFY(server->puOhRows(1, {}, calc).ok());
+
+        backend->terminateSessions(peer.account);
+        const auto tooWide = server->puOhRows(1, {{fig("12.5"), 0, 0}, {0, fig("1000000"), 0}}, calc);
+        QCOMPARE(tooWide.status, RowsStatus::TooWide);
+        QCOMPARE(tooWide.argument, "oh");
+        const auto ncoTooWide = server->puNcoRows(2, {{0, fig("100000000")}}, calc);
+        QCOMPARE(ncoTooWide.argument, "ncoew");
     }
 
     void tooWideRefusedBeforeSending_data()
@@ -426,6 +525,10 @@ private slots:
         QCOMPARE(server->puNco(1, {fig("16.5"), 0}, CalcServer::Widths::Calculation).status,
                  ServerReply<NcoFigures>::Status::Failed);
         QCOMPARE(server->recordLogout().status, ServerReply<bool>::Status::Failed);
+        QCOMPARE(server->puOhRows(1, {{fig("12.5"), 0, 0}}, CalcServer::Widths::Calculation).status,
+                 RowsStatus::Failed);
+        QCOMPARE(server->puNcoRows(1, {{fig("16.5"), 0}}, CalcServer::Widths::Calculation).status,
+                 ServerReply<std::vector<NcoFigures>>::Status::Failed);
     }
 };
 

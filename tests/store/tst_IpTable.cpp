@@ -21,9 +21,11 @@ private slots:
     void setLineWritesOneLine_data();
     void setLineWritesOneLine();
     void oldExampleLineIsEmpty();
+    void statementLimitPerLine_data();
+    void statementLimitPerLine();
 
 private:
-    // An ip.dbf with the given fields and rows of (server, database, default[, kind]).
+    // An ip.dbf with the given fields and rows of (server, database, default[, kind[, timeout]]).
     static void writeIp(const QString& path, const std::vector<DbfField>& fields, const std::vector<QStringList>& rows);
 };
 
@@ -40,6 +42,8 @@ void TestIpTable::writeIp(const QString& path, const std::vector<DbfField>& fiel
         QVERIFY(!record.setNumber("default", *Figure::parse(row.at(2))));
         if (row.size() > 3)
             QVERIFY(!record.setText("kind", row.at(3)));
+        if (row.size() > 4)
+            QVERIFY(!record.setNumber("timeout", *Figure::parse(row.at(4))));
         records.push_back(record.bytes());
     }
     QVERIFY(!table.value()->update([](const DbfRecord&) -> StoreResult<bool> { return false; }, records));
@@ -59,6 +63,7 @@ void TestIpTable::missingFileIsCreatedWithTheStandardLines()
     QVERIFY(lines->line(2).isEmpty());
     QCOMPARE(lines->line(2).server, QString());
     QCOMPARE(lines->offered(), 1);
+    QCOMPARE(lines->line(2).statementLimit, ServerLine::defaultStatementLimit);
     // A second read finds the same two lines, not two more.
     const StoreResult<IpLines> again = ip.read();
     QVERIFY(again);
@@ -89,7 +94,7 @@ void TestIpTable::setDefaultWritesEveryRecordAndLasts()
         // Every record, in the order of the lines, and no flagged copies left behind.
         QCOMPARE(defaults, QStringList({"2", "2"}));
         QCOMPARE(servers, QStringList({"", ""}));
-        QCOMPARE(QFileInfo(ip.path()).size(), 32 + 4 * 32 + 1 + 2 * (1 + 100 + 80 + 1 + 10) + 1);
+        QCOMPARE(QFileInfo(ip.path()).size(), 32 + 5 * 32 + 1 + 2 * (1 + 100 + 80 + 1 + 10 + 3) + 1);
         // While this copy reads it, the table cannot be rewritten.
         QCOMPARE(ip.setDefault(1)->kind, StoreError::Kind::InUse);
     }
@@ -111,6 +116,7 @@ void TestIpTable::olderFileWithoutKindMeansSqlServer()
     QCOMPARE(lines->line(1).server, QStringLiteral("srv1"));
     QCOMPARE(lines->line(2).server, QStringLiteral("srv2,1433"));
     QCOMPARE(lines->line(2).database, QStringLiteral("数据库"));
+    QCOMPARE(lines->line(2).statementLimit, ServerLine::defaultStatementLimit);
     QVERIFY(!IpTable{QDir(dir.path())}.setDefault(1));
     QCOMPARE(IpTable{QDir(dir.path())}.read()->defaultLine, 1);
 }
@@ -209,6 +215,48 @@ void TestIpTable::oldExampleLineIsEmpty()
     QVERIFY(lines->line(2).isEmpty());
     QCOMPARE(lines->defaultLine, 2);
     QCOMPARE(lines->offered(), 1);
+}
+
+void TestIpTable::statementLimitPerLine_data()
+{
+    QTest::addColumn<DbfField>("field");
+    QTest::addColumn<QString>("line2"); // TIMEOUT of Line2; Line1 holds 0
+    QTest::addColumn<int>("seconds");   // -1: the table is refused
+
+    const DbfField n3{"TIMEOUT", 'N', 3, 0, 0};
+    QTest::newRow("whole seconds") << n3 << "45" << 45;
+    QTest::newRow("the longest") << n3 << "999" << 999;
+    QTest::newRow("one second") << n3 << "1" << 1;
+    QTest::newRow("negative") << n3 << "-1" << -1;
+    QTest::newRow("beyond the longest") << DbfField{"TIMEOUT", 'N', 4, 0, 0} << "1000" << -1;
+    QTest::newRow("a fraction") << DbfField{"TIMEOUT", 'N', 5, 1, 0} << "2.5" << -1;
+}
+
+// Each line has its own limit; 0 (blank) and an older file without the field mean 30 s.
+void TestIpTable::statementLimitPerLine()
+{
+    QFETCH(DbfField, field);
+    QFETCH(QString, line2);
+    QFETCH(int, seconds);
+    QTemporaryDir dir;
+    std::vector<DbfField> fields = IpTable::fields();
+    fields.back() = field;
+    writeIp(dir.filePath("ip.dbf"), fields, {{"a", "b", "1", "POSTGRESQL", "0"}, {"c", "d", "1", "", line2}});
+    const StoreResult<IpLines> lines = IpTable{QDir(dir.path())}.read();
+    if (seconds < 0) {
+        QVERIFY(!lines);
+        QCOMPARE(lines.error().kind, StoreError::Kind::BadTimeLimit);
+        QCOMPARE(lines.error().record, 2);
+        QVERIFY(lines.error().describe().contains(line2));
+        return;
+    }
+    QVERIFY2(lines, qPrintable(lines ? QString() : lines.error().describe()));
+    QCOMPARE(lines->line(1).statementLimit, std::chrono::seconds(30));
+    QCOMPARE(lines->line(2).statementLimit, std::chrono::seconds(seconds));
+    // Setting the line's server leaves its limit.
+    const IpTable ip{QDir(dir.path())};
+    QVERIFY(!ip.setLine(2, ServerLine{ServerLine::Kind::SqlServer, "e", "f"}));
+    QCOMPARE(ip.read()->line(2).statementLimit, std::chrono::seconds(seconds));
 }
 
 QTEST_GUILESS_MAIN(TestIpTable)

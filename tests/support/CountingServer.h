@@ -8,14 +8,16 @@
 using namespace pu::core;
 using namespace pu::server;
 
-// A calculation server seen through a counter of the conversions the program sends;
-// `beforeConversion` runs with the conversion's number (from 1) before it is sent.
+// A calculation server seen through a counter of the conversions the program sends: a batch
+// of rows counts as one statement, and rows() counts the rows of them all; `beforeConversion`
+// runs with the statement's number (from 1) before it is sent.
 class CountingServer : public CalcServer
 {
 public:
     explicit CountingServer(std::unique_ptr<CalcServer> server) : m_server(std::move(server)) { }
 
     int conversions() const { return m_conversions; }
+    int rows() const { return m_rows; }
     std::function<void(int)> beforeConversion;
 
     ServerReply<std::optional<AccountRow>> accountRow() override { return m_server->accountRow(); }
@@ -32,6 +34,17 @@ public:
         counted();
         return m_server->puNco(mode, given, widths);
     }
+    ServerReply<std::vector<OhFigures>> puOhRows(int mode, const std::vector<OhFigures>& given, Widths widths) override
+    {
+        counted(int(given.size()));
+        return m_server->puOhRows(mode, given, widths);
+    }
+    ServerReply<std::vector<NcoFigures>> puNcoRows(int mode, const std::vector<NcoFigures>& given,
+                                                   Widths widths) override
+    {
+        counted(int(given.size()));
+        return m_server->puNcoRows(mode, given, widths);
+    }
     ServerReply<Figure> mixcc(const Figure& newRatio, const Figure& originalRatio) override
     {
         counted();
@@ -45,13 +58,15 @@ public:
     }
 
 private:
-    void counted()
+    void counted(int rows = 1)
     {
         ++m_conversions;
+        m_rows += rows;
         if (beforeConversion)
             beforeConversion(m_conversions);
     }
 
     std::unique_ptr<CalcServer> m_server;
     int m_conversions = 0;
+    int m_rows = 0;
 };

@@ -27,15 +27,30 @@ ServerReply<Row> lost(const QString& reason)
 {
     return ServerReply<Row>::failed(reason);
 }
+
+// Every row's figures as their argument texts carry them, or the first argument too wide.
+template <class Row, class Texts>
+std::optional<QString> allTexts(const std::vector<Row>& given, Texts texts, std::vector<QList<Figure>>& out)
+{
+    out.reserve(given.size());
+    for (const Row& row : given) {
+        const ArgumentWidths::Texts fitted = texts(row);
+        if (!fitted.fits())
+            return fitted.tooWide;
+        out.push_back(fitted.figures());
+    }
+    return std::nullopt;
+}
 } // namespace
 
 ServerConnector::Result EmbeddedCalcServer::connect(const QDir& workFolder, const QString& account,
-                                                    const QString& password, const LoginPace& pace)
+                                                    const QString& password, const LoginPace& pace,
+                                                    std::chrono::seconds statementLimit)
 {
     const QString code = EmbeddedAccounts::storedName(account);
     if (code.isEmpty())
         return {nullptr, loginFailed(account)};
-    EmbeddedStore::Opened opened = EmbeddedStore::open(workFolder, EmbeddedStore::Opening::Existing);
+    EmbeddedStore::Opened opened = EmbeddedStore::open(workFolder, EmbeddedStore::Opening::Existing, statementLimit);
     if (!opened.store)
         return {nullptr, opened.error};
 
@@ -150,6 +165,48 @@ ServerReply<NcoFigures> EmbeddedCalcServer::puNco(int mode, const NcoFigures& gi
         return ServerReply<NcoFigures>::failed(
             QCoreApplication::translate("EmbeddedCalcServer", "PU_NCO has no mode %1.").arg(mode));
     return ServerReply<NcoFigures>::answered(*answer);
+}
+
+ServerReply<std::vector<OhFigures>> EmbeddedCalcServer::puOhRows(int mode, const std::vector<OhFigures>& given,
+                                                                 Widths widths)
+{
+    using Reply = ServerReply<std::vector<OhFigures>>;
+    std::vector<QList<Figure>> figures;
+    if (const auto tooWide = allTexts(
+            given, [&](const OhFigures& row) { return ArgumentWidths::puOh(row, widths); }, figures))
+        return Reply::tooWide(*tooWide);
+    if (const QString reason = lostReason(); !reason.isEmpty())
+        return lost<std::vector<OhFigures>>(reason);
+    std::vector<OhFigures> answers;
+    answers.reserve(figures.size());
+    for (const QList<Figure>& f : figures) {
+        std::optional<OhFigures> answer = EmbeddedProcedures::puOh(mode, {f[0], f[1], f[2]});
+        if (!answer)
+            return Reply::failed(QCoreApplication::translate("EmbeddedCalcServer", "PU_OH has no mode %1.").arg(mode));
+        answers.push_back(std::move(*answer));
+    }
+    return Reply::answered(std::move(answers));
+}
+
+ServerReply<std::vector<NcoFigures>> EmbeddedCalcServer::puNcoRows(int mode, const std::vector<NcoFigures>& given,
+                                                                   Widths widths)
+{
+    using Reply = ServerReply<std::vector<NcoFigures>>;
+    std::vector<QList<Figure>> figures;
+    if (const auto tooWide = allTexts(
+            given, [&](const NcoFigures& row) { return ArgumentWidths::puNco(row, widths); }, figures))
+        return Reply::tooWide(*tooWide);
+    if (const QString reason = lostReason(); !reason.isEmpty())
+        return lost<std::vector<NcoFigures>>(reason);
+    std::vector<NcoFigures> answers;
+    answers.reserve(figures.size());
+    for (const QList<Figure>& f : figures) {
+        std::optional<NcoFigures> answer = EmbeddedProcedures::puNco(mode, {f[0], f[1]});
+        if (!answer)
+            return Reply::failed(QCoreApplication::translate("EmbeddedCalcServer", "PU_NCO has no mode %1.").arg(mode));
+        answers.push_back(std::move(*answer));
+    }
+    return Reply::answered(std::move(answers));
 }
 
 ServerReply<Figure> EmbeddedCalcServer::mixcc(const Figure& newRatio, const Figure& originalRatio)

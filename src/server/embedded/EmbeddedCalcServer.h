@@ -3,6 +3,7 @@
 #include "LoginPace.h"
 #include "server/CalcServer.h"
 #include "server/ServerConnector.h"
+#include "server/ServerLine.h"
 
 #include <QDir>
 #include <QString>
@@ -19,13 +20,17 @@ class SessionSlot;
 // computed in-process (EmbeddedProcedures), one session slot (SessionSlot) held while the
 // object lives. Every statement first makes sure the store is still the file that was
 // opened; once it is gone or cannot be written, statements fail as on a lost connection.
+// A statement that waits for the store's lock longer than the line's statement limit fails
+// the same way.
 class EmbeddedCalcServer : public CalcServer
 {
 public:
     // Refused: a null server and a text naming the account or the store, never the password.
-    // `pace` slows the attempts that follow wrong passwords.
+    // `pace` slows the attempts that follow wrong passwords; `statementLimit` bounds the wait for
+    // the store's lock of every statement.
     static ServerConnector::Result connect(const QDir& workFolder, const QString& account, const QString& password,
-                                           const LoginPace& pace = LoginPace());
+                                           const LoginPace& pace = LoginPace(),
+                                           std::chrono::seconds statementLimit = ServerLine::defaultStatementLimit);
     ~EmbeddedCalcServer() override;
     EmbeddedCalcServer(const EmbeddedCalcServer&) = delete;
     EmbeddedCalcServer& operator=(const EmbeddedCalcServer&) = delete;
@@ -36,6 +41,10 @@ public:
     ServerReply<bool> recordLogout() override;
     ServerReply<OhFigures> puOh(int mode, const OhFigures& given, Widths widths) override;
     ServerReply<NcoFigures> puNco(int mode, const NcoFigures& given, Widths widths) override;
+    // In process: one loop over the rows, the store checked once.
+    ServerReply<std::vector<OhFigures>> puOhRows(int mode, const std::vector<OhFigures>& given, Widths widths) override;
+    ServerReply<std::vector<NcoFigures>> puNcoRows(int mode, const std::vector<NcoFigures>& given,
+                                                   Widths widths) override;
     ServerReply<core::Figure> mixcc(const core::Figure& newRatio, const core::Figure& originalRatio) override;
     ServerReply<PperFigures> pper(const core::Figure& quantity, const core::Figure& paintGravity,
                                   const core::Figure& ratio, const core::Figure& curingGravity) override;

@@ -42,7 +42,7 @@ EmbeddedStore::EmbeddedStore(QString connectionName, QString path)
     : m_connectionName(std::move(connectionName)), m_path(std::move(path))
 { }
 
-EmbeddedStore::Opened EmbeddedStore::open(const QDir& workFolder, Opening how)
+EmbeddedStore::Opened EmbeddedStore::open(const QDir& workFolder, Opening how, std::chrono::milliseconds busyWait)
 {
     const QString file = path(workFolder);
     const bool existed = QFileInfo::exists(file);
@@ -63,7 +63,7 @@ EmbeddedStore::Opened EmbeddedStore::open(const QDir& workFolder, Opening how)
         new EmbeddedStore(QStringLiteral("pu-embedded-") + QUuid::createUuid().toString(QUuid::WithoutBraces), file));
     store->m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), store->m_connectionName);
     store->m_db.setDatabaseName(file);
-    store->m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    store->m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyWait.count()));
     if (!store->m_db.open())
         return {nullptr, unreadable(file, store->m_db.lastError().text())};
 

@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <sys/types.h>
 
@@ -30,7 +31,10 @@ public:
         std::unique_ptr<EmbeddedStore> store; // null when the store cannot be used
         QString error;                        // then why, naming the file
     };
-    static Opened open(const QDir& workFolder, Opening how);
+    // `busyWait`: how long a statement waits for a lock that another connection holds on the
+    // file before it fails.
+    static Opened open(const QDir& workFolder, Opening how,
+                       std::chrono::milliseconds busyWait = std::chrono::milliseconds(5000));
 
     ~EmbeddedStore();
     EmbeddedStore(const EmbeddedStore&) = delete;

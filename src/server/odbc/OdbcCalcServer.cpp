@@ -2,6 +2,9 @@
 
 #include "OdbcConnectionString.h"
 
+#include <sql.h>
+#include <sqlext.h>
+
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -47,17 +50,62 @@ ServerConnector::Result OdbcCalcServer::connect(const ServerLine& line, const QS
         OdbcConnectionString::wipe(text);
     }
     if (opened)
-        return {std::unique_ptr<CalcServer>(new OdbcCalcServer(name, dialect)), {}};
+        return {std::unique_ptr<CalcServer>(new OdbcCalcServer(name, dialect, line.kind, line.statementLimit)), {}};
     QSqlDatabase::removeDatabase(name);
     return {nullptr, error};
 }
 
-OdbcCalcServer::OdbcCalcServer(QString connectionName, ServerDialect dialect)
-    : m_connectionName(std::move(connectionName)), m_dialect(std::move(dialect))
-{ }
+OdbcCalcServer::OdbcCalcServer(QString connectionName, ServerDialect dialect, ServerLine::Kind kind,
+                               std::chrono::seconds statementLimit)
+    : m_connectionName(std::move(connectionName)), m_dialect(std::move(dialect)), m_statementLimit(statementLimit)
+{
+    SQLHDBC const connection = static_cast<SQLHDBC>(connectionHandle());
+    if (!connection)
+        return;
+    // The connection's default for the statements that QODBC allocates itself; the
+    // conversions set it on their own statements too. A driver that refuses it keeps its own
+    // rules; the calls still run.
+    SQLSetConnectAttr(connection, SQL_ATTR_QUERY_TIMEOUT,
+                      reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(m_statementLimit.count())), 0);
+    SQLUINTEGER selects = 0;
+    const bool reported
+        = SQL_SUCCEEDED(SQLGetInfo(connection, SQL_PARAM_ARRAY_SELECTS, &selects, sizeof selects, nullptr));
+    m_batchForm = BatchStatement::formFor(kind, reported ? std::optional<unsigned long>(selects) : std::nullopt);
+    if (kind == ServerLine::Kind::PostgreSql)
+        startWatch();
+}
+
+void* OdbcCalcServer::connectionHandle() const
+{
+    const QVariant handle = QSqlDatabase::database(m_connectionName, false).driver()->handle();
+    return handle.metaType() == QMetaType::fromType<void*>() ? *static_cast<void* const*>(handle.constData()) : nullptr;
+}
+
+void OdbcCalcServer::startWatch()
+{
+    // psqlODBC's query timeout is the server's statement_timeout, which a frozen server never
+    // applies. The server names the two ports of this session; the socket that has them is
+    // this connection's. Without one (a Unix socket, a port forwarded on the way), only the
+    // server's timeout holds.
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    if (!query.exec(QStringLiteral("SELECT inet_client_port(), inet_server_port()")) || !query.next())
+        return;
+    bool clientKnown = false;
+    bool serverKnown = false;
+    const int client = query.value(0).toInt(&clientKnown);
+    const int server = query.value(1).toInt(&serverKnown);
+    if (!clientKnown || !serverKnown)
+        return;
+    const int socket = StatementWatch::socketOf(std::uint16_t(client), std::uint16_t(server));
+    if (socket >= 0)
+        m_watch = std::make_unique<StatementWatch>(socket, m_statementLimit);
+}
 
 OdbcCalcServer::~OdbcCalcServer()
 {
+    m_watch.reset();
+    m_puOhRows.reset();
+    m_puNcoRows.reset();
     m_puOh.reset();
     m_puNco.reset();
     m_mixcc.reset();
@@ -79,18 +127,48 @@ ServerReply<QList<Figure>> OdbcCalcServer::convert(std::unique_ptr<OdbcCall>& sl
     if (!arguments.fits())
         return Reply::tooWide(arguments.tooWide);
     if (!slot) {
-        // QODBC's handle of the connection is its SQLHDBC; the call only borrows it.
-        const QVariant handle = QSqlDatabase::database(m_connectionName, false).driver()->handle();
-        void* const connection = handle.metaType() == QMetaType::fromType<void*>()
-            ? *static_cast<void* const*>(handle.constData())
-            : nullptr;
         QString error;
-        slot
-            = OdbcCall::prepare(connection, statement, mode.has_value(), int(arguments.values.size()), columns, &error);
+        slot = OdbcCall::prepare(connectionHandle(), statement, mode.has_value(), int(arguments.values.size()), columns,
+                                 &error, m_statementLimit);
         if (!slot)
             return Reply::failed(OdbcConnectionString::scrubbed(error, QString()));
     }
+    StatementWatch::Running running(m_watch.get());
     Reply reply = slot->run(mode.value_or(0), arguments.values);
+    if (running.finish())
+        reply = Reply::failed(pastLimit());
+    if (!reply.ok())
+        reply.error = OdbcConnectionString::scrubbed(reply.error, QString());
+    return reply;
+}
+
+QString OdbcCalcServer::pastLimit() const
+{
+    return QStringLiteral("no answer within %1 s: the connection was cut").arg(m_statementLimit.count());
+}
+
+ServerReply<std::vector<QList<Figure>>>
+OdbcCalcServer::convertRows(std::unique_ptr<OdbcBatchCall>& slot, const BatchStatement::Conversion& conversion,
+                            int mode, const std::vector<ArgumentWidths::Texts>& rows, int columns)
+{
+    using Reply = ServerReply<std::vector<QList<Figure>>>;
+    if (rows.empty())
+        return Reply::answered({});
+    if (!slot) {
+        QString error;
+        slot = OdbcBatchCall::prepare(connectionHandle(), m_batchForm, BatchStatement::text(m_batchForm, conversion),
+                                      int(conversion.figures.size()), columns, m_statementLimit, &error);
+        if (!slot)
+            return Reply::failed(OdbcConnectionString::scrubbed(error, QString()));
+    }
+    std::vector<QStringList> texts;
+    texts.reserve(rows.size());
+    for (const ArgumentWidths::Texts& row : rows)
+        texts.push_back(row.values);
+    StatementWatch::Running running(m_watch.get());
+    Reply reply = slot->run(mode, texts);
+    if (running.finish())
+        reply = Reply::failed(pastLimit());
     if (!reply.ok())
         reply.error = OdbcConnectionString::scrubbed(reply.error, QString());
     return reply;
@@ -146,6 +224,64 @@ ServerReply<NcoFigures> OdbcCalcServer::puNco(int mode, const NcoFigures& given,
     if (!reply.ok())
         return unanswered<Reply>(reply);
     return Reply::answered({std::move(reply.row[0]), std::move(reply.row[1])});
+}
+
+namespace {
+
+// Every row's argument texts, or the name of the first argument too wide.
+template <class Row, class Texts>
+std::optional<QString> allTexts(const std::vector<Row>& given, Texts texts, std::vector<ArgumentWidths::Texts>& out)
+{
+    out.reserve(given.size());
+    for (const Row& row : given) {
+        ArgumentWidths::Texts fitted = texts(row);
+        if (!fitted.fits())
+            return fitted.tooWide;
+        out.push_back(std::move(fitted));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ServerReply<std::vector<OhFigures>> OdbcCalcServer::puOhRows(int mode, const std::vector<OhFigures>& given,
+                                                             Widths widths)
+{
+    using Reply = ServerReply<std::vector<OhFigures>>;
+    if (m_batchForm == BatchStatement::Form::RowByRow)
+        return CalcServer::puOhRows(mode, given, widths);
+    std::vector<ArgumentWidths::Texts> texts;
+    if (const auto tooWide = allTexts(
+            given, [&](const OhFigures& row) { return ArgumentWidths::puOh(row, widths); }, texts))
+        return Reply::tooWide(*tooWide);
+    auto reply = convertRows(m_puOhRows, BatchStatement::puOh(), mode, texts, 3);
+    if (!reply.ok())
+        return Reply::failed(reply.error);
+    std::vector<OhFigures> answers;
+    answers.reserve(reply.row.size());
+    for (QList<Figure>& row : reply.row)
+        answers.push_back({std::move(row[0]), std::move(row[1]), std::move(row[2])});
+    return Reply::answered(std::move(answers));
+}
+
+ServerReply<std::vector<NcoFigures>> OdbcCalcServer::puNcoRows(int mode, const std::vector<NcoFigures>& given,
+                                                               Widths widths)
+{
+    using Reply = ServerReply<std::vector<NcoFigures>>;
+    if (m_batchForm == BatchStatement::Form::RowByRow)
+        return CalcServer::puNcoRows(mode, given, widths);
+    std::vector<ArgumentWidths::Texts> texts;
+    if (const auto tooWide = allTexts(
+            given, [&](const NcoFigures& row) { return ArgumentWidths::puNco(row, widths); }, texts))
+        return Reply::tooWide(*tooWide);
+    auto reply = convertRows(m_puNcoRows, BatchStatement::puNco(), mode, texts, 2);
+    if (!reply.ok())
+        return Reply::failed(reply.error);
+    std::vector<NcoFigures> answers;
+    answers.reserve(reply.row.size());
+    for (QList<Figure>& row : reply.row)
+        answers.push_back({std::move(row[0]), std::move(row[1])});
+    return Reply::answered(std::move(answers));
 }
 
 ServerReply<Figure> OdbcCalcServer::mixcc(const Figure& newRatio, const Figure& originalRatio)

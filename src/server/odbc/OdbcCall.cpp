@@ -13,15 +13,10 @@ using core::Figure;
 static_assert(std::is_same_v<SQLLEN, std::intptr_t>, "the header declares the length buffers as std::intptr_t");
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "wide ODBC text is UTF-16 here");
 
-std::unique_ptr<OdbcCall> OdbcCall::prepare(void* connection, const QString& statement, bool hasMode, int arguments,
-                                            int columns, QString* error)
+void* OdbcCall::prepared(void* connection, const QString& statement, std::chrono::seconds limit, QString* error)
 {
     if (!connection) {
         *error = QStringLiteral("no open ODBC connection for the call");
-        return nullptr;
-    }
-    if (arguments < 0 || arguments > maxArguments || columns < 1 || columns > maxColumns) {
-        *error = QStringLiteral("a call of %1 arguments and %2 columns is not supported").arg(arguments).arg(columns);
         return nullptr;
     }
     SQLHSTMT handle = SQL_NULL_HSTMT;
@@ -29,12 +24,33 @@ std::unique_ptr<OdbcCall> OdbcCall::prepare(void* connection, const QString& sta
         *error = QStringLiteral("the ODBC connection has no room for another statement");
         return nullptr;
     }
+    // The time limit first, as a driver may apply it to the preparation itself. A driver
+    // without query timeouts keeps its own waiting rules; the call still runs.
+    if (limit.count() > 0)
+        SQLSetStmtAttr(handle, SQL_ATTR_QUERY_TIMEOUT,
+                       reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(limit.count())), 0);
+    if (!SQL_SUCCEEDED(SQLPrepareW(handle, const_cast<SQLWCHAR*>(reinterpret_cast<const SQLWCHAR*>(statement.utf16())),
+                                   static_cast<SQLINTEGER>(statement.size())))) {
+        *error = diagnostics(handle);
+        SQLFreeHandle(SQL_HANDLE_STMT, handle);
+        return nullptr;
+    }
+    return handle;
+}
+
+std::unique_ptr<OdbcCall> OdbcCall::prepare(void* connection, const QString& statement, bool hasMode, int arguments,
+                                            int columns, QString* error, std::chrono::seconds limit)
+{
+    if (arguments < 0 || arguments > maxArguments || columns < 1 || columns > maxColumns) {
+        *error = QStringLiteral("a call of %1 arguments and %2 columns is not supported").arg(arguments).arg(columns);
+        return nullptr;
+    }
+    void* const handle = prepared(connection, statement, limit, error);
+    if (!handle)
+        return nullptr;
     std::unique_ptr<OdbcCall> call(new OdbcCall(handle));
-    const SQLRETURN prepared
-        = SQLPrepareW(handle, const_cast<SQLWCHAR*>(reinterpret_cast<const SQLWCHAR*>(statement.utf16())),
-                      static_cast<SQLINTEGER>(statement.size()));
-    if (!SQL_SUCCEEDED(prepared) || !call->bind(hasMode, arguments, columns)) {
-        *error = call->diagnostics();
+    if (!call->bind(hasMode, arguments, columns)) {
+        *error = diagnostics(handle);
         return nullptr;
     }
     return call;
@@ -84,7 +100,7 @@ ServerReply<QList<Figure>> OdbcCall::run(int mode, const QStringList& texts)
     }
     const SQLRETURN executed = SQLExecute(m_statement);
     if (!SQL_SUCCEEDED(executed)) {
-        const QString error = executed == SQL_NO_DATA ? QStringLiteral("no row answered") : diagnostics();
+        const QString error = executed == SQL_NO_DATA ? QStringLiteral("no row answered") : diagnostics(m_statement);
         SQLFreeStmt(m_statement, SQL_CLOSE);
         return Reply::failed(error);
     }
@@ -100,11 +116,18 @@ ServerReply<QList<Figure>> OdbcCall::answer()
     if (fetched == SQL_NO_DATA)
         return Reply::failed(QStringLiteral("no row answered"));
     if (!SQL_SUCCEEDED(fetched))
-        return Reply::failed(diagnostics());
+        return Reply::failed(diagnostics(m_statement));
+    return figures(m_answers, m_answerLengths, m_columns);
+}
+
+ServerReply<QList<Figure>> OdbcCall::figures(const char (*answers)[answerBytes], const std::intptr_t* lengths,
+                                             int columns)
+{
+    using Reply = ServerReply<QList<Figure>>;
     QList<Figure> figures;
-    figures.reserve(m_columns);
-    for (int c = 0; c < m_columns; ++c) {
-        const SQLLEN length = m_answerLengths[c];
+    figures.reserve(columns);
+    for (int c = 0; c < columns; ++c) {
+        const SQLLEN length = lengths[c];
         if (length == SQL_NULL_DATA)
             return Reply::failed(QStringLiteral("not a number: NULL"));
         // A longer answer was cut to fit the buffer: it is refused, never read shortened.
@@ -113,7 +136,7 @@ ServerReply<QList<Figure>> OdbcCall::answer()
         // The driver writes the figure in Latin-1; widened in place, without a string.
         char16_t wide[answerBytes];
         for (SQLLEN k = 0; k < length; ++k)
-            wide[k] = static_cast<unsigned char>(m_answers[c][k]);
+            wide[k] = static_cast<unsigned char>(answers[c][k]);
         const QStringView text(wide, length);
         std::optional<Figure> figure = Figure::parse(text);
         if (!figure)
@@ -123,7 +146,7 @@ ServerReply<QList<Figure>> OdbcCall::answer()
     return Reply::answered(std::move(figures));
 }
 
-QString OdbcCall::diagnostics() const
+QString OdbcCall::diagnostics(void* statement)
 {
     QStringList messages;
     for (SQLSMALLINT record = 1;; ++record) {
@@ -131,7 +154,7 @@ QString OdbcCall::diagnostics() const
         SQLINTEGER native = 0;
         SQLWCHAR message[1024] = {};
         SQLSMALLINT length = 0;
-        const SQLRETURN got = SQLGetDiagRecW(SQL_HANDLE_STMT, m_statement, record, state, &native, message,
+        const SQLRETURN got = SQLGetDiagRecW(SQL_HANDLE_STMT, statement, record, state, &native, message,
                                              SQLSMALLINT(std::size(message)), &length);
         if (!SQL_SUCCEEDED(got))
             break;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,10 +29,12 @@ public:
     static constexpr int answerBytes = 128;
 
     // `statement` with an integer mode first when `hasMode`, then `arguments` text arguments;
-    // answers `columns` columns. Null, and the driver's text in `error`, when the statement
-    // cannot be allocated or prepared, or the counts are out of range.
+    // answers `columns` columns. `limit` (when above 0) is the statement's query timeout.
+    // Null, and the driver's text in `error`, when the statement cannot be allocated or
+    // prepared, or the counts are out of range.
     static std::unique_ptr<OdbcCall> prepare(void* connection, const QString& statement, bool hasMode, int arguments,
-                                             int columns, QString* error);
+                                             int columns, QString* error,
+                                             std::chrono::seconds limit = std::chrono::seconds(0));
     ~OdbcCall();
     OdbcCall(const OdbcCall&) = delete;
     OdbcCall& operator=(const OdbcCall&) = delete;
@@ -41,12 +44,22 @@ public:
     // answer is not a row of figures; the cursor is closed again in every case.
     ServerReply<QList<core::Figure>> run(int mode, const QStringList& texts);
 
+    // What the calls share with the batch calls (OdbcBatchCall):
+    // Allocates a statement on `connection` and prepares `statement` on it, with `limit` as
+    // its query timeout; null, and the reason in `error`, when that fails.
+    static void* prepared(void* connection, const QString& statement, std::chrono::seconds limit, QString* error);
+    // The figures of one fetched row whose `columns` columns are bound as text of
+    // answerBytes each; Failed when one is NULL, cut short or not a number.
+    static ServerReply<QList<core::Figure>> figures(const char (*answers)[answerBytes], const std::intptr_t* lengths,
+                                                    int columns);
+    // The driver's diagnostics of a statement, as one text.
+    static QString diagnostics(void* statement);
+
 private:
     explicit OdbcCall(void* statement);
 
     bool bind(bool hasMode, int arguments, int columns);
     ServerReply<QList<core::Figure>> answer();
-    QString diagnostics() const;
 
     void* m_statement;
     int m_arguments = 0;

@@ -71,5 +71,9 @@
         <source>Row %1 of the table %2, in the saved calculation &quot;%3&quot;, repeats %4 in the field %5, which must differ from row to row. The calculation was not loaded.</source>
         <translation>数据表 %2 第 %1 行（储存名称“%3”）的字段 %5 重复了 %4，该字段每行必须不同。此计算未载入。</translation>
     </message>
+    <message>
+        <source>Line %1 of the table %2 holds the time limit &quot;%3&quot;; give whole seconds from 1 to 999, or leave it blank for 30 seconds.</source>
+        <translation>数据表 %2 的第 %1 条线路的时限“%3”无效；请填写 1 到 999 的整秒数，或留空以使用 30 秒。</translation>
+    </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "server/LoginPassword.h"
+#include "server/ServerConnector.h"
 #include "server/embedded/EmbeddedAccounts.h"
 #include "server/embedded/EmbeddedCalcServer.h"
 #include "server/embedded/EmbeddedStore.h"
@@ -472,6 +473,34 @@ private slots:
         QCOMPARE(server->puOh(1, {1, 0, 0}, CalcServer::Widths::Calculation).status,
                  ServerReply<OhFigures>::Status::Failed);
         QCOMPARE(server->pper(1, 1, 1, 1).status, ServerReply<PperFigures>::Status::Failed);
+        QCOMPARE(server->puOhRows(1, {{1, 0, 0}}, CalcServer::Widths::Calculation).status,
+                 ServerReply<std::vector<OhFigures>>::Status::Failed);
+    }
+
+    // A statement that waits for the store's lock, held by another connection, fails at the
+    // line's statement limit, and the next one after the lock is gone goes through.
+    void aLockedStoreFailsAtTheLimit()
+    {
+        ServerLine line;
+        line.kind = ServerLine::Kind::Embedded;
+        line.statementLimit = std::chrono::seconds(1);
+        auto result = ServerConnector::connect(line, QStringLiteral("ALICE"), QStringLiteral("secret"), folder());
+        QVERIFY2(result.server, qPrintable(result.error));
+        const QString name = QStringLiteral("holder");
+        {
+            QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            holder.setDatabaseName(EmbeddedStore::path(folder()));
+            QVERIFY(holder.open());
+            QSqlQuery lock(holder);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QElapsedTimer clock;
+            clock.start();
+            QCOMPARE(result.server->recordLogin().status, ServerReply<bool>::Status::Failed);
+            QVERIFY2(clock.elapsed() >= 900 && clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        }
+        QSqlDatabase::removeDatabase(name);
+        QVERIFY(result.server->recordLogin().ok());
     }
 
     void sessionsInOneProcess()
