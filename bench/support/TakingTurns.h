@@ -13,4 +13,9 @@ public:
     // untimed ones; every median is -1 when a contender failed.
     static std::vector<double> medianMicroseconds(const std::vector<std::function<bool()>>& contenders, int warmUp,
                                                   int rounds);
+    // The same for contenders that time themselves: each returns the microseconds of the part
+    // that counts (what it does before or after is not timed), or a negative figure when it
+    // failed.
+    static std::vector<double> medianOfOwnTimes(const std::vector<std::function<double()>>& contenders, int warmUp,
+                                                int rounds);
 };

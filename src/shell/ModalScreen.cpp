@@ -4,10 +4,11 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace pu::shell {
 
-ModalScreen::ModalScreen(const QString& objectName, Frame frame, QWidget* parent) : QDialog(parent)
+ModalScreen::ModalScreen(const QString& objectName, Frame frame, QWidget* parent) : QDialog(parent), m_frame(frame)
 {
     if (frame == Frame::Titled)
         DialogFrame::titled(*this, objectName);
@@ -36,6 +37,18 @@ void ModalScreen::closeEvent(QCloseEvent* event)
         QDialog::closeEvent(event);
     else
         event->ignore();
+}
+
+void ModalScreen::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (m_frame != Frame::Untitled)
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Shadow), 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(palette().color(QPalette::Mid), 1));
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 
 } // namespace pu::shell

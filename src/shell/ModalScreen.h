@@ -6,7 +6,8 @@ namespace pu::shell {
 
 // A modal screen or dialog without a close box: only its own buttons close it (done(),
 // accept(), reject()). The window system's close request is refused (unless mayCloseNow()
-// says that the run is ending) and Escape is ignored.
+// says that the run is ending) and Escape is ignored. A screen without a title bar draws its
+// own border, so that it stands out from the screen below it.
 class ModalScreen : public QDialog
 {
     Q_OBJECT
@@ -24,8 +25,10 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    Frame m_frame;
     bool m_closing = false;
 };
 

@@ -47,16 +47,16 @@ std::unique_ptr<QDialog> RatioWorkspaces::make(RunState& state, RatioWorkspace::
     return std::make_unique<RatioWorkspace>(state, std::move(tables), std::move(results), parent);
 }
 
+RatioWorkspace::Results RatioWorkspaces::results(RunState& state)
+{
+    return [run = &state](const HandOver& handOver, server::Converter& converter, QWidget* workspace) {
+        return RatioChooser::run(*run, handOver, converter, workspace);
+    };
+}
+
 void RatioWorkspaces::addTo(CalculatorRegistry& calculators)
 {
-    calculators.add(105, [](RunState& state, QWidget* parent) {
-        return make(
-            state,
-            [run = &state](const HandOver& handOver, server::Converter& converter, QWidget* workspace) {
-                return RatioChooser::run(*run, handOver, converter, workspace);
-            },
-            parent);
-    });
+    calculators.add(105, [](RunState& state, QWidget* parent) { return make(state, results(state), parent); });
 }
 
 } // namespace pu::ratio::ui

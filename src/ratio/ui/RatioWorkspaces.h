@@ -19,6 +19,8 @@ class RatioWorkspaces
 {
 public:
     static std::unique_ptr<QDialog> make(shell::RunState& state, RatioWorkspace::Results results, QWidget* parent);
+    // The ratio results of the program: Calculate opens the chooser mix_1 of the run.
+    static RatioWorkspace::Results results(shell::RunState& state);
     // Puts the workspace under its menu item 105, its Calculate opening the ratio results
     // (the chooser mix_1).
     static void addTo(shell::CalculatorRegistry& calculators);
