@@ -76,6 +76,8 @@ int AdminTool::run(const QStringList& arguments)
         return showLines();
     if (command == u"line" && count == 3 && arguments.at(1) == u"default")
         return setDefaultLine(arguments.at(2));
+    if (command == u"line" && count == 4 && arguments.at(2) == u"timeout")
+        return setTimeout(arguments.at(1), arguments.at(3));
     if (command == u"line" && count >= 3)
         return setLine(arguments.mid(1));
     usage(false);
@@ -103,6 +105,7 @@ void AdminTool::usage(bool asked)
                             "                          line N is a central server (SERVER may end in ,PORT)\n"
                             "  line N empty            line N is not set; the login screen cannot choose it\n"
                             "  line default N          the login screen offers line N first\n"
+                            "  line N timeout S        a statement on line N may take S seconds (1 to 999; 0: 30)\n"
                             "Answers are read line by line from the standard input, so they may come from a pipe; "
                             "a password is not shown as it is typed.");
     if (asked)
@@ -342,7 +345,10 @@ int AdminTool::showLines()
         return 1;
     }
     for (int number = 1; number <= 2; ++number) {
-        const QString text = tr("Line%1: %2").arg(number).arg(lineText(lines->line(number)));
+        const ServerLine& line = lines->line(number);
+        QString text = tr("Line%1: %2").arg(number).arg(lineText(line));
+        if (!line.isEmpty())
+            text += tr("; a statement may take %1 s").arg(line.statementLimit.count());
         m_terminal.say(number == lines->offered() ? text + tr(" (offered first at login)") : text);
     }
     return 0;
@@ -375,6 +381,23 @@ int AdminTool::setLine(const QStringList& arguments)
     }
     const IpTable ip(m_workFolder);
     if (const StoreStatus failed = ip.setLine(*number, line)) {
+        m_terminal.warn(tr("Line%1 was not changed: %2").arg(*number).arg(failed->describe()));
+        return 1;
+    }
+    return showLines();
+}
+
+int AdminTool::setTimeout(const QString& lineText, const QString& secondsText)
+{
+    const std::optional<int> number = lineNumber(lineText);
+    bool isNumber = false;
+    const int seconds = secondsText.toInt(&isNumber);
+    if (!number || !isNumber || seconds < 0 || seconds > int(ServerLine::longestStatementLimit.count())) {
+        usage(false);
+        return 2;
+    }
+    const IpTable ip(m_workFolder);
+    if (const StoreStatus failed = ip.setTimeout(*number, seconds)) {
         m_terminal.warn(tr("Line%1 was not changed: %2").arg(*number).arg(failed->describe()));
         return 1;
     }

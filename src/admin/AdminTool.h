@@ -60,6 +60,7 @@ private:
     int showLines();
     int setLine(const QStringList& arguments);
     int setDefaultLine(const QString& line);
+    int setTimeout(const QString& line, const QString& seconds);
     void usage(bool asked);
 
     // Answers the account's language and speaks it, or reports why there is no such account.

@@ -219,6 +219,16 @@ StoreStatus IpTable::setDefault(int line) const
     });
 }
 
+StoreStatus IpTable::setTimeout(int number, int seconds) const
+{
+    return rewrite([&](int record, DbfRecordBuilder& row, const DbfLayout& layout) -> StoreStatus {
+        const DbfField* timeout = layout.find(kTimeout);
+        if (!timeout)
+            return missingField(path(), kTimeout);
+        return record == number ? row.setNumber(*timeout, seconds) : std::nullopt;
+    });
+}
+
 StoreStatus IpTable::setLine(int number, const ServerLine& line) const
 {
     const StoreResult<IpLines> before = read();

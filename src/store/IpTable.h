@@ -37,6 +37,9 @@ public:
     // takes SQL Server lines and empty ones only (MissingField otherwise). The line's TIMEOUT
     // stays as it is.
     StoreStatus setLine(int number, const server::ServerLine& line) const;
+    // Writes line `number`'s TIMEOUT: whole seconds from 1 to the longest limit, 0 for the
+    // default. A table without TIMEOUT is refused (MissingField): older programs read it.
+    StoreStatus setTimeout(int number, int seconds) const;
 
     static std::vector<DbfField> fields();
 

@@ -22,6 +22,7 @@
                           line N is a central server (SERVER may end in ,PORT)
   line N empty            line N is not set; the login screen cannot choose it
   line default N          the login screen offers line N first
+  line N timeout S        a statement on line N may take S seconds (1 to 999; 0: 30)
 Answers are read line by line from the standard input, so they may come from a pipe; a password is not shown as it is typed.</source>
         <translation>用法:在程序的工作文件夹中执行 pu-admin 命令
   help                    显示本说明
@@ -41,6 +42,7 @@ Answers are read line by line from the standard input, so they may come from a p
                           线路 N 为中央服务器(SERVER 可以 ,PORT 结尾)
   line N empty            线路 N 未设定;登入画面不能选择它
   line default N          登入画面优先提供线路 N
+  line N timeout S        线路 N 上每个语句最多可用 S 秒 (1 至 999; 0: 30)
 回答从标准输入逐行读取,因此可以来自管道;输入密码时不显示。</translation>
     </message>
     <message>
@@ -226,6 +228,10 @@ Answers are read line by line from the standard input, so they may come from a p
     <message>
         <source>Type 0 or 1.</source>
         <translation>请输入 0 或 1。</translation>
+    </message>
+    <message>
+        <source>; a statement may take %1 s</source>
+        <translation>;每个语句最多可用 %1 秒</translation>
     </message>
 </context>
 </TS>

@@ -269,8 +269,9 @@ private slots:
         const Run fresh = admin({QStringLiteral("line")});
         QCOMPARE(fresh.exitCode, 0);
         QCOMPARE(fresh.out,
-                 QStringLiteral("Line1: the embedded server in this folder (offered first at login)\n"
-                                "Line2: not set\n"));
+                 QStringLiteral(
+                     "Line1: the embedded server in this folder; a statement may take 30 s (offered first at login)\n"
+                     "Line2: not set\n"));
         const Run notSet = admin({QStringLiteral("line"), QStringLiteral("default"), QStringLiteral("2")});
         QCOMPARE(notSet.exitCode, 1);
         QVERIFY2(notSet.err.contains(QStringLiteral("pu-admin line 2")), qPrintable(notSet.err));
@@ -292,6 +293,27 @@ private slots:
         lines = pu::store::IpTable(folder()).read();
         QVERIFY(lines->line(2).isEmpty());
         QCOMPARE(lines->defaultLine, 1);
+
+        // Each line's statement limit, 30 s until it is set; setting the line again keeps it.
+        QVERIFY(
+            admin({QStringLiteral("line")})
+                .out.contains(QStringLiteral("Line1: the embedded server in this folder; a statement may take 30 s")));
+        QCOMPARE(admin({QStringLiteral("line"), QStringLiteral("1"), QStringLiteral("timeout"), QStringLiteral("90")})
+                     .exitCode,
+                 0);
+        QCOMPARE(admin({QStringLiteral("line"), QStringLiteral("1"), QStringLiteral("embedded")}).exitCode, 0);
+        lines = pu::store::IpTable(folder()).read();
+        QCOMPARE(lines->line(1).statementLimit, std::chrono::seconds(90));
+        QCOMPARE(lines->line(2).statementLimit, ServerLine::defaultStatementLimit);
+        for (const char* refused : {"1000", "-1", "ten"})
+            QCOMPARE(admin({QStringLiteral("line"), QStringLiteral("1"), QStringLiteral("timeout"),
+                            QString::fromLatin1(refused)})
+                         .exitCode,
+                     2);
+        QCOMPARE(admin({QStringLiteral("line"), QStringLiteral("1"), QStringLiteral("timeout"), QStringLiteral("0")})
+                     .exitCode,
+                 0);
+        QCOMPARE(pu::store::IpTable(folder()).read()->line(1).statementLimit, ServerLine::defaultStatementLimit);
 
         const Run tooLong = admin({QStringLiteral("line"), QStringLiteral("2"), QStringLiteral("sqlserver"),
                                    QString(101, u'h'), QStringLiteral("pu")});
