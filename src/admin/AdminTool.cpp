@@ -1,10 +1,10 @@
 #include "AdminTool.h"
 
+#include "LineCommands.h"
 #include "ScramVerifier.h"
 #include "server/LoginPassword.h"
 #include "server/embedded/EmbeddedAccounts.h"
 #include "server/embedded/EmbeddedStore.h"
-#include "store/IpTable.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -14,33 +14,12 @@ namespace pu::admin {
 using server::EmbeddedAccounts;
 using server::EmbeddedStore;
 using server::LoginPassword;
-using server::ServerLine;
-using store::IpLines;
-using store::IpTable;
-using store::StoreResult;
-using store::StoreStatus;
 
 namespace {
 constexpr int kTries = 3;
 
 QString tr(const char* text) { return QCoreApplication::translate("AdminTool", text); }
 
-std::optional<int> lineNumber(const QString& text)
-{
-    if (text == u"1" || text == u"2")
-        return text.toInt();
-    return std::nullopt;
-}
-
-std::optional<ServerLine::Kind> centralKind(const QString& text)
-{
-    const QString kind = text.toLower();
-    if (kind == u"postgresql" || kind == u"postgres")
-        return ServerLine::Kind::PostgreSql;
-    if (kind == u"sqlserver")
-        return ServerLine::Kind::SqlServer;
-    return std::nullopt;
-}
 } // namespace
 
 AdminTool::AdminTool(QDir workFolder, Terminal& terminal)
@@ -72,14 +51,10 @@ int AdminTool::run(const QStringList& arguments)
         return setLanguage(arguments.at(1), arguments.at(2));
     if ((command == u"lock" || command == u"unlock") && count == 2)
         return setLocked(arguments.at(1), command == u"lock");
-    if (command == u"line" && count == 1)
-        return showLines();
-    if (command == u"line" && count == 3 && arguments.at(1) == u"default")
-        return setDefaultLine(arguments.at(2));
-    if (command == u"line" && count == 4 && arguments.at(2) == u"timeout")
-        return setTimeout(arguments.at(1), arguments.at(3));
-    if (command == u"line" && count >= 3)
-        return setLine(arguments.mid(1));
+    if (command == u"line") {
+        if (const std::optional<int> done = LineCommands(m_workFolder, m_terminal).run(arguments.mid(1)))
+            return *done;
+    }
     usage(false);
     return 2;
 }
@@ -321,111 +296,6 @@ int AdminTool::postgresAccount()
     m_terminal.say(
         QStringLiteral("SELECT pu_create_account('%1', '%2', %3);").arg(code, *verifier).arg(wanted->language));
     return 0;
-}
-
-QString AdminTool::lineText(const ServerLine& line)
-{
-    if (line.isEmpty())
-        return tr("not set");
-    switch (line.kind) {
-    case ServerLine::Kind::Embedded: return tr("the embedded server in this folder");
-    case ServerLine::Kind::PostgreSql:
-        return tr("PostgreSQL, server %1, database %2").arg(line.server.trimmed(), line.database.trimmed());
-    case ServerLine::Kind::SqlServer: break;
-    }
-    return tr("SQL Server, server %1, database %2").arg(line.server.trimmed(), line.database.trimmed());
-}
-
-int AdminTool::showLines()
-{
-    const IpTable ip(m_workFolder);
-    const StoreResult<IpLines> lines = ip.read();
-    if (!lines) {
-        m_terminal.warn(lines.error().describe());
-        return 1;
-    }
-    for (int number = 1; number <= 2; ++number) {
-        const ServerLine& line = lines->line(number);
-        QString text = tr("Line%1: %2").arg(number).arg(lineText(line));
-        if (!line.isEmpty())
-            text += tr("; a statement may take %1 s").arg(line.statementLimit.count());
-        m_terminal.say(number == lines->offered() ? text + tr(" (offered first at login)") : text);
-    }
-    return 0;
-}
-
-int AdminTool::setLine(const QStringList& arguments)
-{
-    const std::optional<int> number = lineNumber(arguments.at(0));
-    const QString kind = arguments.at(1).toLower();
-    ServerLine line;
-    bool understood = false;
-    if (arguments.size() == 2 && kind == u"embedded") {
-        line.kind = ServerLine::Kind::Embedded;
-        understood = true;
-    } else if (arguments.size() == 2 && kind == u"empty") {
-        understood = true; // a SQL Server line without a server
-    } else if (arguments.size() == 4 && centralKind(kind)) {
-        line.kind = *centralKind(kind);
-        line.server = arguments.at(2).trimmed();
-        line.database = arguments.at(3).trimmed();
-        if (line.server.isEmpty() || line.database.isEmpty()) {
-            m_terminal.warn(tr("A central server's line needs both a server and a database."));
-            return 1;
-        }
-        understood = true;
-    }
-    if (!number || !understood) {
-        usage(false);
-        return 2;
-    }
-    const IpTable ip(m_workFolder);
-    if (const StoreStatus failed = ip.setLine(*number, line)) {
-        m_terminal.warn(tr("Line%1 was not changed: %2").arg(*number).arg(failed->describe()));
-        return 1;
-    }
-    return showLines();
-}
-
-int AdminTool::setTimeout(const QString& lineText, const QString& secondsText)
-{
-    const std::optional<int> number = lineNumber(lineText);
-    bool isNumber = false;
-    const int seconds = secondsText.toInt(&isNumber);
-    if (!number || !isNumber || seconds < 0 || seconds > int(ServerLine::longestStatementLimit.count())) {
-        usage(false);
-        return 2;
-    }
-    const IpTable ip(m_workFolder);
-    if (const StoreStatus failed = ip.setTimeout(*number, seconds)) {
-        m_terminal.warn(tr("Line%1 was not changed: %2").arg(*number).arg(failed->describe()));
-        return 1;
-    }
-    return showLines();
-}
-
-int AdminTool::setDefaultLine(const QString& text)
-{
-    const std::optional<int> number = lineNumber(text);
-    if (!number) {
-        usage(false);
-        return 2;
-    }
-    const IpTable ip(m_workFolder);
-    const StoreResult<IpLines> lines = ip.read();
-    if (!lines) {
-        m_terminal.warn(lines.error().describe());
-        return 1;
-    }
-    if (lines->line(*number).isEmpty()) {
-        m_terminal.warn(tr("Line%1 is not set; set it first with: pu-admin line %1 KIND ...").arg(*number));
-        return 1;
-    }
-    if (const StoreStatus failed = ip.setDefault(*number)) {
-        m_terminal.warn(failed->describe());
-        return 1;
-    }
-    return showLines();
 }
 
 std::optional<AdminTool::NewAccount> AdminTool::askNewAccount(bool embedded)

@@ -2,8 +2,6 @@
 
 #include "Terminal.h"
 
-#include "server/ServerLine.h"
-
 #include <QDir>
 #include <QStringList>
 #include <QTranslator>
@@ -26,7 +24,8 @@ namespace pu::admin {
 //   postgres-account       asks for a new account and writes the statement that makes it on
 //                          a PostgreSQL calculation server, with the password's SCRAM verifier
 //   line                   shows the two server lines; line N KIND [SERVER DATABASE] sets one,
-//                          line default N chooses the one the login screen offers first
+//                          line default N chooses the one the login screen offers first,
+//                          line N timeout S its statement time limit (LineCommands)
 // Every password is kept in the form the login screen sends (LoginPassword). The answers are
 // in the account's language when the command has one, in English otherwise. Every question
 // reads a line of the standard input, so a pipe can answer them.
@@ -57,10 +56,6 @@ private:
     int passwd(const QString& account);
     int setLanguage(const QString& account, const QString& language);
     int setLocked(const QString& account, bool locked);
-    int showLines();
-    int setLine(const QStringList& arguments);
-    int setDefaultLine(const QString& line);
-    int setTimeout(const QString& line, const QString& seconds);
     void usage(bool asked);
 
     // Answers the account's language and speaks it, or reports why there is no such account.
@@ -71,7 +66,6 @@ private:
     std::optional<QString> askAccount();
     std::optional<QString> askPassword();
     std::optional<int> askLanguage();
-    static QString lineText(const server::ServerLine& line);
 
     QDir m_workFolder;
     Terminal& m_terminal;

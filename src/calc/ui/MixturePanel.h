@@ -2,9 +2,10 @@
 
 #include "EntryBoxGroup.h"
 
-#include "MixtureNames.h"
 #include "calc/MixtureCalculation.h"
 #include "calc/MixtureTableStorage.h"
+#include "store/MixtureTable.h"
+#include "store/ui/TableNames.h"
 
 #include <QWidget>
 
@@ -100,7 +101,7 @@ private:
     server::Converter& m_converter;
     Tables m_tables;
     MixtureTableStorage m_storage;
-    MixtureNames m_names;
+    store::ui::TableNames<store::MixtureTable> m_names;
 
     QLabel* m_descLabel = nullptr;
     QComboBox* m_desc = nullptr;

@@ -6,6 +6,7 @@
 #include "shell/RunState.h"
 #include "store/MixtureTable.h"
 #include "store/SolidContentTable.h"
+#include "store/ui/TableOpening.h"
 
 namespace pu::calc::ui {
 
@@ -14,23 +15,20 @@ using shell::RunState;
 using store::DbfTable;
 using store::MixtureTable;
 using store::SolidContentTable;
+using store::ui::TableOpening;
 
 namespace {
 
 std::unique_ptr<QDialog> make(RunState& state, ProductKind kind, QWidget* parent)
 {
-    auto mixtures = MixtureTable::open(state.workFolder(), kind.product(), DbfTable::Access::Shared);
-    if (!mixtures) {
-        state.prompter().message(QStringLiteral("NOTE"), mixtures.error().describe());
+    MixtureScreen::OwnTables tables;
+    if (!(tables.mixtures = TableOpening::opened(
+              state, MixtureTable::open(state.workFolder(), kind.product(), DbfTable::Access::Shared))))
         return nullptr;
-    }
-    auto singles = SolidContentTable::open(state.workFolder(), kind.product(), DbfTable::Access::Shared);
-    if (!singles) {
-        state.prompter().message(QStringLiteral("NOTE"), singles.error().describe());
+    if (!(tables.singles = TableOpening::opened(
+              state, SolidContentTable::open(state.workFolder(), kind.product(), DbfTable::Access::Shared))))
         return nullptr;
-    }
-    return std::make_unique<MixtureScreen>(
-        state, kind, MixtureScreen::OwnTables{std::move(singles.value()), std::move(mixtures.value())}, parent);
+    return std::make_unique<MixtureScreen>(state, kind, std::move(tables), parent);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "shell/CalculatorRegistry.h"
 #include "shell/RunState.h"
+#include "store/ui/TableOpening.h"
 
 namespace pu::calc::ui {
 
@@ -11,17 +12,17 @@ using shell::CalculatorRegistry;
 using shell::RunState;
 using store::DbfTable;
 using store::SolidContentTable;
+using store::ui::TableOpening;
 
 namespace {
 
 std::unique_ptr<QDialog> make(RunState& state, ProductKind kind, QWidget* parent)
 {
-    auto table = SolidContentTable::open(state.workFolder(), kind.product(), DbfTable::Access::Exclusive);
-    if (!table) {
-        state.prompter().message(QStringLiteral("NOTE"), table.error().describe());
+    auto table = TableOpening::opened(
+        state, SolidContentTable::open(state.workFolder(), kind.product(), DbfTable::Access::Exclusive));
+    if (!table)
         return nullptr;
-    }
-    auto file = std::make_unique<SolidContentFile>(std::move(table.value()));
+    auto file = std::make_unique<SolidContentFile>(std::move(table));
     return std::make_unique<SolidContentFileScreen>(state, kind, std::move(file), parent);
 }
 

@@ -1,7 +1,6 @@
 #include "RatioWorkspace.h"
 
 #include "ErBox.h"
-#include "WorkspaceNames.h"
 
 #include "calc/ui/MixturePanel.h"
 #include "ratio/SuggestedThinner.h"
@@ -14,6 +13,7 @@
 #include "store/SolidContentTable.h"
 #include "store/WorkspaceTable.h"
 #include "store/ui/LoadSteps.h"
+#include "store/ui/TableNames.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -48,7 +48,7 @@ RatioWorkspace::RatioWorkspace(RunState& state, OwnTables tables, Results result
       m_temp1(ProductKind::resin(), GridColumns::MixtureGrid::WorkspacePage),
       m_temp2(ProductKind::curingAgent(), GridColumns::MixtureGrid::WorkspacePage),
       m_converter(state.converterFor(*this)),
-      m_names(std::make_unique<WorkspaceNames>(*m_tables.t05))
+      m_names(std::make_unique<store::ui::TableNames<store::WorkspaceTable>>(*m_tables.t05))
 {
     setWindowState(Qt::WindowMaximized);
     m_p = named<QTabWidget>("p", this);

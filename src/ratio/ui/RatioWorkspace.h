@@ -26,11 +26,13 @@ class WorkspaceTable;
 namespace pu::calc::ui {
 class MixturePanel;
 } // namespace pu::calc::ui
+namespace pu::store::ui {
+class SavedNames;
+} // namespace pu::store::ui
 
 namespace pu::ratio::ui {
 
 class ErBox;
-class WorkspaceNames;
 
 // The ratio workspace mix: on the page frame p, the resin blend of the PU paint (page1, a
 // mixture panel over temp1), the curing agent blend (page2, over temp2) and the equivalent
@@ -87,8 +89,8 @@ private:
     calc::MixtureCursor m_temp1;
     calc::MixtureCursor m_temp2;
     server::Converter m_converter;
-    calc::ui::EntryState m_entryState; // updatesw and nkeycode, shared by both pages
-    std::unique_ptr<WorkspaceNames> m_names;
+    calc::ui::EntryState m_entryState;              // updatesw and nkeycode, shared by both pages
+    std::unique_ptr<store::ui::SavedNames> m_names; // t05's, for its manager
 
     QTabWidget* m_p = nullptr;
     calc::ui::MixturePanel* m_page1 = nullptr;

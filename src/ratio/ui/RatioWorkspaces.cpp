@@ -7,6 +7,7 @@
 #include "store/MixtureTable.h"
 #include "store/SolidContentTable.h"
 #include "store/WorkspaceTable.h"
+#include "store/ui/TableOpening.h"
 
 namespace pu::ratio::ui {
 
@@ -17,32 +18,25 @@ using store::DbfTable;
 using store::MixtureTable;
 using store::SolidContentTable;
 using store::WorkspaceTable;
-
-namespace {
-// The table, or nothing when it could not be opened (the user was told).
-template <class Table>
-std::unique_ptr<Table> opened(RunState& state, store::StoreResult<std::unique_ptr<Table>> table)
-{
-    if (table)
-        return std::move(table.value());
-    state.prompter().message(QStringLiteral("NOTE"), table.error().describe());
-    return nullptr;
-}
-} // namespace
+using store::ui::TableOpening;
 
 std::unique_ptr<QDialog> RatioWorkspaces::make(RunState& state, RatioWorkspace::Results results, QWidget* parent)
 {
     const QDir& folder = state.workFolder();
     RatioWorkspace::OwnTables tables;
-    if (!(tables.t01 = opened(state, SolidContentTable::open(folder, Product::Resin, DbfTable::Access::Shared))))
+    if (!(tables.t01
+          = TableOpening::opened(state, SolidContentTable::open(folder, Product::Resin, DbfTable::Access::Shared))))
         return nullptr;
-    if (!(tables.t02 = opened(state, SolidContentTable::open(folder, Product::CuringAgent, DbfTable::Access::Shared))))
+    if (!(tables.t02 = TableOpening::opened(
+              state, SolidContentTable::open(folder, Product::CuringAgent, DbfTable::Access::Shared))))
         return nullptr;
-    if (!(tables.t03 = opened(state, MixtureTable::open(folder, Product::Resin, DbfTable::Access::Exclusive))))
+    if (!(tables.t03
+          = TableOpening::opened(state, MixtureTable::open(folder, Product::Resin, DbfTable::Access::Exclusive))))
         return nullptr;
-    if (!(tables.t04 = opened(state, MixtureTable::open(folder, Product::CuringAgent, DbfTable::Access::Exclusive))))
+    if (!(tables.t04
+          = TableOpening::opened(state, MixtureTable::open(folder, Product::CuringAgent, DbfTable::Access::Exclusive))))
         return nullptr;
-    if (!(tables.t05 = opened(state, WorkspaceTable::open(folder, DbfTable::Access::Exclusive))))
+    if (!(tables.t05 = TableOpening::opened(state, WorkspaceTable::open(folder, DbfTable::Access::Exclusive))))
         return nullptr;
     return std::make_unique<RatioWorkspace>(state, std::move(tables), std::move(results), parent);
 }

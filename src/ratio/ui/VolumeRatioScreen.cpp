@@ -2,24 +2,21 @@
 
 #include "RatioBox.h"
 #include "RatioReports.h"
+#include "ResultRows.h"
 #include "ServerCalls.h"
 
-#include "shell/ButtonRow.h"
 #include "shell/MessageDialog.h"
 #include "shell/Named.h"
 #include "shell/ReportScreen.h"
 #include "shell/RunState.h"
 #include "shell/ScreenButton.h"
 
-#include <QGridLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace pu::ratio::ui {
 
 using core::Figure;
 using core::Product;
-using shell::ButtonRow;
 using shell::MessageDialog;
 using shell::named;
 using shell::RunState;
@@ -64,22 +61,8 @@ VolumeRatioScreen::VolumeRatioScreen(RunState& state, const HandOver& handOver, 
     auto* rs = new ScreenButton("rs", this, ScreenButton::Role::Adjust, tr("Readjust SG"));
     auto* exitButton = new ScreenButton("Command2", this, ScreenButton::Role::Exit, tr("Exit"));
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(10);
-    grid->addWidget(originalLabel, 0, 0);
-    grid->addWidget(m_original, 0, 1);
-    grid->addWidget(r1, 0, 2);
-    grid->addWidget(newLabel, 1, 0);
-    grid->addWidget(m_new, 1, 1);
-    grid->addWidget(m_report2, 1, 2);
-    grid->addWidget(suggestLabel, 2, 0);
-    grid->addWidget(m_suggest, 2, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 20, 24, 16);
-    layout->setSpacing(16);
-    layout->addLayout(grid);
-    layout->addLayout(new ButtonRow({rs, exitButton}));
+    new ResultRows({{{originalLabel, m_original, r1}, {newLabel, m_new, m_report2}, {suggestLabel, m_suggest}}},
+                   {rs, exitButton}, this);
 
     if (m_opening.original) {
         m_original->showFigure(*m_opening.original);

@@ -2,24 +2,21 @@
 
 #include "RatioBox.h"
 #include "RatioReports.h"
+#include "ResultRows.h"
 
 #include "ratio/SuggestedThinner.h"
-#include "shell/ButtonRow.h"
 #include "shell/MessageDialog.h"
 #include "shell/Named.h"
 #include "shell/ReportScreen.h"
 #include "shell/RunState.h"
 #include "shell/ScreenButton.h"
 
-#include <QGridLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace pu::ratio::ui {
 
 using core::Figure;
 using core::Product;
-using shell::ButtonRow;
 using shell::MessageDialog;
 using shell::named;
 using shell::RunState;
@@ -59,22 +56,8 @@ WeightRatioScreen::WeightRatioScreen(RunState& state, const HandOver& handOver, 
     m_r2 = new ScreenButton("R2", this, ScreenButton::Role::SecondReport, tr("Report"));
     auto* exitButton = new ScreenButton("Command2", this, ScreenButton::Role::Exit, tr("Exit"));
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(10);
-    grid->addWidget(originalLabel, 0, 0);
-    grid->addWidget(m_ev, 0, 1);
-    grid->addWidget(r1, 0, 2);
-    grid->addWidget(newLabel, 1, 0);
-    grid->addWidget(m_newer, 1, 1);
-    grid->addWidget(m_r2, 1, 2);
-    grid->addWidget(thinnerLabel, 2, 0);
-    grid->addWidget(m_nvalue, 2, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 20, 24, 16);
-    layout->setSpacing(16);
-    layout->addLayout(grid);
-    layout->addLayout(new ButtonRow({exitButton}));
+    new ResultRows({{{originalLabel, m_ev, r1}, {newLabel, m_newer, m_r2}, {thinnerLabel, m_nvalue}}}, {exitButton},
+                   this);
 
     if (m_opening.ev)
         m_ev->showFigure(*m_opening.ev);
