@@ -23,6 +23,8 @@
 #include "shell/StartUp.h"
 #include "shell/WidgetPrompter.h"
 
+#include "ScreenshotWalk.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QComboBox>
@@ -67,7 +69,7 @@ struct MixtureWalk
 };
 
 // The steps of the walk, each tried every 100 ms until it finds what it acts on.
-class CalcScreenshots
+class CalcScreenshots : public ScreenshotWalk
 {
 public:
     CalcScreenshots(QString outDir, QString language, QString account, QString password)
@@ -77,51 +79,16 @@ public:
           m_password(std::move(password))
     {
         build();
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-        m_timer.start(100);
+        start();
     }
-
-    bool finished() const { return m_next == m_steps.size(); }
 
 private:
-    // A visible widget of that objectName, itself a window or inside one.
-    template <class T = QWidget>
-    static T* find(const QByteArray& name)
-    {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (!top->isVisible())
-                continue;
-            if (top->objectName() == QLatin1String(name))
-                if (auto* t = qobject_cast<T*>(top))
-                    return t;
-            for (T* child : top->findChildren<T*>(QString::fromLatin1(name)))
-                if (child->isVisible())
-                    return child;
-        }
-        return nullptr;
-    }
     // Inside the modal dialog of that objectName only.
     template <class T = QWidget>
     static T* inDialog(const QByteArray& dialog, const QByteArray& name)
     {
         QWidget* d = find(dialog);
         return d ? d->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-    }
-    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-    static void type(QWidget* w, const QString& text)
-    {
-        w->setFocus(Qt::MouseFocusReason);
-        // Letters go as keys; other scripts as the input method commits them.
-        bool latin = true;
-        for (QChar c : text)
-            latin = latin && c.unicode() < 0x80;
-        if (latin) {
-            QTest::keyClicks(w, text);
-            return;
-        }
-        QInputMethodEvent typed;
-        typed.setCommitString(text);
-        QApplication::sendEvent(w, &typed);
     }
     // A name box: clicked, what it holds selected and typed over.
     static void typeName(QLineEdit* name, const QString& text)
@@ -133,33 +100,6 @@ private:
     QString shot(const QByteArray& name) const
     {
         return QStringLiteral("%1/%2-%3.png").arg(m_outDir, QLatin1String(name), m_language);
-    }
-    // The walk waits while the screen settles and the shot is taken.
-    void shoot(const QString& path)
-    {
-        m_shooting = true;
-        QTest::qWait(400);
-        if (QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path}) != 0)
-            std::fprintf(stderr, "import failed for %s\n", qPrintable(path));
-        m_shooting = false;
-    }
-    // An action once its widget is there.
-    template <class T = QWidget>
-    void when(std::function<T*()> lookFor, std::function<void(T*)> act)
-    {
-        m_steps.push_back([lookFor, act] {
-            T* w = lookFor();
-            if (!w)
-                return false;
-            // Later, from the event loop: an act that opens a modal dialog runs its loop, and
-            // the next steps go on inside it.
-            QPointer<T> target(w);
-            QTimer::singleShot(0, [target, act] {
-                if (target)
-                    act(target.data());
-            });
-            return true;
-        });
     }
     // The names are kept by the steps, which run after the walk's descriptions are gone.
     void clickButton(QByteArray name)
@@ -312,31 +252,10 @@ private:
         open("CmdExit");
     }
 
-    void tick()
-    {
-        if (m_shooting || finished())
-            return;
-        const size_t step = m_next;
-        if (m_steps[step]()) {
-            std::fprintf(stderr, "step %zu done\n", step + 1);
-            m_next = step + 1;
-            m_waited = 0;
-        } else if (++m_waited > 100) {
-            std::fprintf(stderr, "step %zu found nothing to act on\n", step + 1);
-            shoot(QStringLiteral("walk-failed.png")); // in the working folder, for a look at what stood there
-            QApplication::exit(2);
-        }
-    }
-
     QString m_outDir;
     QString m_language;
     QString m_account;
     QString m_password;
-    std::vector<std::function<bool()>> m_steps;
-    size_t m_next = 0;
-    int m_waited = 0;
-    bool m_shooting = false;
-    QTimer m_timer;
 };
 
 int main(int argc, char* argv[])

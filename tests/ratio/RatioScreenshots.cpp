@@ -15,6 +15,8 @@
 #include "shell/StartUp.h"
 #include "shell/WidgetPrompter.h"
 
+#include "ScreenshotWalk.h"
+
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -35,7 +37,7 @@ using namespace pu::ratio::ui;
 using namespace pu::shell;
 
 // The steps of the walk, each tried every 100 ms until it finds what it acts on.
-class RatioScreenshots
+class RatioScreenshots : public ScreenshotWalk
 {
 public:
     RatioScreenshots(QString outDir, QString suffix, QString account, QString password, QString resin,
@@ -48,29 +50,10 @@ public:
           m_curingAgent(std::move(curingAgent))
     {
         build();
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-        m_timer.start(100);
+        start();
     }
-
-    bool finished() const { return m_next == m_steps.size(); }
 
 private:
-    // A visible widget of that objectName, itself a window or inside one.
-    template <class T = QWidget>
-    static T* find(const char* name)
-    {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (!top->isVisible())
-                continue;
-            if (top->objectName() == QLatin1String(name))
-                if (auto* t = qobject_cast<T*>(top))
-                    return t;
-            for (T* child : top->findChildren<T*>(QLatin1String(name)))
-                if (child->isVisible())
-                    return child;
-        }
-        return nullptr;
-    }
     // Inside the window of that objectName only, the active one on top of the others.
     template <class T = QWidget>
     static T* inWindow(const char* window, const char* name)
@@ -92,22 +75,6 @@ private:
             ? box
             : nullptr;
     }
-    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-    static void type(QWidget* w, const QString& text)
-    {
-        w->setFocus(Qt::MouseFocusReason);
-        // Letters go as keys; other scripts as the input method commits them.
-        bool latin = true;
-        for (QChar c : text)
-            latin = latin && c.unicode() < 0x80;
-        if (latin) {
-            QTest::keyClicks(w, text);
-            return;
-        }
-        QInputMethodEvent typed;
-        typed.setCommitString(text);
-        QApplication::sendEvent(w, &typed);
-    }
     // A figure typed over what the box shows, as a user who clicks into it does; Enter leaves it.
     static void typeFigure(QLineEdit* box, const QString& figure)
     {
@@ -116,33 +83,10 @@ private:
         QTest::keyClicks(box, figure);
         QTest::keyClick(box, Qt::Key_Return);
     }
-    // The walk waits while the screen settles and the shot is taken.
+    // The shot `name` in this walk's language.
     void shoot(const QString& name)
     {
-        m_shooting = true;
-        QTest::qWait(400);
-        const QString path = QStringLiteral("%1/%2-%3.png").arg(m_outDir, name, m_suffix);
-        if (QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path}) != 0)
-            std::fprintf(stderr, "import failed for %s\n", qPrintable(path));
-        m_shooting = false;
-    }
-    // An action once its widget is there.
-    template <class T = QWidget>
-    void when(std::function<T*()> lookFor, std::function<void(T*)> act)
-    {
-        m_steps.push_back([lookFor, act] {
-            T* w = lookFor();
-            if (!w)
-                return false;
-            // Later, from the event loop: an act that opens a modal dialog runs its loop, and
-            // the next steps go on inside it.
-            QPointer<T> target(w);
-            QTimer::singleShot(0, [target, act] {
-                if (target)
-                    act(target.data());
-            });
-            return true;
-        });
+        ScreenshotWalk::shoot(QStringLiteral("%1/%2-%3.png").arg(m_outDir, name, m_suffix));
     }
     void clickIn(const char* window, const char* button)
     {
@@ -257,44 +201,12 @@ private:
         when<QPushButton>([] { return find<QPushButton>("CmdExit"); }, [](QPushButton* b) { click(b); });
     }
 
-    void tick()
-    {
-        if (m_shooting || finished())
-            return;
-        // Without a window manager no window becomes active when the dialog above it closes:
-        // the walk activates the window on top, as a window manager does.
-        if (QWidget* top = QApplication::activeModalWidget(); top && QApplication::activeWindow() != top)
-            QApplication::setActiveWindow(top);
-        const size_t step = m_next;
-        if (m_steps[step]()) {
-            std::fprintf(stderr, "step %zu done\n", step + 1);
-            m_next = step + 1;
-            m_waited = 0;
-        } else if (++m_waited > 100) {
-            std::fprintf(stderr, "step %zu found nothing to act on\n", step + 1);
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (top->isVisible())
-                    std::fprintf(stderr, "  shown: %s \"%s\"%s\n", qPrintable(top->objectName()),
-                                 qPrintable(top->windowTitle()),
-                                 top == QApplication::activeModalWidget() ? " (on top)" : "");
-            if (QWidget* f = QApplication::focusWidget())
-                std::fprintf(stderr, "  focus: %s in %s\n", qPrintable(f->objectName()),
-                             qPrintable(f->window()->objectName()));
-            QApplication::exit(2);
-        }
-    }
-
     QString m_outDir;
     QString m_suffix;
     QString m_account;
     QString m_password;
     QString m_resin;
     QString m_curingAgent;
-    std::vector<std::function<bool()>> m_steps;
-    size_t m_next = 0;
-    int m_waited = 0;
-    bool m_shooting = false;
-    QTimer m_timer;
 };
 
 int main(int argc, char* argv[])
