@@ -8,7 +8,7 @@ using core::GridColumns;
 using core::SolidContentRow;
 
 SolidContentCursor::SolidContentCursor(ProductKind kind, QObject* parent)
-    : QAbstractTableModel(parent), m_kind(kind), m_columns(kind.solidContentColumns())
+    : GridCursor(kind, parent), m_columns(kind.solidContentColumns())
 { }
 
 int SolidContentCursor::indexOf(const Figure& sc) const
@@ -18,13 +18,6 @@ int SolidContentCursor::indexOf(const Figure& sc) const
             return static_cast<int>(i);
     }
     return -1;
-}
-
-void SolidContentCursor::setRows(std::vector<SolidContentRow> rows)
-{
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
 }
 
 void SolidContentCursor::removeRow(int index)
@@ -45,15 +38,6 @@ QStringList SolidContentCursor::scEntries() const
 }
 
 bool SolidContentCursor::deletable(int index) const { return row(index).sc != Figure(100); }
-
-void SolidContentCursor::retranslate()
-{
-    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
-    if (!m_rows.empty())
-        emit dataChanged(index(0, deleteColumn()), index(size() - 1, deleteColumn()));
-}
-
-int SolidContentCursor::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : size(); }
 
 int SolidContentCursor::columnCount(const QModelIndex& parent) const
 {
@@ -81,20 +65,6 @@ QString SolidContentCursor::plainText(const SolidContentRow& r, int column) cons
     return figure.cell.plainText(figureOf(r, figure.field), r.initsw && !r.sc.isZero(), r.infsw);
 }
 
-QVariant SolidContentCursor::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= size())
-        return {};
-    if (role == Qt::DisplayRole)
-        return cellText(row(index.row()), index.column());
-    if (role == GridColumns::PlainTextRole)
-        return plainText(row(index.row()), index.column());
-    if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(index.column() == deleteColumn() ? Qt::AlignCenter
-                                                                    : Qt::AlignRight | Qt::AlignVCenter);
-    return {};
-}
-
 QVariant SolidContentCursor::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
@@ -105,12 +75,6 @@ QVariant SolidContentCursor::headerData(int section, Qt::Orientation orientation
         return QString();
     // The figures' headers are English in both languages.
     return m_columns[static_cast<size_t>(section - 1)].header;
-}
-
-Qt::ItemFlags SolidContentCursor::flags(const QModelIndex& index) const
-{
-    // Selectable for a copy to the clipboard; never editable.
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
 } // namespace pu::calc

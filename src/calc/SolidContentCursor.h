@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProductKind.h"
+#include "GridCursor.h"
 
 #include "core/GridColumns.h"
 #include "core/SolidContentRow.h"
@@ -16,20 +16,15 @@ namespace pu::calc {
 // as the grid's columns (solid content, the kind's figures, the Delete column).
 // Invariants kept by the operations of SolidContentCalculation: a row at 100 % is always
 // there; no two rows share a solid content.
-class SolidContentCursor : public QAbstractTableModel
+class SolidContentCursor : public GridCursor<core::SolidContentRow>
 {
     Q_OBJECT
 public:
     explicit SolidContentCursor(ProductKind kind, QObject* parent = nullptr);
 
-    const ProductKind& kind() const { return m_kind; }
-    const std::vector<core::SolidContentRow>& rows() const { return m_rows; }
-    const core::SolidContentRow& row(int index) const { return m_rows.at(static_cast<size_t>(index)); }
-    int size() const { return static_cast<int>(m_rows.size()); }
     // The row whose solid content equals `sc` (50 and 50.00 are the same), or -1.
     int indexOf(const core::Figure& sc) const;
 
-    void setRows(std::vector<core::SolidContentRow> rows);
     void removeRow(int index);
 
     // The solid-content list: "100.00%", "50.00%", ... in the rows' order.
@@ -38,25 +33,17 @@ public:
 
     // The grid's columns.
     int scColumn() const { return 0; }
-    int deleteColumn() const { return m_kind.modeCount() + 1; }
     // Whether a row carries a Delete button: every row but the 100 % row.
     bool deletable(int index) const;
-    // Asks views to redraw texts after the language changed.
-    void retranslate();
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    QString cellText(const core::SolidContentRow& row, int column) const;
-    QString plainText(const core::SolidContentRow& row, int column) const;
+    QString cellText(const core::SolidContentRow& row, int column) const override;
+    QString plainText(const core::SolidContentRow& row, int column) const override;
 
-    ProductKind m_kind;
     std::vector<core::FigureColumn> m_columns; // after the solid content
-    std::vector<core::SolidContentRow> m_rows;
 };
 
 } // namespace pu::calc

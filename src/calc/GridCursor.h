@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ProductKind.h"
+
+#include "core/GridColumns.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+namespace pu::calc {
+
+// What the working cursors of the calculators share: rows of one kind shown as a grid whose
+// last column holds the Delete buttons. A cursor gives the texts of its cells, as the grid
+// shows them (DisplayRole) and as they go to a spreadsheet (GridColumns::PlainTextRole), and
+// its first columns' alignment; every cell is selectable, none editable.
+template <class Row>
+class GridCursor : public QAbstractTableModel
+{
+public:
+    const ProductKind& kind() const { return m_kind; }
+    const std::vector<Row>& rows() const { return m_rows; }
+    const Row& row(int index) const { return m_rows.at(static_cast<size_t>(index)); }
+    int size() const { return static_cast<int>(m_rows.size()); }
+
+    void setRows(std::vector<Row> rows)
+    {
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+    }
+
+    // The last column, of the Delete buttons.
+    int deleteColumn() const { return columnCount() - 1; }
+    // Asks views to redraw texts after the language changed.
+    void retranslate()
+    {
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+        if (!m_rows.empty())
+            emit dataChanged(index(0, deleteColumn()), index(size() - 1, deleteColumn()));
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : size(); }
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override
+    {
+        if (!index.isValid() || index.row() >= size())
+            return {};
+        if (role == Qt::DisplayRole)
+            return cellText(row(index.row()), index.column());
+        if (role == core::GridColumns::PlainTextRole)
+            return plainText(row(index.row()), index.column());
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(index.column() == deleteColumn() ? Qt::Alignment(Qt::AlignCenter)
+                                                                        : alignment(index.column()));
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        // Selectable for a copy to the clipboard; never editable.
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+protected:
+    GridCursor(ProductKind kind, QObject* parent) : QAbstractTableModel(parent), m_kind(kind) { }
+
+    virtual QString cellText(const Row& row, int column) const = 0;
+    virtual QString plainText(const Row& row, int column) const = 0;
+    // Figures stand right-aligned; a cursor's text columns say otherwise.
+    virtual Qt::Alignment alignment(int) const { return Qt::AlignRight | Qt::AlignVCenter; }
+
+    ProductKind m_kind;
+    std::vector<Row> m_rows;
+};
+
+} // namespace pu::calc
