@@ -203,7 +203,7 @@ void TestMixtureScreen::quantityAndInf()
     QTest::keyClick(s.box("quantity"), Qt::Key_Return);
     QCOMPARE(run.prompter.texts().count("Input mistake ! Must be greater than 0"), 2);
     QTest::keyClicks(s.box("quantity"), "25");
-    QTest::keyClick(s.box("quantity"), Qt::Key_Return);
+    s.clickGrid();
     QCOMPARE(s.total("Tquantity"), "25.0000");
     QCOMPARE(s.total("Tohvalue"), "100.0000");
 

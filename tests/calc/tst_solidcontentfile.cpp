@@ -74,6 +74,8 @@ void TestSolidContentFile::savedRowsReadFromOutside()
         box->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(box, "100");
     QTest::keyClick(box, Qt::Key_Return);
+    // The first click after Enter stays in the box: a key typed since lets the next one go.
+    QTest::keyClick(box, Qt::Key_Home);
     auto* proname = screen->findChild<QLineEdit*>("proname");
     for (const char* name : {"Resin A1", "Resin A"}) {
         proname->setText(QString::fromLatin1(name));

@@ -670,9 +670,13 @@ void TestSolidContentScreen::typingAsAPersonDoes_data()
         << QStringList{"Input mistake ! \"1,5\": a comma only separates thousands, as in 1,234.5; decimals follow "
                        "a point."};
     QTest::newRow("a minus reaches the range check")
-        << "click oh_per\ntype -5\nenter"
+        << "click oh_per\ntype 5\nenter\ntype -5\nenter"
         << "oh_per"
-        << "0.0000" << QStringList{"Input mistake ! Only valid from 0% -100%"};
+        << "5.0000" << QStringList{"Input mistake ! Only valid from 0% -100%"};
+    QTest::newRow("the blank box of a new calculation takes a digit first, nothing else")
+        << "click oh_per\ntype -x 5\nenter"
+        << "oh_per"
+        << "5.0000" << QStringList();
     QTest::newRow("an exponent is no number") << "click ohvalue\ntype 1e3\nenter"
                                               << "ohvalue"
                                               << "0.0000" << QStringList{notANumber.arg("1e3")};
@@ -682,13 +686,18 @@ void TestSolidContentScreen::typingAsAPersonDoes_data()
     QTest::newRow("two points are no number") << "click ohvalue\ntype 1.2.3\nenter"
                                               << "ohvalue"
                                               << "0.0000" << QStringList{notANumber.arg("1.2.3")};
-    QTest::newRow("a lone point is no number of this box") << "click ohew\ntype .\nenter"
+    QTest::newRow("a lone point is no number of this box") << "click ohew\ntype 300\nenter\ntype .\nenter"
                                                            << "ohew"
-                                                           << "0.0000" << QStringList{notANumber.arg(".")};
+                                                           << "300.0000" << QStringList{notANumber.arg(".")};
+    // After Enter the first click elsewhere stays in the box, as after any commit the focus does.
     QTest::newRow("OH(EW) takes eight digits after an entry in another box")
-        << "click ohvalue\ntype 100\nenter\nclick ohew\ntype 1234567\nenter"
+        << "click ohvalue\ntype 100\nenter\nclick ohew\nclick ohew\ntype 1234567\nenter"
         << "ohew"
         << "1234567.0000" << QStringList();
+    QTest::newRow("the first click after Enter is held once")
+        << "click ohvalue\ntype 100\nenter\nclick oh_per\ntype 5\nenter"
+        << "ohvalue"
+        << "5.0000" << QStringList();
 }
 
 void TestSolidContentScreen::typingAsAPersonDoes()

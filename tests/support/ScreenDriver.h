@@ -15,7 +15,8 @@
 
 using namespace pu::calc::ui;
 
-// Drives a calculator screen (or one page of it: `screen` is where its widgets are found) as a user does: clicks, typed keys, the add_per dialog.
+// Drives a calculator screen (or one page of it: `screen` is where its widgets are found) as a user does: clicks, typed
+// keys, the add_per dialog.
 class ScreenDriver
 {
 public:
@@ -48,8 +49,22 @@ public:
         sc->setCurrentIndex(sc->findText(entry));
         emit sc->activated(sc->currentIndex());
     }
-    // Clicks a box and types `text` (after clearing what it shows), then Enter.
+    // Clicks a box and types `text` (after clearing what it shows), then leaves the box as
+    // a user does most often: by a click elsewhere (on the grid), which commits the value and
+    // does nothing more. Enter would hold the next click once.
     void enter(const char* name, const QString& text) const
+    {
+        type(name, text);
+        clickGrid();
+    }
+    // The same, committed with Enter.
+    void enterWithReturn(const char* name, const QString& text) const
+    {
+        type(name, text);
+        QTest::keyClick(box(name), Qt::Key_Return);
+    }
+    // Clicks a box and types `text` over what it shows.
+    void type(const char* name, const QString& text) const
     {
         EntryBox* b = box(name);
         QTest::mouseClick(b, Qt::LeftButton);
@@ -59,7 +74,12 @@ public:
         if (!b->text().isEmpty())
             QTest::keyClick(b, Qt::Key_Delete);
         QTest::keyClicks(b, text);
-        QTest::keyClick(b, Qt::Key_Return);
+    }
+    // A click on the grid below its rows (on its first row when they fill it).
+    void clickGrid() const
+    {
+        auto* grid = find<CalculatorGrid>("Grid1");
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(4, grid->viewport()->height() - 4));
     }
     // The grid's texts of one row, trimmed.
     QStringList cells(int row) const

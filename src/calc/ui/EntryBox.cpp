@@ -12,7 +12,13 @@ EntryBox::EntryBox(EntryField field, QWidget* parent) : QLineEdit(parent), m_fie
 {
     setObjectName(m_field.objectName);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    connect(this, &QLineEdit::textEdited, this, [this] {
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& edited) {
+        // The blank box of a row never entered holds digits only, as its one-digit mask: a
+        // text pasted into it that begins otherwise is not taken.
+        if (m_state == State::Initial && !startsWithDigit(edited)) {
+            setText(QString());
+            return;
+        }
         m_shown = false;
         if (m_state == State::Inf)
             m_state = State::Value;
@@ -74,9 +80,18 @@ void EntryBox::restyle()
         setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; border: 1px solid #303030; }"));
 }
 
+bool EntryBox::startsWithDigit(const QString& text)
+{
+    return !text.isEmpty() && text.front() >= u'0' && text.front() <= u'9';
+}
+
 bool EntryBox::ignored(const QKeyEvent& key) const
 {
     if (m_locked)
+        return true;
+    // The blank box of a row never entered takes one digit and nothing else that types.
+    if (m_state == State::Initial && !key.text().isEmpty() && key.text().front().isPrint()
+        && !startsWithDigit(key.text()))
         return true;
     const int position = cursorPosition();
     switch (key.key()) {
@@ -108,9 +123,11 @@ bool EntryBox::event(QEvent* event)
 void EntryBox::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    emit keyPressed(enter ? kEnterCode : event->key());
     if (ignored(*event))
         return;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (enter) {
         emit enterPressed();
         return;
     }

@@ -20,7 +20,8 @@ namespace pu::calc::ui {
 // is dropped or changed without a word.
 // The keyboard never moves the focus out of the box: Tab, Up and Down are ignored, and so are
 // Backspace, Left and Home at the first position and Right from the field's right stop on.
-// Enter is told, never passed on. A locked box (the INF box ticked) ignores every key.
+// Enter is told, never passed on. A locked box (the INF box ticked) ignores every key. The blank
+// box of a row never entered takes a digit only.
 // Dimmed, it shows background, border and text in one grey-green, so it cannot be read.
 class EntryBox : public QLineEdit
 {
@@ -54,8 +55,12 @@ public:
     void setDimmed(bool dimmed);
     void setLocked(bool locked) { m_locked = locked; }
 
+    // The code of Enter that keyPressed() gives; other keys give their Qt::Key.
+    static constexpr int kEnterCode = 13;
+
 Q_SIGNALS:
     void focused();
+    void keyPressed(int code); // every key pressed in the box, ignored ones too
     void enterPressed();
     void typed(); // the user changed the text
 
@@ -67,6 +72,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    static bool startsWithDigit(const QString& text);
     bool ignored(const QKeyEvent& key) const;
     void restyle();
     void setProgramText(const QString& text, Qt::Alignment alignment);

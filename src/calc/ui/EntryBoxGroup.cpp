@@ -1,22 +1,21 @@
 #include "EntryBoxGroup.h"
 
 #include "shell/EntryMessages.h"
+#include "shell/LeavingGuard.h"
 #include "shell/Prompter.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QMouseEvent>
-#include <QShortcut>
 
 namespace pu::calc::ui {
 
 using core::EntryText;
 using core::Figure;
 using shell::EntryMessages;
+using shell::LeavingGuard;
 using shell::Prompter;
 
 namespace {
-constexpr int kEnter = 13; // nkeycode of Enter
+constexpr int kEnter = EntryBox::kEnterCode; // nkeycode of Enter
 } // namespace
 
 EntryBoxGroup::EntryBoxGroup(Prompter& prompter, ProductKind kind, Options options, EntryState& state, QWidget* parent)
@@ -32,19 +31,20 @@ EntryBoxGroup::EntryBoxGroup(Prompter& prompter, ProductKind kind, Options optio
         m_boxes[static_cast<size_t>(mode)] = entry;
         connect(entry, &EntryBox::focused, this, [this, entry] { boxFocused(entry); });
         connect(entry, &EntryBox::typed, this, [this, entry] { boxTyped(entry); });
-        connect(entry, &EntryBox::enterPressed, this, [this, entry] { confirm(entry, true); });
+        connect(entry, &EntryBox::keyPressed, this, [this](int key) { m_state.nkeycode = key; });
+        connect(entry, &EntryBox::enterPressed, this, [this, entry] { confirm(entry); });
     }
     m_inf = new QCheckBox(QStringLiteral("INF"), parent);
     m_inf->setObjectName(QStringLiteral("INF"));
     m_inf->setFocusPolicy(Qt::NoFocus);
     m_inf->hide();
     connect(m_inf, &QCheckBox::clicked, this, &EntryBoxGroup::infClicked);
-    qApp->installEventFilter(this);
+    new LeavingGuard([this]() -> QWidget* { return owns(m_state.editing) ? m_state.editing : nullptr; },
+                     [this](LeavingGuard::Way way) { return mayLeave(way); }, this);
 }
 
 EntryBoxGroup::~EntryBoxGroup()
 {
-    qApp->removeEventFilter(this);
     if (owns(m_state.editing))
         m_state.editing = nullptr;
 }
@@ -117,52 +117,60 @@ void EntryBoxGroup::boxTyped(EntryBox* entry)
 {
     m_state.updatesw = true;
     if (entry->state() == EntryBox::State::Initial && !entry->text().isEmpty())
-        confirm(entry, false);
+        confirm(entry);
 }
 
-EntryBoxGroup::Step EntryBoxGroup::confirmStep(EntryBox* entry, bool byEnter)
+EntryBoxGroup::Step EntryBoxGroup::confirmStep(EntryBox* entry)
 {
-    if (byEnter)
-        m_state.nkeycode = kEnter;
     const std::optional<EntryRow> row = m_row ? m_row() : std::nullopt;
     if (!row)
         return Step::Unchanged;
+    Step step = Step::Held;
     if (entry->mode() != 0 && m_state.updatesw && row->initsw) {
-        // The first key of a row never entered ends its initial state; nothing is calculated.
+        // The first digit of a row never entered ends its initial state; nothing is calculated.
         if (m_initialEnded)
             m_initialEnded(entry->mode());
         entry->widen();
-        keepFocus(entry);
-        return Step::Held;
-    }
-    if (!m_state.updatesw) {
-        if (m_state.nkeycode == kEnter) {
-            m_state.nkeycode = 0;
-            return Step::Held;
-        }
-        return Step::Unchanged;
-    }
-    entry->setCursorPosition(0);
-    const EntryText read = entry->read();
-    Step step = Step::Held;
-    if (read.error != EntryText::Error::None) {
-        // Nothing is committed from text that is no number; it stays to be corrected.
-        tell(ProductKind::rangeTitle(entry->mode()),
-             EntryMessages::text(read.error, entry->text(), entry->field().typingMask));
-        entry->selectForReplace();
+    } else if (!m_state.updatesw) {
+        // Nothing typed since the box got the focus (or since the last commit): after Enter
+        // the focus stays once, then it may leave.
+        if (m_state.nkeycode != kEnter)
+            return Step::Unchanged;
+        m_state.nkeycode = 0;
     } else {
-        step = entry->mode() == 0 ? commitQuantity(entry, *read.value) : commitFigure(entry, *read.value);
-        if (step == Step::Stopped)
-            return step;
+        entry->setCursorPosition(0);
+        const EntryText read = entry->read();
+        if (read.error != EntryText::Error::None) {
+            // Nothing is committed from text that is no number; it stays to be corrected.
+            tell(ProductKind::rangeTitle(entry->mode()),
+                 EntryMessages::text(read.error, entry->text(), entry->field().typingMask));
+            entry->selectForReplace();
+        } else {
+            step = entry->mode() == 0 ? commitQuantity(entry, *read.value) : commitFigure(entry, *read.value);
+            if (step == Step::Stopped)
+                return step;
+        }
     }
     keepFocus(entry);
     return step;
 }
 
+bool EntryBoxGroup::mayLeave(LeavingGuard::Way way)
+{
+    EntryBox* entry = m_state.editing;
+    // A shortcut leaves nothing behind: it acts on a value committed without a word.
+    if (way == LeavingGuard::Way::Shortcut) {
+        if (!m_state.updatesw)
+            return true;
+        const Step step = confirmStep(entry);
+        return step == Step::Committed;
+    }
+    return confirmStep(entry) == Step::Unchanged;
+}
+
 EntryBoxGroup::Step EntryBoxGroup::commitFigure(EntryBox* entry, const Figure& value)
 {
     m_state.updatesw = false;
-    m_state.nkeycode = 0;
     if (!m_kind.accepts(entry->mode(), value)) {
         tell(ProductKind::rangeTitle(entry->mode()), m_kind.rangeMessage(entry->mode()));
         entry->showText(QStringLiteral("0"));
@@ -195,37 +203,8 @@ EntryBoxGroup::Step EntryBoxGroup::commitQuantity(EntryBox* entry, const Figure&
         return Step::Held;
     }
     m_state.updatesw = false;
-    m_state.nkeycode = 0;
     entry->showText(entry->text());
     return Step::Committed;
-}
-
-bool EntryBoxGroup::pendingFor(QObject* target) const
-{
-    if (!m_state.updatesw || !owns(m_state.editing))
-        return false;
-    // A window shortcut belongs to a widget (a button) or to a QShortcut of one.
-    QWidget* widget = qobject_cast<QWidget*>(target);
-    if (auto* shortcut = qobject_cast<QShortcut*>(target))
-        widget = shortcut->parentWidget();
-    return widget && widget != m_state.editing && widget->window() == m_state.editing->window();
-}
-
-bool EntryBoxGroup::eventFilter(QObject* watched, QEvent* event)
-{
-    // A click elsewhere while a box holds a changed value confirms the box first; the box
-    // keeps the focus and the click has no further effect. (The click may have moved the
-    // focus already, so the box is the one last entered.)
-    if (event->type() == QEvent::MouseButtonPress && pendingFor(watched) && !confirm(m_state.editing, false))
-        return true;
-    // A shortcut (a button's keys) confirms the box first too, and acts on the value it
-    // committed; when the box holds the focus with a word to the user, the keys do nothing more.
-    if (event->type() == QEvent::Shortcut && pendingFor(watched)) {
-        const Step step = confirmStep(m_state.editing, false);
-        if (step != Step::Committed && step != Step::Unchanged)
-            return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void EntryBoxGroup::nowfocus()

@@ -4,6 +4,7 @@
 
 #include "calc/ProductKind.h"
 #include "core/Figure.h"
+#include "shell/LeavingGuard.h"
 
 #include <QObject>
 
@@ -123,9 +124,6 @@ public:
     // The INF box ticked or cleared by the program; the equivalent weight locked with it.
     void setInf(bool ticked);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void boxFocused(EntryBox* box);
     void boxTyped(EntryBox* box);
@@ -133,17 +131,19 @@ private:
     enum class Step {
         Unchanged, // nothing to confirm: the focus may leave the box
         Committed, // the typed value was committed without a word
-        Held,      // the box keeps the focus: the user was told why, or the row's first key
+        Held,      // the box keeps the focus: the user was told why, the row's first key, or Enter
         Stopped,   // the screen is closing
     };
-    // The confirm step; true when the focus may leave the box.
-    bool confirm(EntryBox* box, bool byEnter) { return confirmStep(box, byEnter) == Step::Unchanged; }
-    Step confirmStep(EntryBox* box, bool byEnter);
+    // The confirm step (Enter, a click elsewhere, a shortcut); every outcome but Unchanged
+    // keeps the focus in the box.
+    Step confirmStep(EntryBox* box);
+    void confirm(EntryBox* box) { confirmStep(box); }
     // Commit the box's value.
     Step commitFigure(EntryBox* box, const core::Figure& value);
     Step commitQuantity(EntryBox* box, const core::Figure& value);
-    // The box last entered holds a changed value, and `target` is in its window.
-    bool pendingFor(QObject* target) const;
+    // The leaving step of the box last entered: a click elsewhere may go on only when there
+    // was nothing to confirm; a shortcut acts on a value committed without a word.
+    bool mayLeave(shell::LeavingGuard::Way way);
     bool owns(const EntryBox* box) const;
     void setActive(EntryBox* box);
     // Gives the focus back to the box without the steps of a new visit.

@@ -153,15 +153,27 @@ void RatioWorkspace::nowfocus()
         page->nowfocus();
 }
 
+bool RatioWorkspace::erReadable()
+{
+    if (m_er->figure())
+        return true;
+    m_p->setCurrentWidget(m_page3);
+    m_er->readable();
+    return false;
+}
+
 void RatioWorkspace::save()
 {
+    // The ER saved is the figure the box shows, never another.
+    if (!erReadable())
+        return;
     SaveSteps::save(m_state, m_savename->text(), tr("Please input Save Name!"),
                     {[this](const QString& name) { return m_tables.t05->exists(name); },
                      [this](const QString& name) {
                          return m_tables.t05->replace(name,
                                                       SavedWorkspace{m_page1->productName(), m_temp1.rows(),
                                                                      m_page2->productName(), m_temp2.rows(),
-                                                                     m_er->value()});
+                                                                     *m_er->figure()});
                      }},
                     this);
 }
@@ -186,7 +198,7 @@ WorkspaceInput RatioWorkspace::input() const
     in.savename = m_savename->text();
     in.paintName = m_page1->productName();
     in.curingAgentName = m_page2->productName();
-    in.er = m_er->value();
+    in.er = m_er->figure().value_or(core::Figure());
     in.paintRows = m_temp1.rows();
     in.curingAgentRows = m_temp2.rows();
     const core::TotalBoxes& paint = m_page1->calculation().totals();
@@ -203,6 +215,8 @@ WorkspaceInput RatioWorkspace::input() const
 
 void RatioWorkspace::calculate()
 {
+    if (!erReadable())
+        return;
     const std::optional<HandOver> handOver = HandOver::fromWorkspace(input());
     if (!handOver) {
         m_state.prompter().message(QStringLiteral("Note"), tr("Input mistake !  ER  Must be greater than 0"));

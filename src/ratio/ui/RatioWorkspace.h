@@ -77,6 +77,8 @@ private:
     // checkcalcuate: Calculate is enabled while either blend holds a row.
     void checkcalcuate();
     void nowfocus();
+    // Whether the ER box shows a number; if not, the user is told and the focus goes there.
+    bool erReadable();
     void save();
     void load();
     void calculate();
