@@ -90,8 +90,7 @@ SavedMixtureTotals MixtureCalculation::savedTotals() const { return TotalProcess
 bool MixtureCalculation::shown(const std::vector<ComponentRow>& rows, const TotalBoxes& totals) const
 {
     return TotalProcess::shown(kind(), totals, m_cursor.grid())
-        && std::all_of(rows.begin(), rows.end(),
-                       [&](const ComponentRow& r) { return kind().fitsMixture(r, m_cursor.grid()); });
+        && std::all_of(rows.begin(), rows.end(), [&](const ComponentRow& r) { return kind().fitsMixture(r); });
 }
 
 MixtureCalculation::Outcome MixtureCalculation::commit(std::vector<ComponentRow> rows, int current)
@@ -99,10 +98,11 @@ MixtureCalculation::Outcome MixtureCalculation::commit(std::vector<ComponentRow>
     TotalBoxes totals = TotalProcess::of(kind(), rows);
     if (!shown(rows, totals))
         return Outcome::TooLarge;
+    // The totals and the current item first: whoever follows the cursor's changes reads them.
     const int size = listSize(rows);
-    m_cursor.setRows(std::move(rows));
     m_totals = std::move(totals);
     m_current = size == 0 ? -1 : std::clamp(current, 0, size - 1);
+    m_cursor.setRows(std::move(rows));
     return Outcome::Done;
 }
 
@@ -157,6 +157,8 @@ MixtureCalculation::Outcome MixtureCalculation::process(int mode, const Figure& 
 
 MixtureCalculation::Outcome MixtureCalculation::add(const QString& desc, const Figure& quantity)
 {
+    if (SaveName::trimmed(desc).isEmpty())
+        return Outcome::Blank;
     if (indexOf(desc) >= 0)
         return Outcome::Duplicate;
     if (!kind().accepts(0, quantity))
@@ -264,9 +266,9 @@ MixtureCalculation::Outcome MixtureCalculation::load(std::vector<ComponentRow> r
 
 void MixtureCalculation::clear()
 {
-    m_cursor.setRows({});
     m_totals = TotalBoxes();
     m_current = -1;
+    m_cursor.setRows({});
 }
 
 StoreStatus MixtureCalculation::save(MixtureStorage& storage, const QString& name) const

@@ -29,6 +29,8 @@ class MixtureStorage;
 //
 // Every operation either completes or leaves the rows, the current item and the totals as
 // they were; no operation leaves a figure that its grid column or total box could not show.
+// The totals and the current item are set before the cursor's rows change, so that a view
+// following the cursor's change signals reads them as they now are.
 // Conversions go through the caller's Converter, which applies the connection-lost rule.
 class MixtureCalculation
 {
@@ -39,6 +41,7 @@ public:
         OutOfRange,        // a figure outside its accepted range, an ADD quantity not above 0
         TooLarge,          // a row's figures or a total would not show in its column or box
         Lost,              // the server was lost; nothing more is sent
+        Blank,             // ADD: a blank description, taken as leaving add_desc: nothing is added
         Duplicate,         // ADD: the description is already a row
         NeedsConfirmation, // Search: the product is already a row; ask, then call again confirmed
         DataError,         // Search: the saved product has a percentage above 100 at some solid content
@@ -79,7 +82,7 @@ public:
     // Every row then carries `mode`.
     Outcome process(int mode, const core::Figure& value, server::Converter& converter);
     // ADD: a new row not calculated yet, with the quantity entered with its description
-    // (above 0); it becomes the current item.
+    // (above 0); it becomes the current item. A blank description adds nothing (Blank).
     Outcome add(const QString& desc, const core::Figure& quantity);
     // Delete of a grid row. The list's current position stays; past the last item the last
     // item becomes current.

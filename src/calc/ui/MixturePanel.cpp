@@ -75,7 +75,10 @@ void MixturePanel::build(EntryState& entryState)
         return row ? std::optional(EntryRow::of(kind(), *row)) : std::nullopt;
     });
     m_entries->setCommitter([this](int mode, const Figure& value) { return commit(mode, value); });
-    m_entries->onInitialStateEnded([this](int) { told(m_calculation.endInitialState()); });
+    m_entries->onInitialStateEnded([this](int) {
+        if (succeeded(m_calculation.endInitialState()))
+            refresh();
+    });
     m_entries->onInfToggled([this](bool ticked) { infToggled(ticked); });
     m_entryLayout = new EntryRowLayout(*m_entries, this);
     // Hidden (no rows), the boxes keep their room, so that the captions stay over their places.
@@ -91,6 +94,14 @@ void MixturePanel::build(EntryState& entryState)
     m_grid = new CalculatorGrid("Grid1", this);
     m_grid->setRows(&m_calculation.cursor(), m_calculation.cursor().deleteColumn());
     m_totals = new TotalsRow(kind(), m_calculation.cursor().grid(), *m_grid, this);
+    // The total boxes follow the rows at every change, so they show what a save, a report
+    // and Calculate receive.
+    const MixtureCursor* rows = &m_calculation.cursor();
+    const auto showTotals = [this] { m_totals->setTotals(m_calculation.totals()); };
+    connect(rows, &QAbstractItemModel::modelReset, this, showTotals);
+    connect(rows, &QAbstractItemModel::dataChanged, this, showTotals);
+    connect(rows, &QAbstractItemModel::rowsInserted, this, showTotals);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, showTotals);
 
     m_pronameLabel = new QLabel(this);
     m_proname = named<QLineEdit>("proname", this);
@@ -177,6 +188,7 @@ bool MixturePanel::told(Outcome outcome)
     case Outcome::NoRow:
     case Outcome::OutOfRange: // the entry boxes and add_desc check the ranges before
     case Outcome::Duplicate:  // add_desc refuses a description the mixture holds
+    case Outcome::Blank:      // a blank description is taken as add_desc's Exit
     case Outcome::NeedsConfirmation: return true;
     case Outcome::Lost: return false;
     case Outcome::TooLarge: text = tr("Input mistake ! The figures of the mixture would be too large."); break;
@@ -203,7 +215,6 @@ void MixturePanel::refresh()
     m_desc->clear();
     m_desc->addItems(m_calculation.descriptions());
     m_desc->setCurrentIndex(m_calculation.current());
-    m_totals->setTotals(m_calculation.totals());
     emit rowsChanged();
 }
 
