@@ -6,6 +6,8 @@
 
 #include <QAbstractTableModel>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace pu::calc {
@@ -23,11 +25,37 @@ public:
     const Row& row(int index) const { return m_rows.at(static_cast<size_t>(index)); }
     int size() const { return static_cast<int>(m_rows.size()); }
 
+    // The rows become `rows`. What stays is changed in place and what comes or goes is
+    // inserted or removed as such, so that a view keeps its selection and its current cell
+    // and repaints only the rows that changed.
     void setRows(std::vector<Row> rows)
     {
-        beginResetModel();
-        m_rows = std::move(rows);
-        endResetModel();
+        const int oldSize = size();
+        const int newSize = static_cast<int>(rows.size());
+        int head = 0;
+        while (head < oldSize && head < newSize && m_rows[at(head)] == rows[at(head)])
+            ++head;
+        int tail = 0;
+        while (tail < oldSize - head && tail < newSize - head
+               && m_rows[at(oldSize - 1 - tail)] == rows[at(newSize - 1 - tail)])
+            ++tail;
+        const int oldMiddle = oldSize - head - tail;
+        const int newMiddle = newSize - head - tail;
+        const int common = std::min(oldMiddle, newMiddle);
+        if (oldMiddle > newMiddle) {
+            beginRemoveRows({}, head + common, head + oldMiddle - 1);
+            m_rows.erase(m_rows.begin() + head + common, m_rows.begin() + head + oldMiddle);
+            endRemoveRows();
+        } else if (newMiddle > oldMiddle) {
+            beginInsertRows({}, head + common, head + newMiddle - 1);
+            m_rows.insert(m_rows.begin() + head + common, std::make_move_iterator(rows.begin() + head + common),
+                          std::make_move_iterator(rows.begin() + head + newMiddle));
+            endInsertRows();
+        }
+        for (int i = head; i < head + common; ++i)
+            m_rows[at(i)] = std::move(rows[at(i)]);
+        if (common > 0)
+            emit dataChanged(index(head, 0), index(head + common - 1, columnCount() - 1));
     }
 
     // The last column, of the Delete buttons.
@@ -62,6 +90,7 @@ public:
 
 protected:
     GridCursor(ProductKind kind, QObject* parent) : QAbstractTableModel(parent), m_kind(kind) { }
+    static size_t at(int index) { return static_cast<size_t>(index); }
 
     virtual QString cellText(const Row& row, int column) const = 0;
     virtual QString plainText(const Row& row, int column) const = 0;

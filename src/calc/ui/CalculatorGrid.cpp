@@ -53,6 +53,12 @@ CalculatorGrid::CalculatorGrid(const char* objectName, QWidget* parent)
     m_copy->setShortcutContext(Qt::WidgetShortcut);
     connect(m_copy, &QAction::triggered, this, &CalculatorGrid::copy);
     addAction(m_copy);
+    m_selectAll = new QAction(this);
+    m_selectAll->setObjectName(QStringLiteral("selectAll"));
+    m_selectAll->setShortcut(QKeySequence::SelectAll);
+    m_selectAll->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_selectAll, &QAction::triggered, this, &QTableView::selectAll);
+    addAction(m_selectAll);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     retranslate();
 }
@@ -155,6 +161,11 @@ void CalculatorGrid::changeEvent(QEvent* event)
     QTableView::changeEvent(event);
 }
 
-void CalculatorGrid::retranslate() { m_copy->setText(tr("Copy")); }
+void CalculatorGrid::retranslate()
+{
+    m_copy->setText(tr("Copy"));
+    m_selectAll->setText(tr("Select all"));
+    setToolTip(tr("Ctrl+C copies the selected rows for a spreadsheet; Ctrl+A then Ctrl+C copies the whole grid."));
+}
 
 } // namespace pu::calc::ui

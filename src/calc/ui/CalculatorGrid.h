@@ -20,8 +20,9 @@ class TotalsRow;
 // Its rows go to the clipboard for a spreadsheet (Ctrl+C, or "Copy" in its context menu): a
 // header row, then the selected rows (every row when none is selected) in the cursor's plain
 // texts (GridColumns::PlainTextRole), tab-separated, the Delete column left out; the whole
-// grid ends with its totals row, if it has one. The grid takes the focus only from a click on
-// a cell, never from a Delete button nor from the keyboard, so the entry boxes keep theirs.
+// grid ends with its totals row, if it has one. "Select all" (Ctrl+A) selects every row; the
+// context menu and the tool tip say so. The selection stays across the cursor's changes. The grid takes the focus only
+// from a click on a cell, never from a Delete button nor from the keyboard, so the entry boxes keep theirs.
 class CalculatorGrid : public QTableView
 {
     Q_OBJECT
@@ -58,6 +59,7 @@ private:
     int m_deleteColumn = -1;
     QPointer<TotalsRow> m_totals;
     QAction* m_copy = nullptr;
+    QAction* m_selectAll = nullptr;
 };
 
 } // namespace pu::calc::ui

@@ -147,6 +147,14 @@
         <source>Copy</source>
         <translation>复制</translation>
     </message>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Ctrl+C copies the selected rows for a spreadsheet; Ctrl+A then Ctrl+C copies the whole grid.</source>
+        <translation>Ctrl+C 复制所选的行,可贴入电子表格;先按 Ctrl+A 再按 Ctrl+C 复制整个表格。</translation>
+    </message>
 </context>
 <context>
     <name>pu::calc::ui::TotalsRow</name>
