@@ -159,12 +159,10 @@ bool ProductKind::fits(const Row& row) const
     return true;
 }
 
-bool ProductKind::fitsMixture(const ComponentRow& row, core::GridColumns::MixtureGrid grid) const
+bool ProductKind::fitsMixture(const ComponentRow& row) const
 {
     static const MaskBounds value(QStringLiteral("99,999.9999"));
-    static const MaskBounds screenWeight(QStringLiteral("99,999,999.9999"));
-    static const MaskBounds pageWeight(QStringLiteral("9,999,999.9999"));
-    const MaskBounds& weight = grid == core::GridColumns::MixtureGrid::Screen ? screenWeight : pageWeight;
+    static const MaskBounds weight(QStringLiteral("99,999,999.9999"));
     if (!value.holds(row.quantity))
         return false;
     for (int mode = 1; mode <= modeCount(); ++mode) {

@@ -140,10 +140,11 @@ public:
     // an NCO(EW) "9,999,999.9999".
     template <class Row>
     bool fits(const Row& row) const;
-    // The quantity and every figure of a component fit the mixture grid's columns: the
-    // quantity and the percentages "99,999.9999" (N(10,4)), an equivalent weight
-    // "99,999,999.9999" (N(13,4)) on a mixture screen, "9,999,999.9999" on a workspace page.
-    bool fitsMixture(const core::ComponentRow& row, core::GridColumns::MixtureGrid grid) const;
+    // The quantity and every figure of a component fit the fields of the blend tables and
+    // the mixture grid's columns: the quantity and the percentages "99,999.9999" (N(10,4)),
+    // an equivalent weight "99,999,999.9999" (N(13,4)). A workspace page shows a blend of the
+    // mixture screens as it is: its narrower column widens for a larger equivalent weight.
+    bool fitsMixture(const core::ComponentRow& row) const;
     // One conversion of the row by the server (PU_OH, PU_NCO): takes the figures that `mode`
     // did not give.
     template <class Row>

@@ -8,7 +8,12 @@ QString FigureCell::text(const Figure& value, bool initial, bool infsw) const
         return QStringLiteral("INF");
     const bool blanked
         = (blank == Blank::WhenZero && value.isZero()) || (blank == Blank::WhenInitial && initial && value.isZero());
-    return shown(blanked ? QString() : value.toMask(mask));
+    return shown(blanked ? QString() : masked(value));
+}
+
+QString FigureCell::masked(const Figure& value) const
+{
+    return wideMask.isEmpty() || value.fitsMask(mask) ? value.toMask(mask) : value.toMask(wideMask);
 }
 
 QString FigureCell::text(const TotalCell& total) const
@@ -18,7 +23,7 @@ QString FigureCell::text(const TotalCell& total) const
     case TotalCell::Kind::Inf: return QStringLiteral("INF");
     case TotalCell::Kind::Number: break;
     }
-    return shown(total.value.toMask(mask));
+    return shown(masked(total.value));
 }
 
 QString FigureCell::shortText(const Figure& value, bool initial, bool infsw) const

@@ -22,6 +22,8 @@ struct FigureCell
     Blank blank = Blank::Never;
     bool percent = false;      // followed by "%", also when blank
     bool infWhenInfsw = false; // "INF" in place of the value on rows without OH / NCO
+    // A value too wide for `mask` shows in this one (when set), never as asterisks.
+    QString wideMask;
 
     // As a grid cell shows it: the value at the mask's full width.
     QString text(const Figure& value, bool initial = false, bool infsw = false) const;
@@ -37,6 +39,7 @@ struct FigureCell
 private:
     int decimals() const;
     QString shown(const QString& masked) const { return percent ? masked + u'%' : masked; }
+    QString masked(const Figure& value) const;
 };
 
 } // namespace pu::core

@@ -8,17 +8,20 @@ const QString value = QStringLiteral("99,999.9999");
 
 FigureCell figure(bool percent, FigureCell::Blank blank = FigureCell::Blank::WhenInitial)
 {
-    return {value, blank, percent, false};
+    return {value, blank, percent, false, {}};
 }
 
-FigureCell weight(const QString& mask) { return {mask, FigureCell::Blank::WhenZero, false, true}; }
+FigureCell weight(const QString& mask) { return {mask, FigureCell::Blank::WhenZero, false, true, {}}; }
 
 } // namespace
 
 FigureCell GridColumns::solidContentCell(Product product)
 {
-    return {product == Product::Resin ? QStringLiteral("999.99") : QStringLiteral(" 999.99"), FigureCell::Blank::Never,
-            true, false};
+    return {product == Product::Resin ? QStringLiteral("999.99") : QStringLiteral(" 999.99"),
+            FigureCell::Blank::Never,
+            true,
+            false,
+            {}};
 }
 
 std::vector<FigureColumn> GridColumns::solidContent(Product product)
@@ -31,12 +34,16 @@ std::vector<FigureColumn> GridColumns::solidContent(Product product)
             {QStringLiteral("NCO(EW)"), FigureField::NcoEw, weight(QStringLiteral("9,999,999.9999"))}};
 }
 
-FigureCell GridColumns::quantityCell() { return {value, FigureCell::Blank::Never, false, false}; }
+FigureCell GridColumns::quantityCell() { return {value, FigureCell::Blank::Never, false, false, {}}; }
 
 std::vector<FigureColumn> GridColumns::mixture(Product product, MixtureGrid grid)
 {
-    const FigureCell ew
-        = weight(grid == MixtureGrid::Screen ? QStringLiteral("99,999,999.9999") : QStringLiteral("9,999,999.9999"));
+    FigureCell ew = weight(QStringLiteral("99,999,999.9999"));
+    if (grid == MixtureGrid::WorkspacePage) {
+        // Seven integer digits, widened to the blend tables' eight for a blend that needs them.
+        ew.wideMask = ew.mask;
+        ew.mask = QStringLiteral("9,999,999.9999");
+    }
     if (product == Product::Resin)
         return {{QStringLiteral("OH Value (mg/g)"), FigureField::OhValue, figure(false)},
                 {QStringLiteral("OH %"), FigureField::Oh, figure(true)},
@@ -51,13 +58,16 @@ FigureCell GridColumns::totalCell(FigureField field, bool own)
     case FigureField::OhEw:
     case FigureField::NcoEw:
         return {own ? QStringLiteral("99,999,999,999.9999") : QStringLiteral("99,999,999.9999"),
-                FigureCell::Blank::Never, false, false};
+                FigureCell::Blank::Never,
+                false,
+                false,
+                {}};
     case FigureField::Oh:
-    case FigureField::Nco: return {value, FigureCell::Blank::Never, true, false};
+    case FigureField::Nco: return {value, FigureCell::Blank::Never, true, false, {}};
     case FigureField::Quantity:
     case FigureField::OhValue: break;
     }
-    return {value, FigureCell::Blank::Never, false, false};
+    return {value, FigureCell::Blank::Never, false, false, {}};
 }
 
 const MaskBounds& GridColumns::totalBounds(FigureField field, bool own)

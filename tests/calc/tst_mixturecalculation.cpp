@@ -382,13 +382,18 @@ void TestMixtureCalculation::refusesWhatCannotBeShown()
     QCOMPARE(b.calc.rows(), before);
     QCOMPARE(b.calc.process(1, f("0.0006"), *b.converter), Outcome::Done); // 93,500,000
 
-    // A workspace page shows an equivalent weight with one integer digit fewer.
+    // A workspace page takes the blends of the mixture screens as they are: its narrower
+    // equivalent-weight column widens for NCO % 0.0001 (NCO(EW) 42,000,000).
     for (auto grid : {GridColumns::MixtureGrid::Screen, GridColumns::MixtureGrid::WorkspacePage}) {
         Bench c(false, grid);
         QVERIFY(c.ready());
         QCOMPARE(c.calc.add("A", f("1")), Outcome::Done);
-        QCOMPARE(c.calc.process(1, f("0.0001"), *c.converter),
-                 grid == GridColumns::MixtureGrid::Screen ? Outcome::Done : Outcome::TooLarge);
+        QCOMPARE(c.calc.process(1, f("0.0001"), *c.converter), Outcome::Done);
+        QCOMPARE(c.calc.rows().front().ncoew, f("42000000"));
+        QCOMPARE(c.calc.cursor().index(0, 3).data().toString(), "42,000,000.0000");
+        QCOMPARE(c.calc.process(1, f("0.001"), *c.converter), Outcome::Done);
+        QCOMPARE(c.calc.cursor().index(0, 3).data().toString(),
+                 grid == GridColumns::MixtureGrid::Screen ? " 4,200,000.0000" : "4,200,000.0000");
     }
 }
 

@@ -31,6 +31,8 @@ public:
     void showNothing();
     // The figure shown; 0 while the box shows nothing.
     const core::Figure& figure() const { return m_figure; }
+    // Whether the figure fits the box's mask (one too wide shows as asterisks).
+    bool fits() const { return m_figure.fitsMask(m_mask); }
     bool edited() const { return m_edited; }
     // Reads what was typed since the box last showed a figure. False after a refusal.
     bool take();

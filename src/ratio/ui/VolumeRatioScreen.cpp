@@ -131,6 +131,11 @@ void VolumeRatioScreen::newRatioReport()
 {
     if (!takeNew() || !m_report2->isEnabled())
         return;
+    // The report shows the thinner as the box does: one the box cannot show is no figure to print.
+    if (!m_suggest->fits()) {
+        m_state.prompter().message(QStringLiteral("NOTE"), tr("The suggested thinner is too large to be shown."));
+        return;
+    }
     preview(VolumeRatio::newRatioReport(m_handOver, m_opening, m_gravities, m_new->figure(), m_suggest->figure()));
 }
 
@@ -166,7 +171,13 @@ void VolumeRatioScreen::exit()
     m_outcome = Outcome{move.to, std::nullopt};
     if (move.askToSaveThinner
         && MessageDialog::confirm(m_state, tr("Save Suggested thinner?"), QStringLiteral("Note"), this)) {
-        m_outcome.thinner = Thinner{newRatio > original() ? Product::Resin : Product::CuringAgent, m_suggest->figure()};
+        // Kept as shown: a thinner the box shows as asterisks is not kept.
+        if (m_suggest->fits())
+            m_outcome.thinner
+                = Thinner{newRatio > original() ? Product::Resin : Product::CuringAgent, m_suggest->figure()};
+        else
+            m_state.prompter().message(QStringLiteral("NOTE"),
+                                       tr("The suggested thinner is too large to be kept in the blend."));
     }
     accept();
 }

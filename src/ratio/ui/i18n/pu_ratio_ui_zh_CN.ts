@@ -158,6 +158,14 @@
 <context>
     <name>pu::ratio::ui::VolumeRatioScreen</name>
     <message>
+        <source>The suggested thinner is too large to be shown.</source>
+        <translation>建议的稀释剂数量过大,无法显示</translation>
+    </message>
+    <message>
+        <source>The suggested thinner is too large to be kept in the blend.</source>
+        <translation>建议的稀释剂数量过大,无法加入配方</translation>
+    </message>
+    <message>
         <source>Volume Ratio</source>
         <translation>体积比</translation>
     </message>
