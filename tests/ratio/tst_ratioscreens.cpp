@@ -244,6 +244,7 @@ private Q_SLOTS:
     void volumeRatio();
     void volumeRatioExits_data();
     void volumeRatioExits();
+    void thinnerTooWideForItsBox();
     void notComputable_data();
     void notComputable();
     void serverLost_data();
@@ -622,6 +623,47 @@ void TestRatioScreens::volumeRatioExits()
     QCOMPARE(gravitiesOpen, toGravities);
     QCOMPARE(chooserOpen, toGravities); // the gravities' Exit goes back to the chooser
     QCOMPARE(outcome, (Outcome{Screen::Workspace, kept}));
+}
+
+// A suggested thinner that its box shows as asterisks is neither reported nor kept: the user
+// is told, and the workspace gets no thinner row of a figure nobody saw.
+void TestRatioScreens::thinnerTooWideForItsBox()
+{
+    Run run;
+    const HandOver h = handOver(workedExample());
+    QStringList told;
+    run.prompter.onNextDialog([&](QDialog& chooser) {
+        activate(chooser);
+        chooseVolume(chooser);
+        run.prompter.onNextDialog([&](QDialog& gravity) {
+            activate(gravity);
+            typeGravities(gravity, workedGravities);
+            run.prompter.onNextDialog([&](QDialog& volume) {
+                activate(volume);
+                type(volume, "New", "999.9999");
+                QCOMPARE(text(volume, "suggest"), "***.****");
+                run.prompter.answerNext(Prompter::Answer::Ok);
+                click(volume, "Report2");
+                QVERIFY(!static_cast<VolumeRatioScreen&>(volume).lastReport());
+                run.prompter.onNextDialog(::answer(nullptr, "Command1")); // keep the thinner: OK
+                run.prompter.answerNext(Prompter::Answer::Ok);
+                click(volume, "Command2");
+                QVERIFY(!volume.isVisible());
+            });
+            click(gravity, "Command1");
+        });
+        click(chooser, "next");
+    });
+    const Outcome outcome = run.results(h);
+    for (const auto& shown : run.prompter.shown()) {
+        if (shown.kind == "message")
+            told << shown.text;
+    }
+    QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
+    QCOMPARE(told,
+             (QStringList{"The suggested thinner is too large to be shown.",
+                          "The suggested thinner is too large to be kept in the blend."}));
+    QCOMPARE(outcome, (Outcome{Screen::Workspace, std::nullopt}));
 }
 
 void TestRatioScreens::notComputable_data()
