@@ -1,17 +1,18 @@
 #include "calc/ui/MixtureScreens.h"
 #include "calc/ui/SolidContentScreens.h"
 #include "ratio/ui/RatioWorkspaces.h"
-#include "shell/CalculatorRegistry.h"
-#include "shell/ProgramFont.h"
+#include "screens/CalculatorRegistry.h"
+#include "screens/ProgramFont.h"
+#include "screens/RunState.h"
+#include "screens/WidgetPrompter.h"
 #include "shell/ProgramIdentity.h"
-#include "shell/RunState.h"
 #include "shell/StartUp.h"
-#include "shell/WidgetPrompter.h"
 
 #include <QApplication>
 #include <QTextStream>
 
 using namespace pu::calc::ui;
+using namespace pu::screens;
 using namespace pu::shell;
 
 int main(int argc, char* argv[])

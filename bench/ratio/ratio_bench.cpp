@@ -15,11 +15,11 @@
 
 #include "calc/MixtureCalculation.h"
 #include "ratio/ui/RatioWorkspaces.h"
+#include "screens/Prompter.h"
+#include "screens/RunState.h"
 #include "server/Converter.h"
 #include "server/ServerConnector.h"
 #include "server/embedded/EmbeddedAccounts.h"
-#include "shell/Prompter.h"
-#include "shell/RunState.h"
 #include "store/WorkspaceTable.h"
 
 #include <QApplication>
@@ -46,7 +46,7 @@
 using namespace pu::calc;
 using namespace pu::ratio::ui;
 using namespace pu::server;
-using namespace pu::shell;
+using namespace pu::screens;
 using namespace pu::store;
 
 namespace {

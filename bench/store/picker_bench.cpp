@@ -8,8 +8,8 @@
 #include "BenchTables.h"
 #include "TakingTurns.h"
 
-#include "shell/Prompter.h"
-#include "shell/RunState.h"
+#include "screens/Prompter.h"
+#include "screens/RunState.h"
 #include "store/MixtureTable.h"
 #include "store/SolidContentTable.h"
 #include "store/ui/ComponentPicker.h"
@@ -28,7 +28,7 @@
 #include <functional>
 
 using namespace pu::core;
-using namespace pu::shell;
+using namespace pu::screens;
 using namespace pu::store;
 using namespace pu::store::ui;
 

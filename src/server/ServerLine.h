@@ -29,6 +29,10 @@ struct ServerLine
     // A central line without a server leads nowhere: the ip table's empty line, which is
     // shown as not set and cannot be chosen.
     bool isEmpty() const { return kind != Kind::Embedded && server.trimmed().isEmpty(); }
+
+    // What lifts the lock of `account` (as stored) on a server of this kind: pu-admin in the
+    // working folder for the embedded server, the server's own statement for a central one.
+    static QString unlockCommand(Kind kind, const QString& account);
 };
 
 } // namespace pu::server

@@ -1,10 +1,9 @@
 #include "FirstAccountDialog.h"
 
-#include "ScreenButton.h"
+#include "screens/ScreenButton.h"
 
+#include "server/EmbeddedServer.h"
 #include "server/LoginPassword.h"
-#include "server/embedded/EmbeddedAccounts.h"
-#include "server/embedded/EmbeddedStore.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -15,8 +14,7 @@
 
 namespace pu::shell {
 
-using server::EmbeddedAccounts;
-using server::EmbeddedStore;
+using server::EmbeddedServer;
 using server::LoginPassword;
 
 namespace {
@@ -30,10 +28,10 @@ QLineEdit* secretBox(QWidget* parent, const char* name)
 }
 } // namespace
 
-FirstAccountDialog::FirstAccountDialog(QDir workFolder, QWidget* parent, server::PasswordHasher hasher)
-    : ModalScreen(QStringLiteral("first_account"), Frame::Titled, parent),
+FirstAccountDialog::FirstAccountDialog(QDir workFolder, QWidget* parent, server::EmbeddedServer::HashCost cost)
+    : screens::ModalScreen(QStringLiteral("first_account"), Frame::Titled, parent),
       m_workFolder(std::move(workFolder)),
-      m_hasher(hasher)
+      m_cost(cost)
 {
     // Shown before any account's language is known: English, as the login screen.
     setWindowTitle(tr("First account"));
@@ -46,7 +44,7 @@ FirstAccountDialog::FirstAccountDialog(QDir workFolder, QWidget* parent, server:
 
     m_account = new QLineEdit(this);
     m_account->setObjectName(QStringLiteral("account"));
-    m_account->setMaxLength(EmbeddedAccounts::maxAccountLength);
+    m_account->setMaxLength(EmbeddedServer::maxAccountLength);
     // As the login screen types it, so the name shown is the name to log in with.
     connect(m_account, &QLineEdit::textEdited, m_account, [this](const QString& text) {
         const QString upper = text.toUpper();
@@ -74,8 +72,8 @@ FirstAccountDialog::FirstAccountDialog(QDir workFolder, QWidget* parent, server:
     m_problem->setPalette(warning);
     m_problem->hide();
 
-    auto* createButton = new ScreenButton("create", this, ScreenButton::Role::Confirm, tr("Create"));
-    auto* cancelButton = new ScreenButton("cancel", this, ScreenButton::Role::Exit, tr("Cancel"));
+    auto* createButton = new screens::ScreenButton("create", this, screens::ScreenButton::Role::Confirm, tr("Create"));
+    auto* cancelButton = new screens::ScreenButton("cancel", this, screens::ScreenButton::Role::Exit, tr("Cancel"));
     connect(createButton, &QPushButton::clicked, this, &FirstAccountDialog::create);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     // Enter moves on from box to box and creates from the last one.
@@ -117,9 +115,9 @@ void FirstAccountDialog::refuse(const QString& text, QLineEdit* focus)
 
 void FirstAccountDialog::create()
 {
-    const QString name = EmbeddedAccounts::storedName(m_account->text());
+    const QString name = EmbeddedServer::storedName(m_account->text());
     if (name.isEmpty())
-        return refuse(tr("An account has 1 to %1 characters.").arg(EmbeddedAccounts::maxAccountLength), m_account);
+        return refuse(tr("An account has 1 to %1 characters.").arg(EmbeddedServer::maxAccountLength), m_account);
     const std::optional<QString> kept = LoginPassword::forNewAccount(m_password->text());
     if (!kept)
         return refuse(tr("The password must not be empty or blanks only."), m_password);
@@ -127,22 +125,21 @@ void FirstAccountDialog::create()
         m_again->clear();
         return refuse(tr("The two passwords differ."), m_again);
     }
-    switch (
-        EmbeddedAccounts::create(m_workFolder, name, m_password->text(), m_language->currentData().toInt(), m_hasher)) {
-    case EmbeddedAccounts::Created:
+    switch (EmbeddedServer::createAccount(m_workFolder, name, m_password->text(), m_language->currentData().toInt(),
+                                          m_cost)) {
+    case EmbeddedServer::Created::Created:
         m_created = name;
         m_password->clear();
         m_again->clear();
         accept();
         return;
-    case EmbeddedAccounts::Exists:
+    case EmbeddedServer::Created::Exists:
         return refuse(tr("Account %1 exists already; choose another name.").arg(name), m_account);
-    case EmbeddedAccounts::Invalid:
-    case EmbeddedAccounts::InUse: return refuse(tr("The account was refused."), m_account);
-    case EmbeddedAccounts::StoreError: break;
+    case EmbeddedServer::Created::Refused: return refuse(tr("The account was refused."), m_account);
+    case EmbeddedServer::Created::StoreError: break;
     }
     refuse(tr("The calculation server's store %1 cannot be written.")
-               .arg(QDir::toNativeSeparators(EmbeddedStore::path(m_workFolder))),
+               .arg(QDir::toNativeSeparators(EmbeddedServer::storePath(m_workFolder))),
            nullptr);
 }
 

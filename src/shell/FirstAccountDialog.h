@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ModalScreen.h"
+#include "screens/ModalScreen.h"
 
-#include "server/embedded/PasswordHasher.h"
+#include "server/EmbeddedServer.h"
 
 #include <QDir>
 
@@ -15,16 +15,16 @@ namespace pu::shell {
 // "first_account": the first account of the embedded calculation server, offered at start-up
 // when its store holds none. Account (upper-cased as typed, at most 10 characters), password
 // and the same again (shown as '#'), language (English or Chinese), Create and Cancel. Create
-// makes the account through EmbeddedAccounts, the code pu-admin uses, so the same rules hold
+// makes the account through the embedded server with the code pu-admin uses, so the same rules hold
 // (LoginPassword); what is refused is said in `problem` and the dialog stays open. Cancel
 // goes on without an account.
-class FirstAccountDialog : public ModalScreen
+class FirstAccountDialog : public screens::ModalScreen
 {
     Q_OBJECT
 
 public:
     explicit FirstAccountDialog(QDir workFolder, QWidget* parent = nullptr,
-                                server::PasswordHasher hasher = server::PasswordHasher());
+                                server::EmbeddedServer::HashCost cost = server::EmbeddedServer::HashCost::Interactive);
 
     // The stored name of the account made; empty until Create succeeds.
     const QString& createdAccount() const { return m_created; }
@@ -34,7 +34,7 @@ private:
     void refuse(const QString& text, QLineEdit* focus);
 
     QDir m_workFolder;
-    server::PasswordHasher m_hasher;
+    server::EmbeddedServer::HashCost m_cost;
     QString m_created;
     QLineEdit* m_account;
     QLineEdit* m_password;

@@ -1,13 +1,13 @@
 #include "LoginScreen.h"
 
-#include "ScreenButton.h"
+#include "screens/ScreenButton.h"
 
 #include "LoginPicture.h"
-#include "RunState.h"
 #include "SqlConnectErrorDialog.h"
 #include "TypeAheadWait.h"
+#include "screens/RunState.h"
+#include "server/EmbeddedServer.h"
 #include "server/LoginPassword.h"
-#include "server/embedded/EmbeddedAccounts.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -41,9 +41,9 @@ void upperCaseAsTyped(QLineEdit* edit)
 }
 } // namespace
 
-LoginScreen::LoginScreen(RunState& state, std::array<ServerLine, 2> lines, int chosen, SaveDefault saveDefault,
+LoginScreen::LoginScreen(screens::RunState& state, std::array<ServerLine, 2> lines, int chosen, SaveDefault saveDefault,
                          Connect connector, QWidget* parent, std::chrono::milliseconds settle)
-    : ModalScreen(QStringLiteral("password"), Frame::Titled, parent),
+    : screens::ModalScreen(QStringLiteral("password"), Frame::Titled, parent),
       m_state(state),
       m_lines(std::move(lines)),
       m_chosen(chosen == 2 ? 2 : 1),
@@ -111,8 +111,8 @@ LoginScreen::LoginScreen(RunState& state, std::array<ServerLine, 2> lines, int c
     small.setPointSizeF(small.pointSizeF() * 0.85);
     lineNote->setFont(small);
 
-    auto* loginButton = new ScreenButton("Command2", this, ScreenButton::Role::Confirm, tr("Login"));
-    auto* exitButton = new ScreenButton("Command1", this, ScreenButton::Role::Exit, tr("Exit"));
+    auto* loginButton = new screens::ScreenButton("Command2", this, screens::ScreenButton::Role::Confirm, tr("Login"));
+    auto* exitButton = new screens::ScreenButton("Command1", this, screens::ScreenButton::Role::Exit, tr("Exit"));
     connect(loginButton, &QPushButton::clicked, this, &LoginScreen::login);
     // Enter moves from the account to the password, and logs in from the password.
     connect(m_uid, &QLineEdit::returnPressed, m_pwd, [this] { m_pwd->setFocus(); });
@@ -210,7 +210,7 @@ void LoginScreen::login()
     }
     m_state.setLanguage(account.row->l);
     if (account.row->faillock == 1)
-        return refuse(lockedText(line.kind, server::EmbeddedAccounts::storedName(m_uid->text())));
+        return refuse(lockedText(line.kind, server::EmbeddedServer::storedName(m_uid->text())));
 
     TypeAheadWait::wait(m_settle);
 
@@ -228,22 +228,11 @@ void LoginScreen::login()
 QString LoginScreen::lockedText(ServerLine::Kind kind, const QString& account)
 {
     // The lock lasts until an administrator lifts it; say who and how.
-    QString code = account;
-    code.replace(u'\'', QStringLiteral("''"));
-    switch (kind) {
-    case ServerLine::Kind::Embedded:
-        return tr("This account is locked until it is unlocked in the program's working folder with: "
-                  "pu-admin unlock %1")
-            .arg(account);
-    case ServerLine::Kind::PostgreSql:
-        return tr("This account is locked until the administrator of the calculation server unlocks it with: "
-                  "SELECT pu_lock_account('%1', false);")
-            .arg(code);
-    case ServerLine::Kind::SqlServer: break;
-    }
-    return tr("This account is locked until the administrator of the calculation server unlocks it with: "
-              "EXEC dbo.pu_lock_account N'%1', 0;")
-        .arg(code);
+    const QString command = ServerLine::unlockCommand(kind, account);
+    if (kind == ServerLine::Kind::Embedded)
+        return tr("This account is locked until it is unlocked in the program's working folder with: %1").arg(command);
+    return tr("This account is locked until the administrator of the calculation server unlocks it with: %1")
+        .arg(command);
 }
 
 void LoginScreen::lose()

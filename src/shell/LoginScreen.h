@@ -3,7 +3,7 @@
 #include "server/ServerConnector.h"
 #include "server/ServerLine.h"
 
-#include "ModalScreen.h"
+#include "screens/ModalScreen.h"
 
 #include <array>
 #include <chrono>
@@ -13,9 +13,11 @@
 class QLineEdit;
 class QRadioButton;
 
-namespace pu::shell {
-
+namespace pu::screens {
 class RunState;
+} // namespace pu::screens
+
+namespace pu::shell {
 
 // The login screen "password": account (uid, upper-cased, at most 10 characters), password
 // (pwd, shown as '#'), the server line (option group server: Option1 "Line1", Option2
@@ -23,7 +25,7 @@ class RunState;
 // Command1 "Exit". A successful login leaves the connection
 // in RunState::xConn with the login record written and the language set; the caller then
 // opens the main menu.
-class LoginScreen : public ModalScreen
+class LoginScreen : public screens::ModalScreen
 {
     Q_OBJECT
 
@@ -39,7 +41,7 @@ public:
     // Writes the chosen line (1 or 2) as the default of every ip record; the error's text, if any.
     using SaveDefault = std::function<std::optional<QString>(int line)>;
 
-    LoginScreen(RunState& state, std::array<server::ServerLine, 2> lines, int chosen, SaveDefault saveDefault,
+    LoginScreen(screens::RunState& state, std::array<server::ServerLine, 2> lines, int chosen, SaveDefault saveDefault,
                 Connect connector = &server::ServerConnector::connect, QWidget* parent = nullptr,
                 std::chrono::milliseconds settle = std::chrono::seconds(1));
 
@@ -63,7 +65,7 @@ private:
     void lose();
     void settle();
 
-    RunState& m_state;
+    screens::RunState& m_state;
     std::array<server::ServerLine, 2> m_lines;
     int m_chosen;
     SaveDefault m_saveDefault;

@@ -1,11 +1,11 @@
 #include "MainMenu.h"
 
-#include "ScreenButton.h"
+#include "screens/ScreenButton.h"
 
-#include "CalculatorRegistry.h"
-#include "DialogFrame.h"
 #include "MenuItem.h"
-#include "RunState.h"
+#include "screens/CalculatorRegistry.h"
+#include "screens/DialogFrame.h"
+#include "screens/RunState.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -42,14 +42,15 @@ QLabel* label(const QString& name, const QString& text, QWidget* parent)
 }
 } // namespace
 
-MainMenu::MainMenu(RunState& state, const CalculatorRegistry& calculators, QWidget* parent, Clock clock)
-    : ModalScreen(QStringLiteral("main"), Frame::Titled, parent),
+MainMenu::MainMenu(screens::RunState& state, const screens::CalculatorRegistry& calculators, QWidget* parent,
+                   Clock clock)
+    : screens::ModalScreen(QStringLiteral("main"), Frame::Titled, parent),
       m_state(state),
       m_calculators(calculators),
       m_clock(std::move(clock))
 {
     setWindowTitle(QStringLiteral("Orvessa Software - PU Equivalent Balancing Calculation"));
-    DialogFrame::maximise(*this);
+    screens::DialogFrame::maximise(*this);
 
     auto* title = new QLineEdit(tr("PU Equivalent Balancing Calculation"), this);
     title->setObjectName(QStringLiteral("Text1"));
@@ -116,7 +117,7 @@ MainMenu::MainMenu(RunState& state, const CalculatorRegistry& calculators, QWidg
     m_mm = field(QStringLiteral("mm"), 36, this);
     m_dd = field(QStringLiteral("dd"), 36, this);
     m_week = field(QStringLiteral("WEEK"), 110, this);
-    auto* exit = new ScreenButton("CmdExit", this, ScreenButton::Role::Exit, tr("Exit"));
+    auto* exit = new screens::ScreenButton("CmdExit", this, screens::ScreenButton::Role::Exit, tr("Exit"));
     exit->setMinimumWidth(110);
     connect(exit, &QPushButton::clicked, this, &MainMenu::exitMenu);
     // No report designer ships with the program: the maintenance hook is an empty label.
@@ -201,7 +202,7 @@ void MainMenu::run()
     if (!screen)
         return;
     screen->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    DialogFrame::maximise(*screen);
+    screens::DialogFrame::maximise(*screen);
     screen->setModal(true);
     m_state.prompter().exec(*screen);
     screen.reset();

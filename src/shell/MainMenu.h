@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModalScreen.h"
+#include "screens/ModalScreen.h"
 #include <QDateTime>
 
 #include <array>
@@ -10,23 +10,26 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
+namespace pu::screens {
+class CalculatorRegistry;
+class RunState;
+} // namespace pu::screens
+
 namespace pu::shell {
 
-class CalculatorRegistry;
 class MenuItem;
-class RunState;
 
 // The main menu "main": the five calculators as items C101 to C105, the title, the brand,
 // the date, the weekday and a running clock, and Exit (CmdExit), which writes the logout
 // record. It ends (closes) on Exit or when a calculator has set quitsw.
-class MainMenu : public ModalScreen
+class MainMenu : public screens::ModalScreen
 {
     Q_OBJECT
 
 public:
     using Clock = std::function<QDateTime()>;
 
-    MainMenu(RunState& state, const CalculatorRegistry& calculators, QWidget* parent = nullptr,
+    MainMenu(screens::RunState& state, const screens::CalculatorRegistry& calculators, QWidget* parent = nullptr,
              Clock clock = &QDateTime::currentDateTime);
 
     int sw() const { return m_sw; }
@@ -43,8 +46,8 @@ private:
     void item();
     void tick();
 
-    RunState& m_state;
-    const CalculatorRegistry& m_calculators;
+    screens::RunState& m_state;
+    const screens::CalculatorRegistry& m_calculators;
     Clock m_clock;
     int m_sw = 101;
     int m_oldsw = 101;

@@ -1,6 +1,6 @@
 #include "SqlConnectErrorDialog.h"
 
-#include "ScreenButton.h"
+#include "screens/ScreenButton.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -11,7 +11,7 @@
 namespace pu::shell {
 
 SqlConnectErrorDialog::SqlConnectErrorDialog(const QString& error, QWidget* parent)
-    : ModalScreen(QStringLiteral("messagebox_sqlconnect_error"), Frame::Untitled, parent)
+    : screens::ModalScreen(QStringLiteral("messagebox_sqlconnect_error"), Frame::Untitled, parent)
 {
     setWindowTitle(tr("Login failed"));
 
@@ -36,7 +36,7 @@ SqlConnectErrorDialog::SqlConnectErrorDialog(const QString& error, QWidget* pare
     text->setFixedSize(440, 120);
     text->setFocusPolicy(Qt::NoFocus);
 
-    auto* exit = new ScreenButton("Command1", frame, ScreenButton::Role::Exit, tr("Exit"));
+    auto* exit = new screens::ScreenButton("Command1", frame, screens::ScreenButton::Role::Exit, tr("Exit"));
     exit->setDefault(true);
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -1,26 +1,26 @@
 #include "StartUp.h"
 
-#include "DialogFrame.h"
 #include "FirstAccountDialog.h"
 #include "MainMenu.h"
 #include "ProgramWindow.h"
-#include "RunState.h"
 #include "ShownProbe.h"
+#include "screens/DialogFrame.h"
+#include "screens/RunState.h"
 
-#include "server/embedded/EmbeddedAccounts.h"
+#include "server/EmbeddedServer.h"
 #include "store/IpTable.h"
 
 #include <QCoreApplication>
 
 namespace pu::shell {
 
-using server::EmbeddedAccounts;
 using store::IpLines;
 using store::IpTable;
 using store::StoreResult;
 using store::StoreStatus;
 
-StartUp::StartUp(RunState& state, const CalculatorRegistry& calculators, LoginScreen::Connect connector)
+StartUp::StartUp(screens::RunState& state, const screens::CalculatorRegistry& calculators,
+                 LoginScreen::Connect connector)
     : m_state(state), m_calculators(calculators), m_connector(std::move(connector))
 { }
 
@@ -29,7 +29,7 @@ int StartUp::run()
     m_state.quitsw = false;
     m_state.setLanguage(0);
     ProgramWindow window;
-    DialogFrame::maximise(window);
+    screens::DialogFrame::maximise(window);
     window.show();
 
     const IpTable ip(m_state.workFolder());
@@ -45,7 +45,7 @@ int StartUp::run()
     // A first start on the embedded server: its first account is made here, not in a terminal.
     QString created;
     if (lines->line(lines->offered()).kind == server::ServerLine::Kind::Embedded
-        && EmbeddedAccounts::holding(m_state.workFolder()).state == EmbeddedAccounts::Holding::State::None) {
+        && server::EmbeddedServer::hasNoAccount(m_state.workFolder())) {
         FirstAccountDialog first(m_state.workFolder(), &window);
         if (m_state.prompter().exec(first) == QDialog::Accepted)
             created = first.createdAccount();

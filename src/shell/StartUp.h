@@ -4,10 +4,12 @@
 
 #include <functional>
 
-namespace pu::shell {
-
+namespace pu::screens {
 class CalculatorRegistry;
 class RunState;
+} // namespace pu::screens
+
+namespace pu::shell {
 
 // One run of the program: the blank main window maximised, the first-account dialog when the
 // line offered is the embedded server and it has no account yet, the login screen, and after
@@ -15,7 +17,7 @@ class RunState;
 class StartUp
 {
 public:
-    StartUp(RunState& state, const CalculatorRegistry& calculators,
+    StartUp(screens::RunState& state, const screens::CalculatorRegistry& calculators,
             LoginScreen::Connect connector = &server::ServerConnector::connect);
 
     // Called once the login screen has been painted, with the screen (start-up timing).
@@ -26,8 +28,8 @@ public:
     int run();
 
 private:
-    RunState& m_state;
-    const CalculatorRegistry& m_calculators;
+    screens::RunState& m_state;
+    const screens::CalculatorRegistry& m_calculators;
     LoginScreen::Connect m_connector;
     std::function<void(LoginScreen&)> m_loginShown;
 };

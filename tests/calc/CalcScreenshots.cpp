@@ -17,11 +17,11 @@
 
 #include "calc/ui/MixtureScreens.h"
 #include "calc/ui/SolidContentScreens.h"
-#include "shell/CalculatorRegistry.h"
-#include "shell/ProgramFont.h"
-#include "shell/RunState.h"
+#include "screens/CalculatorRegistry.h"
+#include "screens/ProgramFont.h"
+#include "screens/RunState.h"
+#include "screens/WidgetPrompter.h"
 #include "shell/StartUp.h"
-#include "shell/WidgetPrompter.h"
 
 #include "ScreenshotWalk.h"
 
@@ -41,6 +41,7 @@
 #include <vector>
 
 using namespace pu::calc::ui;
+using namespace pu::screens;
 using namespace pu::shell;
 
 // A single-product calculator walked through: two products saved.

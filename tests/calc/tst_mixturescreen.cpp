@@ -7,9 +7,9 @@
 
 #include "calc/ui/MixtureScreen.h"
 #include "calc/ui/MixtureScreens.h"
-#include "shell/CalculatorRegistry.h"
+#include "screens/CalculatorRegistry.h"
+#include "screens/RunState.h"
 #include "shell/MainMenu.h"
-#include "shell/RunState.h"
 #include "store/MixtureTable.h"
 #include "store/SolidContentTable.h"
 
@@ -21,6 +21,7 @@
 using namespace pu::calc;
 using namespace pu::calc::ui;
 using namespace pu::core;
+using namespace pu::screens;
 using namespace pu::shell;
 using namespace pu::store;
 

@@ -7,9 +7,9 @@
 
 #include "calc/ui/SolidContentScreen.h"
 #include "calc/ui/SolidContentScreens.h"
-#include "shell/CalculatorRegistry.h"
+#include "screens/CalculatorRegistry.h"
+#include "screens/RunState.h"
 #include "shell/MainMenu.h"
-#include "shell/RunState.h"
 #include "store/SolidContentTable.h"
 
 #include <QCheckBox>
@@ -18,6 +18,7 @@
 
 using namespace pu::calc::ui;
 using namespace pu::core;
+using namespace pu::screens;
 using namespace pu::shell;
 using namespace pu::store;
 

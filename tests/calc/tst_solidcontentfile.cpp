@@ -5,7 +5,7 @@
 #include "TestMain.h"
 
 #include "calc/ui/SolidContentScreens.h"
-#include "shell/RunState.h"
+#include "screens/RunState.h"
 #include "store/SolidContentTable.h"
 
 #include <QComboBox>
@@ -19,7 +19,7 @@
 
 using namespace pu::core;
 using namespace pu::calc::ui;
-using namespace pu::shell;
+using namespace pu::screens;
 using namespace pu::store;
 
 // The screen over its real table file: what it saves is read back from outside.

@@ -8,7 +8,7 @@
 
 #include "calc/ui/EntryBox.h"
 #include "calc/ui/SolidContentScreen.h"
-#include "shell/RunState.h"
+#include "screens/RunState.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,7 +23,7 @@
 using namespace pu::calc;
 using namespace pu::calc::ui;
 using namespace pu::core;
-using namespace pu::shell;
+using namespace pu::screens;
 
 namespace {
 

@@ -9,11 +9,11 @@
 // scripts/ratio-screenshots.sh does all of it.
 
 #include "ratio/ui/RatioWorkspaces.h"
-#include "shell/CalculatorRegistry.h"
-#include "shell/ProgramFont.h"
-#include "shell/RunState.h"
+#include "screens/CalculatorRegistry.h"
+#include "screens/ProgramFont.h"
+#include "screens/RunState.h"
+#include "screens/WidgetPrompter.h"
 #include "shell/StartUp.h"
-#include "shell/WidgetPrompter.h"
 
 #include "ScreenshotWalk.h"
 
@@ -34,6 +34,7 @@
 #include <vector>
 
 using namespace pu::ratio::ui;
+using namespace pu::screens;
 using namespace pu::shell;
 
 // The steps of the walk, each tried every 100 ms until it finds what it acts on.

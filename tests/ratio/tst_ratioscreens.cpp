@@ -11,8 +11,8 @@
 #include "ratio/ui/RatioWorkspaces.h"
 #include "ratio/ui/VolumeRatioScreen.h"
 #include "ratio/ui/WeightRatioScreen.h"
+#include "screens/RunState.h"
 #include "server/Converter.h"
-#include "shell/RunState.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +26,7 @@ using namespace pu::core;
 using namespace pu::ratio;
 using namespace pu::ratio::ui;
 using namespace pu::server;
-using namespace pu::shell;
+using namespace pu::screens;
 using namespace RatioFixtures;
 
 namespace {

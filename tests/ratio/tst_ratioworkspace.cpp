@@ -8,7 +8,7 @@
 #include "calc/ui/MixturePanel.h"
 #include "ratio/ui/RatioWorkspace.h"
 #include "ratio/ui/RatioWorkspaces.h"
-#include "shell/RunState.h"
+#include "screens/RunState.h"
 #include "store/MixtureTable.h"
 #include "store/WorkspaceTable.h"
 
@@ -20,7 +20,7 @@ using namespace pu::calc::ui;
 using namespace pu::core;
 using namespace pu::ratio;
 using namespace pu::ratio::ui;
-using namespace pu::shell;
+using namespace pu::screens;
 using namespace pu::store;
 
 // The ratio workspace on the real calculation servers, with the ratio results replaced by a

@@ -13,7 +13,7 @@
 
 using namespace pu::calc::ui;
 using namespace pu::core;
-using namespace pu::shell;
+using namespace pu::screens;
 using namespace pu::store;
 using Which = CalculatorScreen::Which;
 

@@ -3,10 +3,10 @@
 #include "TestMain.h"
 
 #include "reports/ReportWriter.h"
+#include "reports/ui/PdfSavePrompts.h"
 #include "reports/ui/ReportPreview.h"
-#include "shell/PdfSavePrompts.h"
-#include "shell/ReportScreen.h"
-#include "shell/RunState.h"
+#include "reports/ui/ReportScreen.h"
+#include "screens/RunState.h"
 
 #include <QAction>
 #include <QDialog>
@@ -26,7 +26,7 @@
 using namespace pu::core;
 using namespace pu::reports;
 using namespace pu::reports::ui;
-using namespace pu::shell;
+using namespace pu::screens;
 
 Q_DECLARE_METATYPE(SolidContentRow)
 

@@ -2,10 +2,10 @@
 #include "ScriptedPrompter.h"
 #include "TestMain.h"
 
-#include "shell/AddDesc.h"
-#include "shell/AddPer.h"
-#include "shell/MessageDialog.h"
-#include "shell/RunState.h"
+#include "calc/ui/AddDesc.h"
+#include "calc/ui/AddPer.h"
+#include "screens/MessageDialog.h"
+#include "screens/RunState.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +13,8 @@
 #include <QTest>
 
 using namespace pu::core;
-using namespace pu::shell;
+using namespace pu::screens;
+using namespace pu::calc::ui;
 
 namespace {
 Figure fig(const char* text) { return *Figure::parse(QString::fromLatin1(text)); }

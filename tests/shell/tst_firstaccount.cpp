@@ -2,12 +2,13 @@
 #include "ScriptedPrompter.h"
 #include "TestMain.h"
 
+#include "screens/CalculatorRegistry.h"
+#include "screens/RunState.h"
+#include "server/EmbeddedServer.h"
 #include "server/embedded/EmbeddedAccounts.h"
 #include "server/embedded/EmbeddedCalcServer.h"
 #include "server/embedded/EmbeddedStore.h"
-#include "shell/CalculatorRegistry.h"
 #include "shell/FirstAccountDialog.h"
-#include "shell/RunState.h"
 #include "shell/StartUp.h"
 #include "store/IpTable.h"
 
@@ -21,6 +22,7 @@
 #include <sodium.h>
 
 using namespace pu::server;
+using namespace pu::screens;
 using namespace pu::shell;
 using namespace pu::store;
 
@@ -140,7 +142,7 @@ void TestFirstAccount::refusedEntriesKeepTheDialog()
     QCOMPARE(EmbeddedAccounts::create(work, QStringLiteral("BOB"), QStringLiteral("x"), 0, cheapHasher()),
              EmbeddedAccounts::Created);
 
-    FirstAccountDialog dialog(work, nullptr, cheapHasher());
+    FirstAccountDialog dialog(work, nullptr, EmbeddedServer::HashCost::Cheapest);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     typeInto(dialog, "account", account);

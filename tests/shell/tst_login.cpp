@@ -3,9 +3,9 @@
 #include "ScriptedPrompter.h"
 #include "TestMain.h"
 
-#include "shell/CalculatorRegistry.h"
+#include "screens/CalculatorRegistry.h"
+#include "screens/RunState.h"
 #include "shell/LoginScreen.h"
-#include "shell/RunState.h"
 #include "shell/StartUp.h"
 #include "store/IpTable.h"
 
@@ -21,6 +21,7 @@
 #include <QTimer>
 
 using namespace pu::server;
+using namespace pu::screens;
 using namespace pu::shell;
 using namespace pu::store;
 

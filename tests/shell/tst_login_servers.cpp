@@ -2,10 +2,10 @@
 #include "TestBackends.h"
 #include "TestMain.h"
 
-#include "shell/CalculatorRegistry.h"
+#include "screens/CalculatorRegistry.h"
+#include "screens/RunState.h"
 #include "shell/LoginScreen.h"
 #include "shell/MainMenu.h"
-#include "shell/RunState.h"
 #include "shell/StartUp.h"
 
 #include <QLineEdit>
@@ -15,6 +15,7 @@
 #include <QTest>
 
 using namespace pu::server;
+using namespace pu::screens;
 using namespace pu::shell;
 
 // The login against the real servers: the embedded one in a working folder, and PostgreSQL

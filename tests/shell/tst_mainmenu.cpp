@@ -3,16 +3,17 @@
 #include "ScriptedPrompter.h"
 #include "TestMain.h"
 
-#include "shell/CalculatorRegistry.h"
+#include "screens/CalculatorRegistry.h"
+#include "screens/RunState.h"
 #include "shell/MainMenu.h"
 #include "shell/MenuItem.h"
-#include "shell/RunState.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+using namespace pu::screens;
 using namespace pu::shell;
 
 namespace {

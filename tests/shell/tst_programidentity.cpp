@@ -1,16 +1,17 @@
 #include "ScriptedPrompter.h"
 #include "TestMain.h"
 
-#include "shell/CalculatorRegistry.h"
+#include "screens/CalculatorRegistry.h"
+#include "screens/RunState.h"
 #include "shell/MainMenu.h"
 #include "shell/ProgramIdentity.h"
 #include "shell/ProgramWindow.h"
-#include "shell/RunState.h"
 
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 
+using namespace pu::screens;
 using namespace pu::shell;
 
 // The desktop names the program and shows its icon, while the windows keep their own titles.

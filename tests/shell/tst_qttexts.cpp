@@ -1,10 +1,10 @@
 #include "ScriptedPrompter.h"
 #include "TestMain.h"
 
+#include "reports/ui/PdfSavePrompts.h"
 #include "reports/ui/ReportPreview.h"
-#include "shell/PdfSavePrompts.h"
-#include "shell/RunState.h"
-#include "shell/WidgetPrompter.h"
+#include "screens/RunState.h"
+#include "screens/WidgetPrompter.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,7 +17,7 @@
 #include <QTimer>
 
 using namespace pu::reports::ui;
-using namespace pu::shell;
+using namespace pu::screens;
 
 // Qt's own texts (standard buttons, the file and print preview dialogs) follow the program's
 // language, while the program's English titles stay English.

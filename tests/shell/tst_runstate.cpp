@@ -2,14 +2,14 @@
 #include "ScriptedPrompter.h"
 #include "TestMain.h"
 
-#include "shell/RunState.h"
+#include "screens/RunState.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QWidget>
 
 using namespace pu::server;
-using namespace pu::shell;
+using namespace pu::screens;
 
 class TestRunState : public QObject
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ScreenButton.h"
+#include "screens/ScreenButton.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -19,7 +19,7 @@ inline QStringList buttonKeyFaults(const QWidget& window)
     for (const QPushButton* button : window.findChildren<QPushButton*>()) {
         if (button->window() != &window)
             continue;
-        const auto* screenButton = qobject_cast<const pu::shell::ScreenButton*>(button);
+        const auto* screenButton = qobject_cast<const pu::screens::ScreenButton*>(button);
         if (!screenButton) {
             faults << QStringLiteral("%1 is no ScreenButton").arg(button->objectName());
             continue;

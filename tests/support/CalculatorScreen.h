@@ -11,7 +11,7 @@
 #include "calc/ui/SolidContentScreens.h"
 #include "ratio/ui/RatioWorkspace.h"
 #include "ratio/ui/RatioWorkspaces.h"
-#include "shell/RunState.h"
+#include "screens/RunState.h"
 
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -110,7 +110,7 @@ struct CalculatorScreen
     Which which;
     QTemporaryDir dir;
     mutable ScriptedPrompter prompter;
-    pu::shell::RunState state;
+    pu::screens::RunState state;
     FakeCalcServer* fake = nullptr;
     std::unique_ptr<QDialog> window;
     QWidget* page = nullptr;

@@ -4,7 +4,7 @@
 #include "ScriptedPrompter.h"
 #include "TestBackends.h"
 
-#include "shell/RunState.h"
+#include "screens/RunState.h"
 
 #include <memory>
 
@@ -24,7 +24,7 @@ struct LoggedInRun
             backend.reset();
             return;
         }
-        state = std::make_unique<pu::shell::RunState>(prompter, backend->workFolder());
+        state = std::make_unique<pu::screens::RunState>(prompter, backend->workFolder());
         auto server = backend->connect(account, QStringLiteral("secret"), &error);
         if (!server) {
             qWarning("not connected: %s", qPrintable(error));
@@ -39,6 +39,6 @@ struct LoggedInRun
     std::unique_ptr<TestBackend> backend;
     QString account;
     ScriptedPrompter prompter;
-    std::unique_ptr<pu::shell::RunState> state;
+    std::unique_ptr<pu::screens::RunState> state;
     CountingServer* counter = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-using namespace pu::shell;
+using namespace pu::screens;
 
 Prompter::Answer ScriptedPrompter::message(const QString& title, const QString& text, Buttons buttons)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Prompter.h"
+#include "screens/Prompter.h"
 
 #include <QDialog>
 #include <QString>
@@ -9,7 +9,7 @@
 #include <deque>
 #include <functional>
 
-using namespace pu::shell;
+using namespace pu::screens;
 
 // A Prompter for tests: answers message boxes from a queue and runs each dialog through a
 // queued script that drives its real widgets; records everything that was shown.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ProgramFont.h"
+#include "screens/ProgramFont.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -12,7 +12,7 @@
     {                                                                                                                  \
         QLocale::setDefault(QLocale::c());                                                                             \
         QApplication app(argc, argv);                                                                                  \
-        pu::shell::ProgramFont::apply();                                                                               \
+        pu::screens::ProgramFont::apply();                                                                             \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \
     }

@@ -1,8 +1,8 @@
 #include "EntryBoxGroup.h"
 
-#include "shell/EntryMessages.h"
-#include "shell/LeavingGuard.h"
-#include "shell/Prompter.h"
+#include "screens/EntryMessages.h"
+#include "screens/LeavingGuard.h"
+#include "screens/Prompter.h"
 
 #include <QCheckBox>
 
@@ -10,9 +10,9 @@ namespace pu::calc::ui {
 
 using core::EntryText;
 using core::Figure;
-using shell::EntryMessages;
-using shell::LeavingGuard;
-using shell::Prompter;
+using screens::EntryMessages;
+using screens::LeavingGuard;
+using screens::Prompter;
 
 namespace {
 constexpr int kEnter = EntryBox::kEnterCode; // nkeycode of Enter

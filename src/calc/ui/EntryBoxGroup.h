@@ -4,7 +4,7 @@
 
 #include "calc/ProductKind.h"
 #include "core/Figure.h"
-#include "shell/LeavingGuard.h"
+#include "screens/LeavingGuard.h"
 
 #include <QObject>
 
@@ -16,9 +16,9 @@
 class QCheckBox;
 class QWidget;
 
-namespace pu::shell {
+namespace pu::screens {
 class Prompter;
-} // namespace pu::shell
+} // namespace pu::screens
 
 namespace pu::calc::ui {
 
@@ -86,7 +86,7 @@ public:
     using RowSource = std::function<std::optional<EntryRow>()>;
     using Committer = std::function<Commit(int mode, const core::Figure& value)>;
 
-    EntryBoxGroup(shell::Prompter& prompter, ProductKind kind, Options options, EntryState& state, QWidget* parent);
+    EntryBoxGroup(screens::Prompter& prompter, ProductKind kind, Options options, EntryState& state, QWidget* parent);
     ~EntryBoxGroup() override;
 
     void setRowSource(RowSource source) { m_row = std::move(source); }
@@ -143,7 +143,7 @@ private:
     Step commitQuantity(EntryBox* box, const core::Figure& value);
     // The leaving step of the box last entered: a click elsewhere may go on only when there
     // was nothing to confirm; a shortcut acts on a value committed without a word.
-    bool mayLeave(shell::LeavingGuard::Way way);
+    bool mayLeave(screens::LeavingGuard::Way way);
     bool owns(const EntryBox* box) const;
     void setActive(EntryBox* box);
     // Gives the focus back to the box without the steps of a new visit.
@@ -151,7 +151,7 @@ private:
     void infClicked(bool ticked);
     void tell(const QString& title, const QString& text);
 
-    shell::Prompter& m_prompter;
+    screens::Prompter& m_prompter;
     ProductKind m_kind;
     Options m_options;
     EntryState& m_state;

@@ -4,16 +4,16 @@
 #include "EntryRowLayout.h"
 #include "TotalsRow.h"
 
-#include "shell/AddDesc.h"
-#include "shell/ButtonRow.h"
-#include "shell/MessageDialog.h"
-#include "shell/Named.h"
-#include "shell/RunState.h"
-#include "shell/SaveSteps.h"
-#include "shell/ScreenButton.h"
+#include "calc/ui/AddDesc.h"
+#include "screens/ButtonRow.h"
+#include "screens/MessageDialog.h"
+#include "screens/Named.h"
+#include "screens/RunState.h"
+#include "screens/ScreenButton.h"
 #include "store/SolidContentTable.h"
 #include "store/ui/ComponentPicker.h"
 #include "store/ui/LoadSteps.h"
+#include "store/ui/SaveSteps.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,20 +27,20 @@
 
 namespace pu::calc::ui {
 
+using calc::ui::AddDesc;
 using core::ComponentRow;
 using core::Figure;
+using screens::ButtonRow;
+using screens::MessageDialog;
+using screens::named;
+using screens::Prompter;
+using screens::RunState;
+using screens::ScreenButton;
 using server::Converter;
-using shell::AddDesc;
-using shell::ButtonRow;
-using shell::MessageDialog;
-using shell::named;
-using shell::Prompter;
-using shell::RunState;
-using shell::SaveSteps;
-using shell::ScreenButton;
 using store::PickedComponent;
 using store::ui::ComponentPicker;
 using store::ui::LoadSteps;
+using store::ui::SaveSteps;
 using Outcome = MixtureCalculation::Outcome;
 
 MixturePanel::MixturePanel(RunState& state, MixtureCursor& cursor, EntryState& entryState, Tables tables,

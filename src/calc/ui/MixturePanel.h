@@ -17,9 +17,9 @@ class QPushButton;
 namespace pu::server {
 class Converter;
 } // namespace pu::server
-namespace pu::shell {
+namespace pu::screens {
 class RunState;
-} // namespace pu::shell
+} // namespace pu::screens
 namespace pu::store {
 class SolidContentTable;
 } // namespace pu::store
@@ -49,7 +49,7 @@ public:
         store::MixtureTable& mixtures;
     };
 
-    MixturePanel(shell::RunState& state, MixtureCursor& cursor, EntryState& entryState, Tables tables,
+    MixturePanel(screens::RunState& state, MixtureCursor& cursor, EntryState& entryState, Tables tables,
                  server::Converter& converter, QWidget* parent);
 
     const MixtureCalculation& calculation() const { return m_calculation; }
@@ -96,7 +96,7 @@ private:
     void clear();
     void save();
 
-    shell::RunState& m_state;
+    screens::RunState& m_state;
     MixtureCalculation m_calculation;
     server::Converter& m_converter;
     Tables m_tables;

@@ -1,9 +1,9 @@
 #include "MixtureScreen.h"
 
-#include "shell/ButtonRow.h"
-#include "shell/ReportScreen.h"
-#include "shell/RunState.h"
-#include "shell/ScreenButton.h"
+#include "reports/ui/ReportScreen.h"
+#include "screens/ButtonRow.h"
+#include "screens/RunState.h"
+#include "screens/ScreenButton.h"
 #include "store/MixtureTable.h"
 #include "store/SolidContentTable.h"
 
@@ -14,10 +14,10 @@
 namespace pu::calc::ui {
 
 using reports::ReportInput;
-using shell::ButtonRow;
-using shell::ReportScreen;
-using shell::RunState;
-using shell::ScreenButton;
+using reports::ui::ReportScreen;
+using screens::ButtonRow;
+using screens::RunState;
+using screens::ScreenButton;
 
 MixtureScreen::MixtureScreen(RunState& state, ProductKind kind, OwnTables tables, QWidget* parent)
     : ModalScreen(kind.mixtureScreenName(), Frame::Titled, parent),

@@ -4,8 +4,8 @@
 #include "MixturePanel.h"
 
 #include "calc/MixtureCursor.h"
+#include "screens/ModalScreen.h"
 #include "server/Converter.h"
-#include "shell/ModalScreen.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ namespace pu::calc::ui {
 // blend of PU curing agents, NCO figures): one mixture panel with Report and Exit. Modal and
 // maximised; only Exit closes it. The screen owns its tables (a blend table and the single
 // products' table that Search reads), open shared.
-class MixtureScreen : public shell::ModalScreen
+class MixtureScreen : public screens::ModalScreen
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ public:
         std::unique_ptr<store::MixtureTable> mixtures;
     };
 
-    MixtureScreen(shell::RunState& state, ProductKind kind, OwnTables tables, QWidget* parent = nullptr);
+    MixtureScreen(screens::RunState& state, ProductKind kind, OwnTables tables, QWidget* parent = nullptr);
     ~MixtureScreen() override;
 
     const MixturePanel& panel() const { return *m_panel; }
@@ -40,7 +40,7 @@ private:
     void retranslate();
     void report();
 
-    shell::RunState& m_state;
+    screens::RunState& m_state;
     OwnTables m_tables;
     MixtureCursor m_temp;
     server::Converter m_converter;

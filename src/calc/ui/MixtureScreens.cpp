@@ -2,16 +2,16 @@
 
 #include "MixtureScreen.h"
 
-#include "shell/CalculatorRegistry.h"
-#include "shell/RunState.h"
+#include "screens/CalculatorRegistry.h"
+#include "screens/RunState.h"
 #include "store/MixtureTable.h"
 #include "store/SolidContentTable.h"
 #include "store/ui/TableOpening.h"
 
 namespace pu::calc::ui {
 
-using shell::CalculatorRegistry;
-using shell::RunState;
+using screens::CalculatorRegistry;
+using screens::RunState;
 using store::DbfTable;
 using store::MixtureTable;
 using store::SolidContentTable;

@@ -2,7 +2,7 @@
 
 namespace pu::calc::ui {
 
-using shell::RunState;
+using screens::RunState;
 
 SolidContentFileScreen::SolidContentFileScreen(RunState& state, ProductKind kind,
                                                std::unique_ptr<SolidContentFile> file, QWidget* parent)

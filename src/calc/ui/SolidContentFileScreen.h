@@ -13,7 +13,7 @@ class SolidContentFileScreen : public SolidContentScreen
     Q_OBJECT
 
 public:
-    SolidContentFileScreen(shell::RunState& state, ProductKind kind, std::unique_ptr<SolidContentFile> file,
+    SolidContentFileScreen(screens::RunState& state, ProductKind kind, std::unique_ptr<SolidContentFile> file,
                            QWidget* parent = nullptr);
 
 private:

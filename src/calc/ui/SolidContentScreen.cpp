@@ -4,14 +4,14 @@
 #include "EntryRowLayout.h"
 
 #include "calc/SolidContentStorage.h"
-#include "shell/AddPer.h"
-#include "shell/ButtonRow.h"
-#include "shell/Named.h"
-#include "shell/ReportScreen.h"
-#include "shell/RunState.h"
-#include "shell/SaveSteps.h"
-#include "shell/ScreenButton.h"
+#include "calc/ui/AddPer.h"
+#include "reports/ui/ReportScreen.h"
+#include "screens/ButtonRow.h"
+#include "screens/Named.h"
+#include "screens/RunState.h"
+#include "screens/ScreenButton.h"
 #include "store/ui/LoadSteps.h"
+#include "store/ui/SaveSteps.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -24,20 +24,20 @@
 
 namespace pu::calc::ui {
 
+using calc::ui::AddPer;
 using core::Figure;
 using core::SolidContentRow;
 using reports::ReportInput;
-using shell::AddPer;
-using shell::ButtonRow;
-using shell::named;
-using shell::Prompter;
-using shell::ReportScreen;
-using shell::RunState;
-using shell::SaveSteps;
-using shell::ScreenButton;
+using reports::ui::ReportScreen;
+using screens::ButtonRow;
+using screens::named;
+using screens::Prompter;
+using screens::RunState;
+using screens::ScreenButton;
 using store::StoreStatus;
 using store::ui::LoadSteps;
 using store::ui::SavedNames;
+using store::ui::SaveSteps;
 
 SolidContentScreen::SolidContentScreen(RunState& state, ProductKind kind, SolidContentStorage& storage,
                                        SavedNames& names, QWidget* parent)

@@ -3,17 +3,17 @@
 #include "EntryBoxGroup.h"
 
 #include "calc/SolidContentCalculation.h"
+#include "screens/ModalScreen.h"
 #include "server/Converter.h"
-#include "shell/ModalScreen.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace pu::shell {
+namespace pu::screens {
 class RunState;
-} // namespace pu::shell
+} // namespace pu::screens
 namespace pu::store::ui {
 class SavedNames;
 } // namespace pu::store::ui
@@ -30,14 +30,14 @@ class CalculatorGrid;
 // one product at several solid contents. The user enters one figure at the selected solid
 // content; the screen scales it to every row and has the server convert each row.
 // Modal and maximised; only its Exit button closes it (which also compacts its table).
-class SolidContentScreen : public shell::ModalScreen
+class SolidContentScreen : public screens::ModalScreen
 {
     Q_OBJECT
 
 public:
     // `storage` is the screen's table (t01, t02), `names` its save names for the manager;
     // both outlive the screen.
-    SolidContentScreen(shell::RunState& state, ProductKind kind, SolidContentStorage& storage,
+    SolidContentScreen(screens::RunState& state, ProductKind kind, SolidContentStorage& storage,
                        store::ui::SavedNames& names, QWidget* parent = nullptr);
 
     const SolidContentCalculation& calculation() const { return m_calculation; }
@@ -77,7 +77,7 @@ private:
     void report();
     void exitScreen();
 
-    shell::RunState& m_state;
+    screens::RunState& m_state;
     SolidContentCursor m_table;
     SolidContentCalculation m_calculation;
     server::Converter m_converter;

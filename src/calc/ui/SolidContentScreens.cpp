@@ -2,14 +2,14 @@
 
 #include "SolidContentFileScreen.h"
 
-#include "shell/CalculatorRegistry.h"
-#include "shell/RunState.h"
+#include "screens/CalculatorRegistry.h"
+#include "screens/RunState.h"
 #include "store/ui/TableOpening.h"
 
 namespace pu::calc::ui {
 
-using shell::CalculatorRegistry;
-using shell::RunState;
+using screens::CalculatorRegistry;
+using screens::RunState;
 using store::DbfTable;
 using store::SolidContentTable;
 using store::ui::TableOpening;

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-namespace pu::shell {
+namespace pu::screens {
 class CalculatorRegistry;
 class RunState;
-} // namespace pu::shell
+} // namespace pu::screens
 
 namespace pu::calc::ui {
 
@@ -17,10 +17,10 @@ namespace pu::calc::ui {
 class SolidContentScreens
 {
 public:
-    static std::unique_ptr<QDialog> resin(shell::RunState& state, QWidget* parent);
-    static std::unique_ptr<QDialog> curingAgent(shell::RunState& state, QWidget* parent);
+    static std::unique_ptr<QDialog> resin(screens::RunState& state, QWidget* parent);
+    static std::unique_ptr<QDialog> curingAgent(screens::RunState& state, QWidget* parent);
     // Puts both screens under their menu items.
-    static void addTo(shell::CalculatorRegistry& calculators);
+    static void addTo(screens::CalculatorRegistry& calculators);
 };
 
 } // namespace pu::calc::ui

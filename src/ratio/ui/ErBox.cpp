@@ -1,16 +1,16 @@
 #include "ErBox.h"
 
-#include "shell/EntryMessages.h"
-#include "shell/LeavingGuard.h"
-#include "shell/RunState.h"
+#include "screens/EntryMessages.h"
+#include "screens/LeavingGuard.h"
+#include "screens/RunState.h"
 
 namespace pu::ratio::ui {
 
 using core::EntryText;
 using core::Figure;
-using shell::EntryMessages;
-using shell::LeavingGuard;
-using shell::RunState;
+using screens::EntryMessages;
+using screens::LeavingGuard;
+using screens::RunState;
 
 ErBox::ErBox(RunState& state, QWidget* parent) : NumberField(QStringLiteral("99,999.9999"), parent), m_state(state)
 {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "shell/NumberField.h"
+#include "screens/NumberField.h"
 
 #include <memory>
 #include <optional>
 
-namespace pu::shell {
+namespace pu::screens {
 class LeavingGuard;
 class RunState;
-} // namespace pu::shell
+} // namespace pu::screens
 
 namespace pu::ratio::ui {
 
@@ -16,12 +16,12 @@ namespace pu::ratio::ui {
 // screen, a tab, a button or its shortcut, or Enter) with a value of 0 or less, or with a text
 // that is no number of the mask, tells the user and keeps the focus in the box; the click or
 // the shortcut then does nothing more.
-class ErBox : public shell::NumberField
+class ErBox : public screens::NumberField
 {
     Q_OBJECT
 
 public:
-    ErBox(shell::RunState& state, QWidget* parent);
+    ErBox(screens::RunState& state, QWidget* parent);
     ~ErBox() override;
 
     // The figure the box shows; std::nullopt while its text is no number of the mask.
@@ -35,9 +35,9 @@ public:
 private:
     void refuse(const QString& text);
 
-    shell::RunState& m_state;
+    screens::RunState& m_state;
     // Gone before the box itself: a box being destroyed is not left.
-    std::unique_ptr<shell::LeavingGuard> m_guard;
+    std::unique_ptr<screens::LeavingGuard> m_guard;
 };
 
 } // namespace pu::ratio::ui

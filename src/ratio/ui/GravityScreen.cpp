@@ -4,11 +4,11 @@
 #include "ServerCalls.h"
 #include "VolumeRatioScreen.h"
 
-#include "shell/ButtonRow.h"
-#include "shell/MessageDialog.h"
-#include "shell/Named.h"
-#include "shell/RunState.h"
-#include "shell/ScreenButton.h"
+#include "screens/ButtonRow.h"
+#include "screens/MessageDialog.h"
+#include "screens/Named.h"
+#include "screens/RunState.h"
+#include "screens/ScreenButton.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -17,11 +17,11 @@
 namespace pu::ratio::ui {
 
 using core::Figure;
-using shell::ButtonRow;
-using shell::MessageDialog;
-using shell::named;
-using shell::RunState;
-using shell::ScreenButton;
+using screens::ButtonRow;
+using screens::MessageDialog;
+using screens::named;
+using screens::RunState;
+using screens::ScreenButton;
 
 namespace {
 

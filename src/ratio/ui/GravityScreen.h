@@ -4,11 +4,11 @@
 #include "ratio/Navigation.h"
 #include "ratio/VolumeRatio.h"
 
-#include "shell/ModalScreen.h"
+#include "screens/ModalScreen.h"
 
 #include <array>
 
-namespace pu::shell {
+namespace pu::screens {
 class RunState;
 }
 
@@ -22,16 +22,16 @@ class ServerCalls;
 // chooser's: they are edited in place and kept while the chooser is open. Next (Command1)
 // refuses a gravity left at 0 and opens the volume-ratio screen; Exit (Command2) goes back to
 // the chooser. Without a title bar.
-class GravityScreen : public shell::ModalScreen
+class GravityScreen : public screens::ModalScreen
 {
     Q_OBJECT
 
 public:
     // x: the weight-ratio factor the explanation is about.
-    static Outcome run(shell::RunState& state, const HandOver& handOver, const core::Figure& x, Gravities& gravities,
+    static Outcome run(screens::RunState& state, const HandOver& handOver, const core::Figure& x, Gravities& gravities,
                        ServerCalls& calls, QWidget* parent);
 
-    GravityScreen(shell::RunState& state, const HandOver& handOver, const core::Figure& x, Gravities& gravities,
+    GravityScreen(screens::RunState& state, const HandOver& handOver, const core::Figure& x, Gravities& gravities,
                   ServerCalls& calls, QWidget* parent);
 
     const Outcome& outcome() const { return m_outcome; }
@@ -42,7 +42,7 @@ private:
     // The gravity message for a box left at 0.
     QString missing(Gravities::Box box) const;
 
-    shell::RunState& m_state;
+    screens::RunState& m_state;
     const HandOver& m_handOver;
     Gravities& m_gravities;
     ServerCalls& m_calls;

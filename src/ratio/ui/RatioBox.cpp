@@ -1,8 +1,8 @@
 #include "RatioBox.h"
 
 #include "core/EntryText.h"
-#include "shell/EntryMessages.h"
-#include "shell/RunState.h"
+#include "screens/EntryMessages.h"
+#include "screens/RunState.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -12,8 +12,8 @@ namespace pu::ratio::ui {
 
 using core::EntryText;
 using core::Figure;
-using shell::EntryMessages;
-using shell::RunState;
+using screens::EntryMessages;
+using screens::RunState;
 
 RatioBox::RatioBox(RunState& state, const char* objectName, QString mask, Zero zero, Use use, QWidget* parent)
     : QLineEdit(parent), m_state(state), m_mask(std::move(mask)), m_zero(zero)

@@ -4,7 +4,7 @@
 
 #include <QLineEdit>
 
-namespace pu::shell {
+namespace pu::screens {
 class RunState;
 }
 
@@ -25,7 +25,7 @@ public:
     enum class Zero { Shown, Blank };
     enum class Use { Entry, Display };
 
-    RatioBox(shell::RunState& state, const char* objectName, QString mask, Zero zero, Use use, QWidget* parent);
+    RatioBox(screens::RunState& state, const char* objectName, QString mask, Zero zero, Use use, QWidget* parent);
 
     void showFigure(const core::Figure& value);
     void showNothing();
@@ -50,7 +50,7 @@ protected:
 private:
     void refuse(const QString& text);
 
-    shell::RunState& m_state;
+    screens::RunState& m_state;
     QString m_mask;
     Zero m_zero;
     core::Figure m_figure;

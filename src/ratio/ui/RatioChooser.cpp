@@ -4,10 +4,10 @@
 #include "ServerCalls.h"
 #include "WeightRatioScreen.h"
 
-#include "shell/ButtonRow.h"
-#include "shell/Named.h"
-#include "shell/RunState.h"
-#include "shell/ScreenButton.h"
+#include "screens/ButtonRow.h"
+#include "screens/Named.h"
+#include "screens/RunState.h"
+#include "screens/ScreenButton.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -15,11 +15,11 @@
 
 namespace pu::ratio::ui {
 
+using screens::ButtonRow;
+using screens::named;
+using screens::RunState;
+using screens::ScreenButton;
 using server::Converter;
-using shell::ButtonRow;
-using shell::named;
-using shell::RunState;
-using shell::ScreenButton;
 
 Outcome RatioChooser::run(RunState& state, const HandOver& handOver, Converter& converter, QWidget* parent)
 {

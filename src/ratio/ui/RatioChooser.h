@@ -4,7 +4,7 @@
 #include "ratio/Navigation.h"
 #include "ratio/VolumeRatio.h"
 
-#include "shell/ModalScreen.h"
+#include "screens/ModalScreen.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class QRadioButton;
 namespace pu::server {
 class Converter;
 }
-namespace pu::shell {
+namespace pu::screens {
 class RunState;
 }
 
@@ -27,7 +27,7 @@ class ServerCalls;
 // opens the result screens, Exit (Command2) goes back to the workspace. It stays open while
 // a result screen comes back to it. The four specific gravities live as long as it does,
 // starting at 0. Centred, without a title bar.
-class RatioChooser : public shell::ModalScreen
+class RatioChooser : public screens::ModalScreen
 {
     Q_OBJECT
 
@@ -37,9 +37,10 @@ public:
     // page, when the user said so. pper and mixcc go through `converter`; a failed call has
     // applied the connection-lost rule by the time this returns (converter.lost()), and no
     // thinner comes back.
-    static Outcome run(shell::RunState& state, const HandOver& handOver, server::Converter& converter, QWidget* parent);
+    static Outcome run(screens::RunState& state, const HandOver& handOver, server::Converter& converter,
+                       QWidget* parent);
 
-    RatioChooser(shell::RunState& state, const HandOver& handOver, server::Converter& converter, QWidget* parent);
+    RatioChooser(screens::RunState& state, const HandOver& handOver, server::Converter& converter, QWidget* parent);
     ~RatioChooser() override;
 
     const Outcome& outcome() const { return m_outcome; }
@@ -50,7 +51,7 @@ private:
     void volumePath();
     void closeWith(const Outcome& outcome);
 
-    shell::RunState& m_state;
+    screens::RunState& m_state;
     const HandOver& m_handOver;
     std::unique_ptr<ServerCalls> m_calls;
     Gravities m_gravities;

@@ -4,15 +4,15 @@
 
 #include "calc/ui/MixturePanel.h"
 #include "ratio/SuggestedThinner.h"
-#include "shell/ButtonRow.h"
-#include "shell/Named.h"
-#include "shell/RunState.h"
-#include "shell/SaveSteps.h"
-#include "shell/ScreenButton.h"
+#include "screens/ButtonRow.h"
+#include "screens/Named.h"
+#include "screens/RunState.h"
+#include "screens/ScreenButton.h"
 #include "store/MixtureTable.h"
 #include "store/SolidContentTable.h"
 #include "store/WorkspaceTable.h"
 #include "store/ui/LoadSteps.h"
+#include "store/ui/SaveSteps.h"
 #include "store/ui/TableNames.h"
 
 #include <QEvent>
@@ -30,15 +30,15 @@ using calc::ui::MixturePanel;
 using core::FigureField;
 using core::GridColumns;
 using core::Product;
-using shell::ButtonRow;
-using shell::named;
-using shell::RunState;
-using shell::SaveSteps;
-using shell::ScreenButton;
+using screens::ButtonRow;
+using screens::named;
+using screens::RunState;
+using screens::ScreenButton;
 using store::LocalTable;
 using store::SavedWorkspace;
 using store::StoreStatus;
 using store::ui::LoadSteps;
+using store::ui::SaveSteps;
 
 RatioWorkspace::RatioWorkspace(RunState& state, OwnTables tables, Results results, QWidget* parent)
     : ModalScreen(QStringLiteral("mix"), Frame::Titled, parent),

@@ -4,8 +4,8 @@
 #include "calc/ui/EntryBoxGroup.h"
 #include "ratio/HandOver.h"
 #include "ratio/Navigation.h"
+#include "screens/ModalScreen.h"
 #include "server/Converter.h"
-#include "shell/ModalScreen.h"
 
 #include <functional>
 #include <memory>
@@ -15,9 +15,9 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
-namespace pu::shell {
+namespace pu::screens {
 class RunState;
-} // namespace pu::shell
+} // namespace pu::screens
 namespace pu::store {
 class MixtureTable;
 class SolidContentTable;
@@ -39,7 +39,7 @@ class ErBox;
 // ratio ER (page3); the workspace's save name with its Load and Save into t05, Calculate,
 // which hands both blends to the ratio results, and Exit, which compacts t03, t04 and t05.
 // Modal and maximised; only Exit closes it, or a lost server.
-class RatioWorkspace : public shell::ModalScreen
+class RatioWorkspace : public screens::ModalScreen
 {
     Q_OBJECT
 
@@ -58,7 +58,7 @@ public:
     // where the user lands, and the suggested thinner to keep.
     using Results = std::function<Outcome(const HandOver& handOver, server::Converter& converter, QWidget* parent)>;
 
-    RatioWorkspace(shell::RunState& state, OwnTables tables, Results results, QWidget* parent = nullptr);
+    RatioWorkspace(screens::RunState& state, OwnTables tables, Results results, QWidget* parent = nullptr);
     ~RatioWorkspace() override;
 
     const calc::ui::MixturePanel& page(core::Product product) const;
@@ -85,7 +85,7 @@ private:
     void keep(const Thinner& thinner);
     void exitScreen();
 
-    shell::RunState& m_state;
+    screens::RunState& m_state;
     OwnTables m_tables;
     Results m_results;
     calc::MixtureCursor m_temp1;

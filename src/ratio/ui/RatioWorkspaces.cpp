@@ -2,8 +2,8 @@
 
 #include "RatioChooser.h"
 
-#include "shell/CalculatorRegistry.h"
-#include "shell/RunState.h"
+#include "screens/CalculatorRegistry.h"
+#include "screens/RunState.h"
 #include "store/MixtureTable.h"
 #include "store/SolidContentTable.h"
 #include "store/WorkspaceTable.h"
@@ -12,8 +12,8 @@
 namespace pu::ratio::ui {
 
 using core::Product;
-using shell::CalculatorRegistry;
-using shell::RunState;
+using screens::CalculatorRegistry;
+using screens::RunState;
 using store::DbfTable;
 using store::MixtureTable;
 using store::SolidContentTable;

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-namespace pu::shell {
+namespace pu::screens {
 class CalculatorRegistry;
-} // namespace pu::shell
+} // namespace pu::screens
 
 namespace pu::ratio::ui {
 
@@ -18,12 +18,12 @@ namespace pu::ratio::ui {
 class RatioWorkspaces
 {
 public:
-    static std::unique_ptr<QDialog> make(shell::RunState& state, RatioWorkspace::Results results, QWidget* parent);
+    static std::unique_ptr<QDialog> make(screens::RunState& state, RatioWorkspace::Results results, QWidget* parent);
     // The ratio results of the program: Calculate opens the chooser mix_1 of the run.
-    static RatioWorkspace::Results results(shell::RunState& state);
+    static RatioWorkspace::Results results(screens::RunState& state);
     // Puts the workspace under its menu item 105, its Calculate opening the ratio results
     // (the chooser mix_1).
-    static void addTo(shell::CalculatorRegistry& calculators);
+    static void addTo(screens::CalculatorRegistry& calculators);
 };
 
 } // namespace pu::ratio::ui

@@ -1,6 +1,6 @@
 #include "ResultRows.h"
 
-#include "shell/ButtonRow.h"
+#include "screens/ButtonRow.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -23,7 +23,7 @@ ResultRows::ResultRows(const std::array<Row, 3>& rows, std::initializer_list<QPu
     setContentsMargins(24, 20, 24, 16);
     setSpacing(16);
     addLayout(grid);
-    addLayout(new shell::ButtonRow(buttons));
+    addLayout(new screens::ButtonRow(buttons));
 }
 
 } // namespace pu::ratio::ui

@@ -1,17 +1,17 @@
 #include "ServerCalls.h"
 
+#include "screens/MessageDialog.h"
+#include "screens/RunState.h"
 #include "server/Converter.h"
-#include "shell/MessageDialog.h"
-#include "shell/RunState.h"
 
 #include <QCoreApplication>
 
 namespace pu::ratio::ui {
 
 using core::Figure;
+using screens::MessageDialog;
+using screens::RunState;
 using server::Converter;
-using shell::MessageDialog;
-using shell::RunState;
 
 ServerCalls::ServerCalls(RunState& state, Converter& converter, QWidget* screen)
     : m_state(state), m_converter(converter), m_screen(screen)

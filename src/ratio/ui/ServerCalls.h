@@ -7,7 +7,7 @@ class QWidget;
 namespace pu::server {
 class Converter;
 }
-namespace pu::shell {
+namespace pu::screens {
 class RunState;
 }
 
@@ -21,7 +21,7 @@ namespace pu::ratio::ui {
 class ServerCalls
 {
 public:
-    ServerCalls(shell::RunState& state, server::Converter& converter, QWidget* screen);
+    ServerCalls(screens::RunState& state, server::Converter& converter, QWidget* screen);
 
     PperCall pper() const;
     MixccCall mixcc() const;
@@ -30,7 +30,7 @@ public:
 private:
     void tooWide() const;
 
-    shell::RunState& m_state;
+    screens::RunState& m_state;
     server::Converter& m_converter;
     QWidget* m_screen;
 };

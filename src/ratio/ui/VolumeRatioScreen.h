@@ -5,13 +5,13 @@
 #include "ratio/VolumeRatio.h"
 
 #include "reports/ReportInput.h"
-#include "shell/ModalScreen.h"
+#include "screens/ModalScreen.h"
 
 #include <optional>
 
 class QPushButton;
 
-namespace pu::shell {
+namespace pu::screens {
 class RunState;
 }
 
@@ -25,16 +25,16 @@ class ServerCalls;
 // reports of both (R1, Report2), Readjust SG (rs) and Exit (Command2), which asks whether to
 // keep the suggested thinner once a new ratio is entered. A failed server call closes the
 // screen, and every screen behind it up to the workspace. Without a title bar.
-class VolumeRatioScreen : public shell::ModalScreen
+class VolumeRatioScreen : public screens::ModalScreen
 {
     Q_OBJECT
 
 public:
-    static Outcome run(shell::RunState& state, const HandOver& handOver, const Gravities& gravities, ServerCalls& calls,
-                       QWidget* parent);
+    static Outcome run(screens::RunState& state, const HandOver& handOver, const Gravities& gravities,
+                       ServerCalls& calls, QWidget* parent);
 
-    VolumeRatioScreen(shell::RunState& state, const HandOver& handOver, const Gravities& gravities, ServerCalls& calls,
-                      QWidget* parent);
+    VolumeRatioScreen(screens::RunState& state, const HandOver& handOver, const Gravities& gravities,
+                      ServerCalls& calls, QWidget* parent);
 
     const Outcome& outcome() const { return m_outcome; }
     const std::optional<reports::ReportInput>& lastReport() const { return m_lastReport; }
@@ -50,7 +50,7 @@ private:
     void lost();
     core::Figure original() const { return m_opening.original.value_or(core::Figure()); }
 
-    shell::RunState& m_state;
+    screens::RunState& m_state;
     const HandOver& m_handOver;
     Gravities m_gravities;
     ServerCalls& m_calls;

@@ -5,11 +5,11 @@
 #include "ResultRows.h"
 
 #include "ratio/SuggestedThinner.h"
-#include "shell/MessageDialog.h"
-#include "shell/Named.h"
-#include "shell/ReportScreen.h"
-#include "shell/RunState.h"
-#include "shell/ScreenButton.h"
+#include "reports/ui/ReportScreen.h"
+#include "screens/MessageDialog.h"
+#include "screens/Named.h"
+#include "screens/RunState.h"
+#include "screens/ScreenButton.h"
 
 #include <QLabel>
 
@@ -17,10 +17,10 @@ namespace pu::ratio::ui {
 
 using core::Figure;
 using core::Product;
-using shell::MessageDialog;
-using shell::named;
-using shell::RunState;
-using shell::ScreenButton;
+using screens::MessageDialog;
+using screens::named;
+using screens::RunState;
+using screens::ScreenButton;
 
 namespace {
 const QString kMask = QStringLiteral("99,999.9999");
@@ -112,7 +112,7 @@ void WeightRatioScreen::newRatioReport()
 void WeightRatioScreen::preview(const RatioReportFeed& feed)
 {
     m_lastReport = RatioReports::input(feed);
-    shell::ReportScreen::preview(m_state, reports::ReportKind::WeightRatio, *m_lastReport, this);
+    reports::ui::ReportScreen::preview(m_state, reports::ReportKind::WeightRatio, *m_lastReport, this);
 }
 
 void WeightRatioScreen::exit()

@@ -5,13 +5,13 @@
 #include "ratio/WeightRatio.h"
 
 #include "reports/ReportInput.h"
-#include "shell/ModalScreen.h"
+#include "screens/ModalScreen.h"
 
 #include <optional>
 
 class QPushButton;
 
-namespace pu::shell {
+namespace pu::screens {
 class RunState;
 }
 
@@ -24,15 +24,15 @@ class RatioBox;
 // ratios (R1, R2) and Exit (Command2), which asks whether to keep the suggested thinner once
 // a new ratio is entered. In the not-computable case no ratio shows and none can be entered.
 // Centred, titled "Calculate", without a close box.
-class WeightRatioScreen : public shell::ModalScreen
+class WeightRatioScreen : public screens::ModalScreen
 {
     Q_OBJECT
 
 public:
     // Runs the screen modally; where the user lands, with the thinner to keep.
-    static Outcome run(shell::RunState& state, const HandOver& handOver, QWidget* parent);
+    static Outcome run(screens::RunState& state, const HandOver& handOver, QWidget* parent);
 
-    WeightRatioScreen(shell::RunState& state, const HandOver& handOver, QWidget* parent);
+    WeightRatioScreen(screens::RunState& state, const HandOver& handOver, QWidget* parent);
 
     const Outcome& outcome() const { return m_outcome; }
     // What the last report previewed was given.
@@ -48,7 +48,7 @@ private:
     void preview(const RatioReportFeed& feed);
     core::Figure ev() const;
 
-    shell::RunState& m_state;
+    screens::RunState& m_state;
     const HandOver& m_handOver;
     WeightRatio::Opening m_opening;
     Outcome m_outcome{Screen::Chooser, std::nullopt};

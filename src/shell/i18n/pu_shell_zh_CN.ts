@@ -2,59 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>pu::shell::AddDesc</name>
-    <message>
-        <source>Input Description</source>
-        <translation>请输入原料品名</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>原料品名</translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation>数量</translation>
-    </message>
-    <message>
-        <source>The description already exists</source>
-        <translation>原料品名:%1 已经存在</translation>
-    </message>
-    <message>
-        <source>Input mistake ! Must be greater than 0</source>
-        <translation>数量输入值必须大于0</translation>
-    </message>
-</context>
-<context>
-    <name>pu::shell::AddPer</name>
-    <message>
-        <source>Input %</source>
-        <translation>請輸入固成份</translation>
-    </message>
-    <message>
-        <source>Solid content(RESC%):</source>
-        <translation>固成份(RESC%)</translation>
-    </message>
-    <message>
-        <source>Input mistake ! Only valid from 0%-100%</source>
-        <translation>固成份输入值必须在0%~100%之间</translation>
-    </message>
-    <message>
-        <source>The value already exists</source>
-        <translation>输入值已重覆,请再试一次</translation>
-    </message>
-</context>
-<context>
-    <name>pu::shell::EntryDialog</name>
-    <message>
-        <source>Enter</source>
-        <translation>输入</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>离开</translation>
-    </message>
-</context>
-<context>
     <name>pu::shell::FirstAccountDialog</name>
     <message>
         <source>First account</source>
@@ -124,16 +71,12 @@
 <context>
     <name>pu::shell::LoginScreen</name>
     <message>
-        <source>This account is locked until it is unlocked in the program&apos;s working folder with: pu-admin unlock %1</source>
-        <translation>此帐号已被锁定,直到在程序的工作文件夹中执行 pu-admin unlock %1 解锁为止</translation>
+        <source>This account is locked until it is unlocked in the program&apos;s working folder with: %1</source>
+        <translation>此帐号已被锁定,直到在程序的工作文件夹中执行 %1 解锁为止</translation>
     </message>
     <message>
-        <source>This account is locked until the administrator of the calculation server unlocks it with: SELECT pu_lock_account(&apos;%1&apos;, false);</source>
-        <translation>此帐号已被锁定,直到计算服务器的管理员执行 SELECT pu_lock_account(&apos;%1&apos;, false); 解锁为止</translation>
-    </message>
-    <message>
-        <source>This account is locked until the administrator of the calculation server unlocks it with: EXEC dbo.pu_lock_account N&apos;%1&apos;, 0;</source>
-        <translation>此帐号已被锁定,直到计算服务器的管理员执行 EXEC dbo.pu_lock_account N&apos;%1&apos;, 0; 解锁为止</translation>
+        <source>This account is locked until the administrator of the calculation server unlocks it with: %1</source>
+        <translation>此帐号已被锁定,直到计算服务器的管理员执行 %1 解锁为止</translation>
     </message>
     <message>
         <source>Line%1 is not set. An administrator sets it in the working folder with: pu-admin line %1 postgresql|sqlserver SERVER DATABASE</source>
@@ -188,31 +131,6 @@
     </message>
 </context>
 <context>
-    <name>pu::shell::MessageDialog</name>
-    <message>
-        <source>Exit</source>
-        <translation>离开</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>离开</translation>
-    </message>
-</context>
-<context>
-    <name>RunState</name>
-    <message>
-        <source>Your internet connection has been disrupted,please Log-in again.</source>
-        <translation>网路连线失败,请重新登入</translation>
-    </message>
-</context>
-<context>
-    <name>pu::shell::ScreenButton</name>
-    <message>
-        <source>Shortcut: %1</source>
-        <translation>快捷键：%1</translation>
-    </message>
-</context>
-<context>
     <name>pu::shell::SqlConnectErrorDialog</name>
     <message>
         <source>Login failed</source>
@@ -228,44 +146,6 @@
     <message>
         <source>The server lines cannot be read: %1</source>
         <translation>无法读取服务器线路:%1</translation>
-    </message>
-</context>
-<context>
-    <name>EntryMessages</name>
-    <message>
-        <source>Input mistake ! "%1" is not a number.</source>
-        <translation>输入错误!“%1”不是数字</translation>
-    </message>
-    <message>
-        <source>Input mistake ! "%1": a comma only separates thousands, as in 1,234.5; decimals follow a point.</source>
-        <translation>输入错误!“%1”:逗号只用于分隔千位(如 1,234.5),小数请用小数点</translation>
-    </message>
-    <message>
-        <source>Input mistake ! "%1": no comma here; decimals follow a point, as in 12.5.</source>
-        <translation>输入错误!“%1”:此处不可输入逗号,小数请用小数点(如 12.5)</translation>
-    </message>
-    <message>
-        <source>Input mistake ! "%1": at most %2 digits before the point.</source>
-        <translation>输入错误!“%1”:小数点前最多%2位数字</translation>
-    </message>
-    <message>
-        <source>Input mistake ! "%1": at most %2 decimals.</source>
-        <translation>输入错误!“%1”:最多%2位小数</translation>
-    </message>
-</context>
-<context>
-    <name>SaveSteps</name>
-    <message>
-        <source>note</source>
-        <translation>注意</translation>
-    </message>
-    <message>
-        <source>is already exists. Do you want to replace it ?</source>
-        <translation>已经存在,您要取代它吗?</translation>
-    </message>
-    <message>
-        <source>Save Successfully !</source>
-        <translation>储存成功</translation>
     </message>
 </context>
 </TS>

@@ -3,9 +3,9 @@
 #include "PickerListModel.h"
 #include "SavedList.h"
 
-#include "shell/MessageDialog.h"
-#include "shell/RunState.h"
-#include "shell/ScreenButton.h"
+#include "screens/MessageDialog.h"
+#include "screens/RunState.h"
+#include "screens/ScreenButton.h"
 #include "store/MixtureTable.h"
 #include "store/SolidContentTable.h"
 
@@ -22,9 +22,9 @@
 namespace pu::store::ui {
 
 using core::Product;
-using shell::MessageDialog;
-using shell::RunState;
-using shell::ScreenButton;
+using screens::MessageDialog;
+using screens::RunState;
+using screens::ScreenButton;
 using store::MixtureTable;
 using store::PickedComponent;
 using store::PickerList;

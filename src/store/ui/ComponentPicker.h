@@ -3,7 +3,7 @@
 #include "store/PickedComponent.h"
 #include "store/PickerList.h"
 
-#include "shell/ModalScreen.h"
+#include "screens/ModalScreen.h"
 
 #include <array>
 #include <optional>
@@ -14,9 +14,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace pu::shell {
+namespace pu::screens {
 class RunState;
-} // namespace pu::shell
+} // namespace pu::screens
 
 namespace pu::store {
 class MixtureTable;
@@ -37,16 +37,16 @@ class SavedList;
 // significant; Search (Command1), Enter in the box and every click of an option run the
 // search. A single product's row can be deleted (that solid content only); Load, or Enter
 // in the list, hands back the row's entry; Exit (exit) hands back nothing.
-class ComponentPicker : public shell::ModalScreen
+class ComponentPicker : public screens::ModalScreen
 {
     Q_OBJECT
 
 public:
     // Runs the picker over the tables the caller holds open (of one product) through the prompter.
-    static std::optional<store::PickedComponent> choose(shell::RunState& state, store::SolidContentTable& singles,
+    static std::optional<store::PickedComponent> choose(screens::RunState& state, store::SolidContentTable& singles,
                                                         store::MixtureTable& mixtures, QWidget* parent = nullptr);
 
-    ComponentPicker(shell::RunState& state, store::SolidContentTable& singles, store::MixtureTable& mixtures,
+    ComponentPicker(screens::RunState& state, store::SolidContentTable& singles, store::MixtureTable& mixtures,
                     QWidget* parent = nullptr);
     std::optional<store::PickedComponent> picked() const { return m_picked; }
 
@@ -63,7 +63,7 @@ private:
     Choice choice() const;
     void showError(const QString& text);
 
-    shell::RunState& m_state;
+    screens::RunState& m_state;
     store::SolidContentTable& m_singles;
     store::MixtureTable& m_mixtures;
     QLabel* m_label;

@@ -2,7 +2,7 @@
 
 #include "SavedCalculationManager.h"
 
-#include "shell/RunState.h"
+#include "screens/RunState.h"
 
 #include <optional>
 #include <utility>
@@ -16,7 +16,7 @@ class LoadSteps
 {
 public:
     template <class Read>
-    static auto load(shell::RunState& state, LocalTable table, SavedNames& names, Read read, QWidget* parent)
+    static auto load(screens::RunState& state, LocalTable table, SavedNames& names, Read read, QWidget* parent)
         -> std::optional<std::pair<QString, typename decltype(read(QString()))::value_type>>
     {
         const std::optional<QString> name = SavedCalculationManager::choose(state, table, names, parent);

@@ -4,9 +4,9 @@
 #include "SavedNames.h"
 #include "SavedNamesModel.h"
 
-#include "shell/MessageDialog.h"
-#include "shell/RunState.h"
-#include "shell/ScreenButton.h"
+#include "screens/MessageDialog.h"
+#include "screens/RunState.h"
+#include "screens/ScreenButton.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -17,9 +17,9 @@
 
 namespace pu::store::ui {
 
-using shell::MessageDialog;
-using shell::RunState;
-using shell::ScreenButton;
+using screens::MessageDialog;
+using screens::RunState;
+using screens::ScreenButton;
 using store::LocalTable;
 
 std::optional<QString> SavedCalculationManager::choose(RunState& state, LocalTable table, SavedNames& names,

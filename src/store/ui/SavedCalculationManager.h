@@ -2,16 +2,16 @@
 
 #include "store/LocalTable.h"
 
-#include "shell/ModalScreen.h"
+#include "screens/ModalScreen.h"
 
 #include <optional>
 
 class QLabel;
 class QPushButton;
 
-namespace pu::shell {
+namespace pu::screens {
 class RunState;
-} // namespace pu::shell
+} // namespace pu::screens
 
 namespace pu::store::ui {
 
@@ -24,16 +24,16 @@ class SavedNamesModel;
 // hands back the name chosen with Load. Exit hands back nothing (the number 0).
 // Each row shows the name, a "Delete" and a "Load" button; Enter in the list and F8 load the
 // list's current row; a line under the list says so.
-class SavedCalculationManager : public shell::ModalScreen
+class SavedCalculationManager : public screens::ModalScreen
 {
     Q_OBJECT
 
 public:
     // Runs the manager of `table` through the prompter.
-    static std::optional<QString> choose(shell::RunState& state, store::LocalTable table, SavedNames& names,
+    static std::optional<QString> choose(screens::RunState& state, store::LocalTable table, SavedNames& names,
                                          QWidget* parent = nullptr);
 
-    SavedCalculationManager(shell::RunState& state, store::LocalTable table, SavedNames& names,
+    SavedCalculationManager(screens::RunState& state, store::LocalTable table, SavedNames& names,
                             QWidget* parent = nullptr);
     std::optional<QString> chosen() const { return m_chosen; }
 
@@ -48,7 +48,7 @@ private:
     void retranslate();
     void showError(const QString& text);
 
-    shell::RunState& m_state;
+    screens::RunState& m_state;
     SavedNames& m_names;
     SavedNamesModel* m_model;
     SavedList* m_list;

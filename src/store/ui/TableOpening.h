@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/RunState.h"
+#include "screens/RunState.h"
 #include "store/StoreResult.h"
 
 #include <memory>
@@ -14,7 +14,7 @@ class TableOpening
 public:
     // The opened table, or null once the user was told why not.
     template <class Table>
-    static std::unique_ptr<Table> opened(shell::RunState& state, StoreResult<std::unique_ptr<Table>> table)
+    static std::unique_ptr<Table> opened(screens::RunState& state, StoreResult<std::unique_ptr<Table>> table)
     {
         if (table)
             return std::move(table.value());

@@ -3,7 +3,7 @@
 #include "ScriptedPrompter.h"
 #include "TestMain.h"
 
-#include "shell/RunState.h"
+#include "screens/RunState.h"
 #include "store/MixtureTable.h"
 #include "store/SolidContentTable.h"
 #include "store/ui/ComponentPicker.h"
@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 
 using namespace pu::core;
-using namespace pu::shell;
+using namespace pu::screens;
 using namespace pu::store;
 using namespace pu::store::ui;
 using namespace ListDriver;

@@ -3,7 +3,7 @@
 #include "ScriptedPrompter.h"
 #include "TestMain.h"
 
-#include "shell/RunState.h"
+#include "screens/RunState.h"
 #include "store/ui/SavedCalculationManager.h"
 #include "store/ui/SavedNames.h"
 
@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
-using namespace pu::shell;
+using namespace pu::screens;
 using namespace pu::store;
 using namespace pu::store::ui;
 using namespace ListDriver;

@@ -163,4 +163,57 @@
         <translation>混合</translation>
     </message>
 </context>
+<context>
+    <name>pu::calc::ui::AddDesc</name>
+    <message>
+        <source>Input Description</source>
+        <translation>请输入原料品名</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>原料品名</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>The description already exists</source>
+        <translation>原料品名:%1 已经存在</translation>
+    </message>
+    <message>
+        <source>Input mistake ! Must be greater than 0</source>
+        <translation>数量输入值必须大于0</translation>
+    </message>
+</context>
+<context>
+    <name>pu::calc::ui::AddPer</name>
+    <message>
+        <source>Input %</source>
+        <translation>請輸入固成份</translation>
+    </message>
+    <message>
+        <source>Solid content(RESC%):</source>
+        <translation>固成份(RESC%)</translation>
+    </message>
+    <message>
+        <source>Input mistake ! Only valid from 0%-100%</source>
+        <translation>固成份输入值必须在0%~100%之间</translation>
+    </message>
+    <message>
+        <source>The value already exists</source>
+        <translation>输入值已重覆,请再试一次</translation>
+    </message>
+</context>
+<context>
+    <name>pu::calc::ui::EntryDialog</name>
+    <message>
+        <source>Enter</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>离开</translation>
+    </message>
+</context>
 </TS>

@@ -84,4 +84,19 @@
         <translation>确定要删除此笔数据?</translation>
     </message>
 </context>
+<context>
+    <name>SaveSteps</name>
+    <message>
+        <source>note</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>is already exists. Do you want to replace it ?</source>
+        <translation>已经存在,您要取代它吗?</translation>
+    </message>
+    <message>
+        <source>Save Successfully !</source>
+        <translation>储存成功</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,16 @@
+#include "ButtonRow.h"
+
+#include <QPushButton>
+
+namespace pu::screens {
+
+ButtonRow::ButtonRow(std::initializer_list<QPushButton*> buttons)
+{
+    addStretch();
+    for (QPushButton* button : buttons) {
+        button->setMinimumWidth(96);
+        addWidget(button);
+    }
+}
+
+} // namespace pu::screens

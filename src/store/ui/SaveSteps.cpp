@@ -1,0 +1,41 @@
+#include "SaveSteps.h"
+
+#include "screens/MessageDialog.h"
+#include "screens/RunState.h"
+
+#include <QCoreApplication>
+
+namespace pu::store::ui {
+
+using store::StoreResult;
+using store::StoreStatus;
+
+namespace {
+QString tr(const char* text) { return QCoreApplication::translate("SaveSteps", text); }
+} // namespace
+
+bool SaveSteps::save(screens::RunState& state, const QString& name, const QString& blankMessage, const Table& table,
+                     QWidget* parent)
+{
+    if (name.trimmed().isEmpty()) {
+        screens::MessageDialog::showExit(state, blankMessage, tr("note"), parent);
+        return false;
+    }
+    const StoreResult<bool> exists = table.exists(name);
+    if (!exists) {
+        state.prompter().message(QStringLiteral("NOTE"), exists.error().describe());
+        return false;
+    }
+    if (exists.value()
+        && !screens::MessageDialog::confirm2(state, name.trimmed(),
+                                             tr("is already exists. Do you want to replace it ?"), tr("note"), parent))
+        return false;
+    if (const StoreStatus failure = table.replace(name)) {
+        state.prompter().message(QStringLiteral("NOTE"), failure->describe());
+        return false;
+    }
+    screens::MessageDialog::showExit(state, tr("Save Successfully !"), QStringLiteral("ok"), parent);
+    return true;
+}
+
+} // namespace pu::store::ui
