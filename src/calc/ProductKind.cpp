@@ -1,5 +1,7 @@
 #include "ProductKind.h"
 
+#include "core/Masks.h"
+
 #include "core/ComponentRow.h"
 #include "core/EntryText.h"
 #include "core/Equivalents.h"
@@ -29,9 +31,6 @@ QString tr(const char* text) { return QCoreApplication::translate("ProductKind",
 
 Figure r4(const std::optional<Figure>& v) { return v ? v->rounded(4) : Figure(); }
 
-// The open bounds of the values a display mask shows once rounded to 4 decimals, halves away
-// from zero (a minus sign takes a digit position): "99,999.9999" from -9999.99995 to 99999.99995.
-
 } // namespace
 
 FigureField ProductKind::field(int mode) const
@@ -57,7 +56,7 @@ EntryField ProductKind::entry(int mode) const
     if (mode > 0)
         e.labelName = QStringLiteral("Label%1").arg(5 - modeCount() + mode);
     e.equivalentWeight = mode > 0 && isEquivalentWeight(mode);
-    e.typingMask = e.equivalentWeight ? QStringLiteral("99,999,999.9999") : QStringLiteral("99,999.9999");
+    e.typingMask = (e.equivalentWeight ? core::masks::weight : core::masks::figure).toString();
     e.rightStop = e.equivalentWeight ? 14 : 10;
     return e;
 }
@@ -141,19 +140,29 @@ Row ProductKind::predicted(int mode, const Row& row) const
     return out;
 }
 
+namespace {
+
+// The bounds of each figure's column, in mode order: compared as numbers, since formatting
+// every figure into its mask costs more than the conversion of a row on the embedded server.
+std::vector<MaskBounds> boundsOf(const std::vector<core::FigureColumn>& columns)
+{
+    std::vector<MaskBounds> out;
+    for (const core::FigureColumn& column : columns)
+        out.emplace_back(column.cell.wideMask.isEmpty() ? column.cell.mask : column.cell.wideMask);
+    return out;
+}
+
+} // namespace
+
 template <class Row>
 bool ProductKind::fits(const Row& row) const
 {
-    // Compared as numbers: formatting every figure into the mask costs more than the
-    // conversion of a row on the embedded server.
-    static const MaskBounds resin[]
-        = {MaskBounds(QStringLiteral("99,999.9999")), MaskBounds(QStringLiteral("99,999.9999")),
-           MaskBounds(QStringLiteral("99,999,999.9999"))};
-    static const MaskBounds curingAgent[]
-        = {MaskBounds(QStringLiteral("99,999.9999")), MaskBounds(QStringLiteral("9,999,999.9999"))};
+    static const std::vector<MaskBounds> resin = boundsOf(core::GridColumns::solidContent(core::Product::Resin));
+    static const std::vector<MaskBounds> curingAgent
+        = boundsOf(core::GridColumns::solidContent(core::Product::CuringAgent));
+    const std::vector<MaskBounds>& bounds = isResin() ? resin : curingAgent;
     for (int mode = 1; mode <= modeCount(); ++mode) {
-        const MaskBounds& bounds = (isResin() ? resin : curingAgent)[mode - 1];
-        if (!bounds.holds(value(row, mode)))
+        if (!bounds[static_cast<size_t>(mode - 1)].holds(value(row, mode)))
             return false;
     }
     return true;
@@ -161,12 +170,14 @@ bool ProductKind::fits(const Row& row) const
 
 bool ProductKind::fitsMixture(const ComponentRow& row) const
 {
-    static const MaskBounds value(QStringLiteral("99,999.9999"));
-    static const MaskBounds weight(QStringLiteral("99,999,999.9999"));
-    if (!value.holds(row.quantity))
+    static const MaskBounds quantity(core::GridColumns::quantityCell().mask);
+    static const std::vector<MaskBounds> resin = boundsOf(core::GridColumns::mixture(core::Product::Resin));
+    static const std::vector<MaskBounds> curingAgent = boundsOf(core::GridColumns::mixture(core::Product::CuringAgent));
+    if (!quantity.holds(row.quantity))
         return false;
+    const std::vector<MaskBounds>& bounds = isResin() ? resin : curingAgent;
     for (int mode = 1; mode <= modeCount(); ++mode) {
-        if (!(isEquivalentWeight(mode) ? weight : value).holds(this->value(row, mode)))
+        if (!bounds[static_cast<size_t>(mode - 1)].holds(value(row, mode)))
             return false;
     }
     return true;

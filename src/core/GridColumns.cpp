@@ -1,10 +1,12 @@
 #include "core/GridColumns.h"
 
+#include "core/Masks.h"
+
 namespace pu::core {
 
 namespace {
 
-const QString value = QStringLiteral("99,999.9999");
+const QString value = masks::figure.toString();
 
 FigureCell figure(bool percent, FigureCell::Blank blank = FigureCell::Blank::WhenInitial)
 {
@@ -17,7 +19,7 @@ FigureCell weight(const QString& mask) { return {mask, FigureCell::Blank::WhenZe
 
 FigureCell GridColumns::solidContentCell(Product product)
 {
-    return {product == Product::Resin ? QStringLiteral("999.99") : QStringLiteral(" 999.99"),
+    return {product == Product::Resin ? masks::solidContent.toString() : masks::curingAgentSolidContent.toString(),
             FigureCell::Blank::Never,
             true,
             false,
@@ -29,20 +31,20 @@ std::vector<FigureColumn> GridColumns::solidContent(Product product)
     if (product == Product::Resin)
         return {{QStringLiteral("OH Value (mg/g)"), FigureField::OhValue, figure(false)},
                 {QStringLiteral("OH %"), FigureField::Oh, figure(true)},
-                {QStringLiteral("OH(EW)"), FigureField::OhEw, weight(QStringLiteral("99,999,999.9999"))}};
+                {QStringLiteral("OH(EW)"), FigureField::OhEw, weight(masks::weight.toString())}};
     return {{QStringLiteral("NCO %"), FigureField::Nco, figure(true)},
-            {QStringLiteral("NCO(EW)"), FigureField::NcoEw, weight(QStringLiteral("9,999,999.9999"))}};
+            {QStringLiteral("NCO(EW)"), FigureField::NcoEw, weight(masks::narrowWeight.toString())}};
 }
 
 FigureCell GridColumns::quantityCell() { return {value, FigureCell::Blank::Never, false, false, {}}; }
 
 std::vector<FigureColumn> GridColumns::mixture(Product product, MixtureGrid grid)
 {
-    FigureCell ew = weight(QStringLiteral("99,999,999.9999"));
+    FigureCell ew = weight(masks::weight.toString());
     if (grid == MixtureGrid::WorkspacePage) {
         // Seven integer digits, widened to the blend tables' eight for a blend that needs them.
         ew.wideMask = ew.mask;
-        ew.mask = QStringLiteral("9,999,999.9999");
+        ew.mask = masks::narrowWeight.toString();
     }
     if (product == Product::Resin)
         return {{QStringLiteral("OH Value (mg/g)"), FigureField::OhValue, figure(false)},
@@ -57,11 +59,8 @@ FigureCell GridColumns::totalCell(FigureField field, bool own)
     switch (field) {
     case FigureField::OhEw:
     case FigureField::NcoEw:
-        return {own ? QStringLiteral("99,999,999,999.9999") : QStringLiteral("99,999,999.9999"),
-                FigureCell::Blank::Never,
-                false,
-                false,
-                {}};
+        return {
+            own ? masks::totalWeight.toString() : masks::weight.toString(), FigureCell::Blank::Never, false, false, {}};
     case FigureField::Oh:
     case FigureField::Nco: return {value, FigureCell::Blank::Never, true, false, {}};
     case FigureField::Quantity:

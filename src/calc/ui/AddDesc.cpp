@@ -1,5 +1,7 @@
 #include "AddDesc.h"
 
+#include "core/Masks.h"
+
 #include "screens/EntryMessages.h"
 #include "screens/NumberField.h"
 #include "screens/RunState.h"
@@ -34,7 +36,7 @@ AddDesc::AddDesc(screens::RunState& state, QStringList existing, QWidget* parent
 
     auto* quantityLabel = new QLabel(tr("Quantity"), this);
     quantityLabel->setObjectName(QStringLiteral("Label1"));
-    m_quantity = new screens::NumberField(QStringLiteral("99,999.9999"), this);
+    m_quantity = new screens::NumberField(core::masks::figure.toString(), this);
     m_quantity->setObjectName(QStringLiteral("Quantity"));
     m_quantity->setFixedWidth(130);
     m_quantity->setValue(0);

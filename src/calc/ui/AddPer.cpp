@@ -1,5 +1,7 @@
 #include "AddPer.h"
 
+#include "core/Masks.h"
+
 #include "screens/EntryMessages.h"
 #include "screens/NumberField.h"
 #include "screens/RunState.h"
@@ -21,7 +23,7 @@ AddPer::AddPer(screens::RunState& state, std::vector<Figure> existing, QWidget* 
 
     auto* label = new QLabel(tr("Solid content(RESC%):"), this);
     label->setObjectName(QStringLiteral("Label2"));
-    m_per = new screens::NumberField(QStringLiteral("999.99"), this);
+    m_per = new screens::NumberField(core::masks::solidContent.toString(), this);
     m_per->setObjectName(QStringLiteral("per"));
     m_per->setFixedWidth(90);
     m_per->setValue(0);

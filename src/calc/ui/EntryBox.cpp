@@ -1,5 +1,7 @@
 #include "EntryBox.h"
 
+#include "core/Masks.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -45,7 +47,7 @@ void EntryBox::showValue(const Figure& value)
 {
     m_state = State::Value;
     // An equivalent weight too wide for that shows in its own mask: never a wrong figure.
-    const QString mask = value.fitsMask(u"99,999.9999") ? QStringLiteral("99,999.9999") : m_field.typingMask;
+    const QString mask = value.fitsMask(core::masks::figure) ? core::masks::figure.toString() : m_field.typingMask;
     setProgramText(value.toMask(mask), Qt::AlignRight | Qt::AlignVCenter);
 }
 
