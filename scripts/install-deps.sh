@@ -36,19 +36,3 @@ if [[ ${#missing[@]} -gt 0 ]]; then
   "${sudo_cmd[@]}" apt-get update -qq
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-
-# psqlODBC's own log files. Debian registers the driver with CommLog=1, and then psqlODBC
-# writes /tmp/psqlodbc_<program>_<user><pid>.log for every process that connects. The
-# connection string's CommLog=0 covers the session only: at the disconnect the driver takes
-# its entry's value back before it logs the end. The entry in odbcinst.ini is the setting that
-# counts, so its CommLog and Debug are set to 0 (each time, as a reinstalled package resets them).
-odbcinst_ini=$(odbcinst -j 2>/dev/null | sed -n 's/^DRIVERS\.*: *//p')
-if [[ -n "$odbcinst_ini" && -f "$odbcinst_ini" ]]; then
-  quiet=$(awk '
-    /^[ \t]*\[/ { section = $0 }
-    section ~ /^[ \t]*\[PostgreSQL (Unicode|ANSI)\]/ && /^[ \t]*(CommLog|Debug)[ \t]*=/ { sub(/=.*/, "=0") }
-    { print }' "$odbcinst_ini")
-  if [[ "$quiet" != "$(cat "$odbcinst_ini")" ]]; then
-    printf '%s\n' "$quiet" | "${sudo_cmd[@]}" tee "$odbcinst_ini" >/dev/null
-  fi
-fi

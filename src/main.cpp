@@ -1,6 +1,7 @@
 #include "calc/ui/MixtureScreens.h"
 #include "calc/ui/SolidContentScreens.h"
 #include "ratio/ui/RatioWorkspaces.h"
+#include "server/odbc/QuietOdbcDrivers.h"
 #include "shell/CalculatorRegistry.h"
 #include "shell/ProgramFont.h"
 #include "shell/ProgramIdentity.h"
@@ -16,7 +17,13 @@ using namespace pu::shell;
 
 int main(int argc, char* argv[])
 {
+    // Before any ODBC call: psqlODBC's logs stay off for the run (QuietOdbcDrivers). Without
+    // the copy the run goes on with the system's driver list.
+    pu::server::QuietOdbcDrivers drivers;
+    const std::optional<QString> noQuietDrivers = drivers.install();
     QApplication app(argc, argv);
+    if (noQuietDrivers)
+        qWarning("psqlODBC's driver entries are used as registered: %s", qPrintable(*noQuietDrivers));
     ProgramFont::apply();
     ProgramIdentity::apply();
     WidgetPrompter prompter;

@@ -35,8 +35,9 @@ QString OdbcConnectionString::build(const ServerDialect& dialect, const ServerLi
                        .arg(libpqQuoted(line.database.trimmed()), libpqQuoted(account.trimmed()));
         options += dialect.extraAttributes();
         // CommLog and Debug off for the session. They do not reach its end: at the disconnect
-        // psqlODBC takes back the CommLog of its driver entry in odbcinst.ini, which Debian sets
-        // to 1, and logs there. scripts/install-deps.sh sets that entry to 0.
+        // psqlODBC takes back the switches of its driver entry in odbcinst.ini, which Debian
+        // registers with CommLog=1; the program's own copy of that list has them off
+        // (QuietOdbcDrivers).
         return QStringLiteral("DRIVER=%1;PWD=%2;pqopt=%3;CommLog=0;Debug=0;")
             .arg(braced(dialect.driver()), braced(password.trimmed()), braced(options.trimmed()));
     }
