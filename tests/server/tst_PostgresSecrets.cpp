@@ -85,7 +85,10 @@ private slots:
         const QString account = TestBackend::freshAccount();
         const QString typed = QStringLiteral("  Two Words ");
         QProcess admin;
-        admin.setWorkingDirectory(QDir::tempPath());
+        const QTemporaryDir work;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PU_BALANCE_HOME"), work.path());
+        admin.setProcessEnvironment(environment);
         admin.start(QStringLiteral(PU_ADMIN_PROGRAM), {QStringLiteral("postgres-account")});
         admin.write(QStringLiteral("%1\n%2\n%2\n1\n").arg(account.toLower(), typed).toUtf8());
         admin.closeWriteChannel();

@@ -42,6 +42,14 @@ QString OdbcConnectionString::build(const ServerDialect& dialect, const ServerLi
             .arg(braced(dialect.driver()), braced(password.trimmed()), braced(options.trimmed()));
     }
 
+    if (dialect.portAttribute().isEmpty()) {
+        // The port after a comma in the server's value, as Microsoft's driver reads it.
+        QString text = QStringLiteral("DRIVER=%1;SERVER=%2;")
+                           .arg(braced(dialect.driver()), braced(port.isEmpty() ? host : host + u',' + port));
+        text += QStringLiteral("DATABASE=%1;UID=%2;PWD=%3;")
+                    .arg(braced(line.database.trimmed()), braced(account.trimmed()), braced(password.trimmed()));
+        return text + dialect.extraAttributes();
+    }
     QString text = QStringLiteral("DRIVER=%1;SERVER=%2;").arg(braced(dialect.driver()), braced(host));
     if (!port.isEmpty())
         text += QStringLiteral("%1=%2;").arg(dialect.portAttribute(), braced(port));
