@@ -29,6 +29,12 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
+# Node and npm for the T-SQL grammar check, from Debian unless the machine has them already
+# (a Node of its own brings its npm).
+if [[ "${1:-}" == "--test" ]] && ! command -v npm >/dev/null; then
+  missing+=(nodejs npm)
+fi
+
 sudo_cmd=()
 [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
 if [[ ${#missing[@]} -gt 0 ]]; then
