@@ -37,6 +37,14 @@ fi
 
 sudo_cmd=()
 [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+# The tests start a PostgreSQL server of their own: installing the server must not create and
+# start the machine's own cluster (postgresql-common's createcluster.d, before the install).
+if [[ " ${missing[*]} " == *" postgresql "* && ! -d /etc/postgresql ]]; then
+  "${sudo_cmd[@]}" mkdir -p /etc/postgresql-common/createcluster.d
+  printf 'create_main_cluster = false\n' |
+    "${sudo_cmd[@]}" tee /etc/postgresql-common/createcluster.d/pu-balance-no-main-cluster.conf >/dev/null
+fi
+
 if [[ ${#missing[@]} -gt 0 ]]; then
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -qq
