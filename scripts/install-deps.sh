@@ -17,7 +17,7 @@ testing=(
   postgresql libbenchmark-dev
   xvfb xdotool poppler-utils imagemagick
   python3 python3-dbf python3-dbfread
-  desktop-file-utils appstream
+  desktop-file-utils appstream lintian
   clang libclang-rt-14-dev
 )
 
