@@ -24,6 +24,9 @@ grep -qx "Icon=$id" "$desktop" || { echo "Icon is not $id"; exit 1; }
 home="$prefix/home"
 work="$home/.local/share/pu-balance"
 mkdir -p "$home"
-HOME="$home" QT_QPA_PLATFORM=offscreen PU_MARK_LOGIN_SHOWN=1 timeout 30 "$prefix/bin/pu-balance-desktop" >/dev/null 2>&1 || true
-[[ -n "$(ls -A "$work" 2>/dev/null)" ]] || { echo "the program did not start in $work"; exit 1; }
+# An account first (the installed pu-admin, in the same folder), so the start ends at the login.
+printf 'ANN\npw\npw\n0\n' | HOME="$home" "$prefix/bin/pu-admin" create-account >/dev/null
+shown=$(HOME="$home" QT_QPA_PLATFORM=offscreen PU_MARK_LOGIN_SHOWN=1 timeout 30 "$prefix/bin/pu-balance-desktop" 2>/dev/null || true)
+[[ "$shown" == "login shown" ]] || { echo "the installed program did not reach its login: $shown"; exit 1; }
+[[ -f "$work/ip.dbf" ]] || { echo "the program did not start in $work"; exit 1; }
 echo "installed and valid"

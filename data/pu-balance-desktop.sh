@@ -1,8 +1,9 @@
 #!/bin/sh
 # Starts the program from a desktop launcher. The program keeps its tables in the folder it is
-# started in, so it is started in the same working folder as scripts/run.sh uses.
+# started in, so it is started in the same working folder as scripts/run.sh and pu-admin use:
+# $PU_BALANCE_HOME, else ~/.local/share/pu-balance.
 set -e
-work="$HOME/.local/share/pu-balance"
+work="${PU_BALANCE_HOME:-$HOME/.local/share/pu-balance}"
 mkdir -p "$work"
 cd "$work"
 exec "$(dirname "$(readlink -f "$0")")/pu-balance" "$@"

@@ -23,7 +23,7 @@ account() { # language account
   mkdir "$work/$1"
   (cd "$work/$1" &&
    printf '%s\nshots\nshots\n%s\n' "$2" "$([[ $1 == zh ]] && echo 1 || echo 0)" |
-     "$build/src/pu-admin" create-account >/dev/null)
+     "$build/src/pu-admin" --folder . create-account >/dev/null)
 }
 # The whole walk in one run of the program. When it fails, its steps are shown and the
 # screen at the failed step is kept in the build folder.

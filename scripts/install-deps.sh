@@ -17,7 +17,7 @@ testing=(
   postgresql libbenchmark-dev
   xvfb xdotool poppler-utils imagemagick
   python3 python3-dbf python3-dbfread
-  desktop-file-utils appstream
+  desktop-file-utils appstream lintian
   clang libclang-rt-14-dev
 )
 
@@ -29,26 +29,24 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
+# Node and npm for the T-SQL grammar check, from Debian unless the machine has them already
+# (a Node of its own brings its npm).
+if [[ "${1:-}" == "--test" ]] && ! command -v npm >/dev/null; then
+  missing+=(nodejs npm)
+fi
+
 sudo_cmd=()
 [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+# The tests start a PostgreSQL server of their own: installing the server must not create and
+# start the machine's own cluster (postgresql-common's createcluster.d, before the install).
+if [[ " ${missing[*]} " == *" postgresql "* && ! -d /etc/postgresql ]]; then
+  "${sudo_cmd[@]}" mkdir -p /etc/postgresql-common/createcluster.d
+  printf 'create_main_cluster = false\n' |
+    "${sudo_cmd[@]}" tee /etc/postgresql-common/createcluster.d/pu-balance-no-main-cluster.conf >/dev/null
+fi
+
 if [[ ${#missing[@]} -gt 0 ]]; then
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -qq
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
-# psqlODBC's own log files. Debian registers the driver with CommLog=1, and then psqlODBC
-# writes /tmp/psqlodbc_<program>_<user><pid>.log for every process that connects. The
-# connection string's CommLog=0 covers the session only: at the disconnect the driver takes
-# its entry's value back before it logs the end. The entry in odbcinst.ini is the setting that
-# counts, so its CommLog and Debug are set to 0 (each time, as a reinstalled package resets them).
-odbcinst_ini=$(odbcinst -j 2>/dev/null | sed -n 's/^DRIVERS\.*: *//p')
-if [[ -n "$odbcinst_ini" && -f "$odbcinst_ini" ]]; then
-  quiet=$(awk '
-    /^[ \t]*\[/ { section = $0 }
-    section ~ /^[ \t]*\[PostgreSQL (Unicode|ANSI)\]/ && /^[ \t]*(CommLog|Debug)[ \t]*=/ { sub(/=.*/, "=0") }
-    { print }' "$odbcinst_ini")
-  if [[ "$quiet" != "$(cat "$odbcinst_ini")" ]]; then
-    printf '%s\n' "$quiet" | "${sudo_cmd[@]}" tee "$odbcinst_ini" >/dev/null
-  fi
 fi

@@ -23,7 +23,7 @@ account() { # language account
   mkdir "$work/$1"
   (cd "$work/$1" &&
    printf '%s\nshots\nshots\n%s\n' "$2" "$([[ $1 == zh ]] && echo 1 || echo 0)" |
-     "$build/src/pu-admin" create-account >/dev/null)
+     "$build/src/pu-admin" --folder . create-account >/dev/null)
 }
 walk() { # language account resin curing-agent
   (cd "$work/$1" && DISPLAY=$display LC_ALL=C.UTF-8 "$tool" "$here/docs" "$1" "$2" shots "$3" "$4")

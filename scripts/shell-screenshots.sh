@@ -15,8 +15,8 @@ sleep 1
 export DISPLAY=$display LC_ALL=C.UTF-8
 cd "$work"
 # Two accounts of the embedded server: one English, one Chinese (account, password twice, language).
-printf 'SHOTEN\nshots\nshots\n0\n' | "$build/src/pu-admin" create-account >/dev/null
-printf 'SHOTZH\nshots\nshots\n1\n' | "$build/src/pu-admin" create-account >/dev/null
+printf 'SHOTEN\nshots\nshots\n0\n' | "$build/src/pu-admin" --folder . create-account >/dev/null
+printf 'SHOTZH\nshots\nshots\n1\n' | "$build/src/pu-admin" --folder . create-account >/dev/null
 xdotool mousemove 5 5
 
 login() { # account

@@ -5,6 +5,7 @@
 #include "screens/ProgramFont.h"
 #include "screens/RunState.h"
 #include "screens/WidgetPrompter.h"
+#include "server/QuietOdbcDrivers.h"
 #include "shell/ProgramIdentity.h"
 #include "shell/StartUp.h"
 
@@ -17,7 +18,13 @@ using namespace pu::shell;
 
 int main(int argc, char* argv[])
 {
+    // Before any ODBC call: psqlODBC's logs stay off for the run (QuietOdbcDrivers). Without
+    // the copy the run goes on with the system's driver list.
+    pu::server::QuietOdbcDrivers drivers;
+    const std::optional<QString> noQuietDrivers = drivers.install();
     QApplication app(argc, argv);
+    if (noQuietDrivers)
+        qWarning("psqlODBC's driver entries are used as registered: %s", qPrintable(*noQuietDrivers));
     ProgramFont::apply();
     ProgramIdentity::apply();
     WidgetPrompter prompter;

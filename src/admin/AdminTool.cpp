@@ -61,28 +61,33 @@ int AdminTool::run(const QStringList& arguments)
 
 void AdminTool::usage(bool asked)
 {
-    const QString text = tr("Usage: pu-admin COMMAND, in the program's working folder\n"
-                            "  help                    this text\n"
-                            "  ensure-account          asks for the first account when there is none\n"
-                            "  create-account          asks for a new account, its password and language\n"
-                            "  list                    the accounts, their language and whether they are locked\n"
-                            "  delete ACCOUNT          deletes the account (its login records stay)\n"
-                            "  passwd ACCOUNT          asks for the account's new password\n"
-                            "  set-language ACCOUNT L  the language of the account's screens: 0 English, 1 Chinese\n"
-                            "  lock ACCOUNT            locks the account until it is unlocked\n"
-                            "  unlock ACCOUNT          unlocks it\n"
-                            "  postgres-account        asks for an account and writes the statement that makes it "
-                            "on a PostgreSQL calculation server\n"
-                            "  line                    shows the two server lines of ip.dbf\n"
-                            "  line N embedded         line N (1 or 2) is the embedded server in this folder\n"
-                            "  line N postgresql SERVER DATABASE\n"
-                            "  line N sqlserver SERVER DATABASE\n"
-                            "                          line N is a central server (SERVER may end in ,PORT)\n"
-                            "  line N empty            line N is not set; the login screen cannot choose it\n"
-                            "  line default N          the login screen offers line N first\n"
-                            "  line N timeout S        a statement on line N may take S seconds (1 to 999; 0: 30)\n"
-                            "Answers are read line by line from the standard input, so they may come from a pipe; "
-                            "a password is not shown as it is typed.");
+    const QString text
+        = tr("Usage: pu-admin [--folder DIR] COMMAND\n"
+             "  The working folder is DIR, else $PU_BALANCE_HOME, else ~/.local/share/pu-balance (the "
+             "folder the desktop launcher starts the program in), from whatever folder pu-admin is run.\n"
+             "  help                    this text\n"
+             "  ensure-account          asks for the first account when there is none\n"
+             "  create-account          asks for a new account, its password and language\n"
+             "  list                    the accounts, their language and whether they are locked\n"
+             "  delete ACCOUNT          deletes the account (its login records stay)\n"
+             "  passwd ACCOUNT          asks for the account's new password\n"
+             "  set-language ACCOUNT L  the language of the account's screens: 0 English, 1 Chinese\n"
+             "  lock ACCOUNT            locks the account until it is unlocked\n"
+             "  unlock ACCOUNT          unlocks it\n"
+             "  postgres-account        asks for an account and writes the statement that makes it "
+             "on a PostgreSQL calculation server\n"
+             "  line                    shows the two server lines of ip.dbf\n"
+             "  line N embedded         line N (1 or 2) is the embedded server in the working folder\n"
+             "  line N postgresql SERVER DATABASE [--driver NAME]\n"
+             "  line N sqlserver SERVER DATABASE [--driver NAME]\n"
+             "                          line N is a central server (SERVER may end in ,PORT); NAME is "
+             "its ODBC driver as odbcinst -q -d lists it (FreeTDS, PostgreSQL Unicode when not given)\n"
+             "  line N empty            line N is not set; the login screen cannot choose it\n"
+             "  line default N          the login screen offers line N first\n"
+             "  line N timeout S        a statement on line N may take S seconds (1 to 999; 0: 30); "
+             "the server ends it then, and one that does not answer at all is cut off 1 s later\n"
+             "Answers are read line by line from the standard input, so they may come from a pipe; "
+             "a password is not shown as it is typed.");
     if (asked)
         m_terminal.say(text);
     else
@@ -350,6 +355,11 @@ std::optional<QString> AdminTool::askPassword()
         if (!first)
             return std::nullopt;
         // Kept as the login screen will send it, or it could never log in.
+        if (!LoginPassword::typeable(LoginPassword::sent(*first))) {
+            m_terminal.warn(tr("The password cannot hold control characters (such as NUL, a tab or an escape): the "
+                               "login screen cannot type them."));
+            continue;
+        }
         const std::optional<QString> kept = LoginPassword::forNewAccount(*first);
         if (!kept) {
             m_terminal.warn(tr("The password must not be empty or blanks only."));

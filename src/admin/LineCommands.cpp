@@ -1,11 +1,15 @@
 #include "LineCommands.h"
 
+#include "server/odbc/ServerDialect.h"
 #include "store/IpTable.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace pu::admin {
 
+using server::ServerDialect;
 using server::ServerLine;
 using store::IpLines;
 using store::IpTable;
@@ -21,6 +25,11 @@ std::optional<int> lineNumber(const QString& text)
     if (text == u"1" || text == u"2")
         return text.toInt();
     return std::nullopt;
+}
+
+bool hasControl(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 std::optional<ServerLine::Kind> centralKind(const QString& text)
@@ -59,10 +68,33 @@ QString LineCommands::lineText(const ServerLine& line)
     switch (line.kind) {
     case ServerLine::Kind::Embedded: return tr("the embedded server in this folder");
     case ServerLine::Kind::PostgreSql:
-        return tr("PostgreSQL, server %1, database %2").arg(line.server.trimmed(), line.database.trimmed());
+        return tr("PostgreSQL, server %1, database %2, driver %3")
+            .arg(line.server.trimmed(), line.database.trimmed(), ServerDialect::forLine(line).driver());
     case ServerLine::Kind::SqlServer: break;
     }
-    return tr("SQL Server, server %1, database %2").arg(line.server.trimmed(), line.database.trimmed());
+    return tr("SQL Server, server %1, database %2, driver %3")
+        .arg(line.server.trimmed(), line.database.trimmed(), ServerDialect::forLine(line).driver());
+}
+
+std::optional<QString> LineCommands::refusal(const ServerLine& line)
+{
+    if (line.server.isEmpty() || line.database.isEmpty())
+        return tr("A central server's line needs both a server and a database.");
+    if (hasControl(line.server) || hasControl(line.database) || hasControl(line.driver))
+        return tr("A server, a database or a driver cannot hold control characters (a line break, a tab, an "
+                  "escape).");
+    const qsizetype comma = line.server.indexOf(u',');
+    if (comma == 0)
+        return tr("The server needs a host before its port: HOST or HOST,PORT.");
+    if (comma > 0) {
+        const QString port = line.server.mid(comma + 1).trimmed();
+        bool isNumber = false;
+        const int number = port.toInt(&isNumber);
+        const bool digits = std::all_of(port.begin(), port.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (!isNumber || !digits || number < 1 || number > 65535)
+            return tr("A port is a whole number from 1 to 65535: HOST,PORT.");
+    }
+    return std::nullopt;
 }
 
 std::optional<int> LineCommands::showLines()
@@ -94,12 +126,18 @@ std::optional<int> LineCommands::setLine(const QStringList& arguments)
         understood = true;
     } else if (arguments.size() == 2 && kind == u"empty") {
         understood = true; // a SQL Server line without a server
-    } else if (arguments.size() == 4 && centralKind(kind)) {
+    } else if ((arguments.size() == 4 || (arguments.size() == 6 && arguments.at(4) == u"--driver"))
+               && centralKind(kind)) {
         line.kind = *centralKind(kind);
         line.server = arguments.at(2).trimmed();
         line.database = arguments.at(3).trimmed();
-        if (line.server.isEmpty() || line.database.isEmpty()) {
-            m_terminal.warn(tr("A central server's line needs both a server and a database."));
+        line.driver = arguments.value(5).trimmed();
+        if (arguments.size() == 6 && line.driver.isEmpty()) {
+            m_terminal.warn(tr("--driver needs the driver's name, as \"odbcinst -q -d\" lists it."));
+            return 1;
+        }
+        if (const std::optional<QString> refused = refusal(line)) {
+            m_terminal.warn(*refused);
             return 1;
         }
         understood = true;

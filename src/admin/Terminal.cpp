@@ -82,15 +82,29 @@ std::optional<QString> Terminal::askSecret(const QString& prompt)
     return readLine();
 }
 
+QString Terminal::shown(const QString& text, bool keepLines)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const bool control = c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+        if (!control || (keepLines && (c == u'\n' || c == u'\t')))
+            out += c;
+        else
+            out += QStringLiteral("\\x%1").arg(c.unicode(), c.unicode() > 0xFF ? 4 : 2, 16, QLatin1Char('0'));
+    }
+    return out;
+}
+
 void Terminal::say(const QString& text)
 {
-    std::fputs((text + u'\n').toUtf8().constData(), m_out);
+    std::fputs((shown(text, true) + u'\n').toUtf8().constData(), m_out);
     std::fflush(m_out);
 }
 
 void Terminal::warn(const QString& text)
 {
-    std::fputs((text + u'\n').toUtf8().constData(), m_err);
+    std::fputs((shown(text, true) + u'\n').toUtf8().constData(), m_err);
     std::fflush(m_err);
 }
 

@@ -20,8 +20,13 @@ public:
     // nullopt at the end of the input.
     std::optional<QString> ask(const QString& prompt);
     std::optional<QString> askSecret(const QString& prompt);
-    void say(const QString& text);  // a line on the output
-    void warn(const QString& text); // a line on the error output
+    // A line on the output, and on the error output. Control characters other than line breaks
+    // and tabs (an escape, NUL, a carriage return) are written as visible escapes (\x1b), so
+    // that nothing echoed from the input can steer the terminal.
+    void say(const QString& text);
+    void warn(const QString& text);
+    // Text shown with every control character, line breaks and tabs too, as a visible escape.
+    static QString shown(const QString& text, bool keepLines = false);
 
 private:
     std::optional<QString> readLine();

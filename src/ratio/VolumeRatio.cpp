@@ -103,9 +103,9 @@ std::optional<VolumeRatio::Working> VolumeRatio::original(const HandOver& handOv
     const Figure oht = perprocessed.rows.empty() ? Figure() : perprocessed.rows.front().tohvalue;
     writeNames(w.pstr, perprocessed.proname1.trimmed(), perprocessed.proname2.trimmed(), w.x);
     w.pstr[1] = erFormula(handOver.er, oht, perprocessed.tnco);
+    // The working multiplies by x as pper receives it (4 decimals), so that it gives bb by hand.
     w.pstr[6] = QStringLiteral("=(") + dz(quantity) + QStringLiteral(" / ") + dz(paintGravity) + QStringLiteral("):[(")
-        + dz(quantity) + QStringLiteral("/") + dz(roundedInverse(w.x)) + QStringLiteral(")/") + dz(curingGravity)
-        + QStringLiteral("]");
+        + dz(quantity) + QStringLiteral("*") + dz(w.x) + QStringLiteral(")/") + dz(curingGravity) + QStringLiteral("]");
     writeVolumes(w.pstr, w.aa, w.bb, w.cc);
     return w;
 }
@@ -202,10 +202,11 @@ RatioReportFeed VolumeRatio::newRatioReport(const HandOver& handOver, const Open
         // Thinner on the paint side, or none.
         const Figure thinnerVolume = thinner.dividedBy(g.paintThinner).value_or(Figure());
         feed.aa = g.paint.isZero() ? Figure() : (*p1qty.dividedBy(g.paint) + thinnerVolume).rounded(4);
-        feed.bb = quotient((p1qty + thinner) * x, g.curingAgent);
+        // With x as the working writes it (4 decimals), so that it gives bb by hand.
+        feed.bb = quotient((p1qty + thinner) * x.rounded(4), g.curingAgent);
         feed.pstr[6] = QStringLiteral("=[(") + dz(p1qty) + QStringLiteral(" / ") + dz(g.paint) + QStringLiteral(")+(")
             + dz(thinner) + QStringLiteral("/") + dz(g.paintThinner) + QStringLiteral(")]:{[(") + dz(p1qty)
-            + QStringLiteral("+") + dz(thinner) + QStringLiteral(")/") + dz(inverse) + QStringLiteral("]/")
+            + QStringLiteral("+") + dz(thinner) + QStringLiteral(")*") + dz(x) + QStringLiteral("]/")
             + dz(g.curingAgent) + QStringLiteral("}");
     } else {
         // Thinner on the curing agent side.

@@ -47,7 +47,8 @@ using MixccCall = std::function<bool(const core::Figure& newRatio, const core::F
 // The volume ratio of PU paint to PU curing agent from the weight ratio and the gravities,
 // the thinner for a wanted new volume ratio, and the reports of both with their working
 // texts pstr1 to pstr9. Texts write figures through deletezero; 1 / x when x is 0 has no
-// value and is written "INF".
+// value and is written "INF". A working (pstr7) writes the figures its volumes are computed
+// from: x to 4 decimals, as the server receives it, so that it gives pstr8 by hand.
 class VolumeRatio
 {
 public:

@@ -1,6 +1,10 @@
 #include "ModalScreen.h"
 
 #include "DialogFrame.h"
+#include "ScreenExit.h"
+
+#include <QAbstractButton>
+#include <QTimer>
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -33,10 +37,14 @@ void ModalScreen::keyPressEvent(QKeyEvent* event)
 
 void ModalScreen::closeEvent(QCloseEvent* event)
 {
-    if (m_closing || mayCloseNow())
+    if (m_closing || mayCloseNow()) {
         QDialog::closeEvent(event);
-    else
-        event->ignore();
+        return;
+    }
+    event->ignore();
+    // A close box that the window manager draws anyway does what the screen's way out does.
+    if (QAbstractButton* exit = ScreenExit::of(*this))
+        QTimer::singleShot(0, exit, &QAbstractButton::click);
 }
 
 void ModalScreen::paintEvent(QPaintEvent* event)

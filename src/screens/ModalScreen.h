@@ -5,8 +5,9 @@
 namespace pu::screens {
 
 // A modal screen or dialog without a close box: only its own buttons close it (done(),
-// accept(), reject()). The window system's close request is refused (unless mayCloseNow()
-// says that the run is ending) and Escape is ignored. A screen without a title bar draws its
+// accept(), reject()). The window system's close request (a close box that a window manager
+// draws anyway) is taken as a press of the screen's way out (ScreenExit), and goes through as
+// it is when mayCloseNow() says that the run is ending; Escape is ignored. A screen without a title bar draws its
 // own border, so that it stands out from the screen below it.
 class ModalScreen : public QDialog
 {

@@ -16,8 +16,12 @@ public:
     // The password as the login screen sends it: trimmed, in lower case.
     static QString sent(const QString& typed);
     // The password a new account keeps: sent(typed); nullopt when nothing is left after
-    // trimming, since such a password could never be told from an empty box.
+    // trimming, since such a password could never be told from an empty box, and when it is
+    // not typeable.
     static std::optional<QString> forNewAccount(const QString& typed);
+    // Whether the login's box can take every character of it: none is a control character
+    // (NUL, ESC, a tab or a line break inside the password).
+    static bool typeable(const QString& typed);
 };
 
 } // namespace pu::server

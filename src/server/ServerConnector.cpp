@@ -9,7 +9,7 @@ ServerConnector::Result ServerConnector::connect(const ServerLine& line, const Q
                                                  const QString& password, const QDir& workFolder)
 {
     if (line.kind == ServerLine::Kind::Embedded)
-        return EmbeddedCalcServer::connect(workFolder, account, password, LoginPace(), line.statementLimit);
+        return EmbeddedCalcServer::connect(workFolder, account, password, LoginPace::answering(), line.statementLimit);
     return OdbcCalcServer::connect(line, account, password);
 }
 

@@ -25,6 +25,9 @@ struct ServerLine
     // Every statement's time limit on this line: the ODBC query timeout on the ODBC peers,
     // the wait for the store's lock on the embedded server.
     std::chrono::seconds statementLimit = defaultStatementLimit;
+    // The ODBC driver's name as unixODBC registers it (odbcinst -q -d); empty for the kind's
+    // own: FreeTDS for SQL Server, PostgreSQL Unicode for PostgreSQL.
+    QString driver = QString();
 
     // A central line without a server leads nowhere: the ip table's empty line, which is
     // shown as not set and cannot be chosen.

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -76,10 +77,8 @@ FirstAccountDialog::FirstAccountDialog(QDir workFolder, QWidget* parent, server:
     auto* cancelButton = new screens::ScreenButton("cancel", this, screens::ScreenButton::Role::Exit, tr("Cancel"));
     connect(createButton, &QPushButton::clicked, this, &FirstAccountDialog::create);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    // Enter moves on from box to box and creates from the last one.
-    connect(m_account, &QLineEdit::returnPressed, m_password, [this] { m_password->setFocus(); });
-    connect(m_password, &QLineEdit::returnPressed, m_again, [this] { m_again->setFocus(); });
-    connect(m_again, &QLineEdit::returnPressed, this, &FirstAccountDialog::create);
+    for (QLineEdit* box : {m_account, m_password, m_again})
+        connect(box, &QLineEdit::returnPressed, this, &FirstAccountDialog::enter);
 
     auto* form = new QFormLayout;
     form->addRow(tr("Account"), m_account);
@@ -101,6 +100,27 @@ FirstAccountDialog::FirstAccountDialog(QDir workFolder, QWidget* parent, server:
     layout->addLayout(buttons);
     setMinimumWidth(420);
     m_account->setFocus();
+}
+
+void FirstAccountDialog::keyPressEvent(QKeyEvent* event)
+{
+    // The language box lets Enter through to the dialog.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        enter();
+        return;
+    }
+    ModalScreen::keyPressEvent(event);
+}
+
+void FirstAccountDialog::enter()
+{
+    for (QLineEdit* box : {m_account, m_password, m_again}) {
+        if (box->text().isEmpty()) {
+            box->setFocus();
+            return;
+        }
+    }
+    create();
 }
 
 void FirstAccountDialog::refuse(const QString& text, QLineEdit* focus)

@@ -17,7 +17,8 @@ namespace pu::shell {
 // and the same again (shown as '#'), language (English or Chinese), Create and Cancel. Create
 // makes the account through the embedded server with the code pu-admin uses, so the same rules hold
 // (LoginPassword); what is refused is said in `problem` and the dialog stays open. Cancel
-// goes on without an account.
+// goes on without an account. Enter, in any box or on the language, creates once the account
+// and both passwords are filled, and otherwise moves to the first of them still empty.
 class FirstAccountDialog : public screens::ModalScreen
 {
     Q_OBJECT
@@ -29,7 +30,11 @@ public:
     // The stored name of the account made; empty until Create succeeds.
     const QString& createdAccount() const { return m_created; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void enter();
     void create();
     void refuse(const QString& text, QLineEdit* focus);
 

@@ -3,6 +3,7 @@
 #include "screens/ScreenButton.h"
 
 #include "LoginPicture.h"
+#include "LoginWait.h"
 #include "SqlConnectErrorDialog.h"
 #include "TypeAheadWait.h"
 #include "screens/RunState.h"
@@ -110,9 +111,16 @@ LoginScreen::LoginScreen(screens::RunState& state, std::array<ServerLine, 2> lin
     QFont small = lineNote->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     lineNote->setFont(small);
+    auto* waitNote = new QLabel(this);
+    waitNote->setObjectName(QStringLiteral("waitNote"));
+    waitNote->setWordWrap(true);
+    waitNote->setMaximumWidth(320);
+    waitNote->hide();
 
     auto* loginButton = new screens::ScreenButton("Command2", this, screens::ScreenButton::Role::Confirm, tr("Login"));
     auto* exitButton = new screens::ScreenButton("Command1", this, screens::ScreenButton::Role::Exit, tr("Exit"));
+    m_wait = new LoginWait(
+        loginButton, waitNote, [this] { login(); }, this);
     connect(loginButton, &QPushButton::clicked, this, &LoginScreen::login);
     // Enter moves from the account to the password, and logs in from the password.
     connect(m_uid, &QLineEdit::returnPressed, m_pwd, [this] { m_pwd->setFocus(); });
@@ -133,6 +141,7 @@ LoginScreen::LoginScreen(screens::RunState& state, std::array<ServerLine, 2> lin
     buttons->addWidget(loginButton);
     buttons->addWidget(exitButton);
     form->addLayout(buttons, 4, 0, 1, 2);
+    form->addWidget(waitNote, 5, 0, 1, 2);
     m_uid->setMinimumWidth(180);
     lineNote->setMaximumWidth(320);
 
@@ -174,7 +183,7 @@ void LoginScreen::choose(int line)
 
 void LoginScreen::login()
 {
-    if (m_ending)
+    if (m_ending || m_wait->running())
         return;
     m_state.xConn.reset();
     m_pwd->setText(m_pwd->text().toLower());
@@ -189,6 +198,10 @@ void LoginScreen::login()
     trimmed.database = line.database.trimmed();
     ServerConnector::Result connection
         = m_connect(trimmed, m_uid->text().trimmed(), server::LoginPassword::sent(m_pwd->text()), m_state.workFolder());
+    if (connection.retryIn.count() > 0) {
+        m_wait->start(connection.retryIn);
+        return;
+    }
     if (!connection.server) {
         SqlConnectErrorDialog error(connection.error, this);
         m_state.prompter().exec(error);

@@ -19,10 +19,14 @@ class RunState;
 
 namespace pu::shell {
 
+class LoginWait;
+
 // The login screen "password": account (uid, upper-cased, at most 10 characters), password
 // (pwd, shown as '#'), the server line (option group server: Option1 "Line1", Option2
 // "Line2"; an empty line is disabled and explained in lineNote), Command2 "Login" and
-// Command1 "Exit". A successful login leaves the connection
+// Command1 "Exit". When the account's wrong passwords ask for a wait first, the screen waits
+// without blocking (LoginWait, its note in waitNote) and then logs in. A successful login
+// leaves the connection
 // in RunState::xConn with the login record written and the language set; the caller then
 // opens the main menu.
 class LoginScreen : public screens::ModalScreen
@@ -75,6 +79,7 @@ private:
     bool m_ending = false;
     QLineEdit* m_uid;
     QLineEdit* m_pwd;
+    LoginWait* m_wait;
     std::array<QRadioButton*, 2> m_options{};
 };
 

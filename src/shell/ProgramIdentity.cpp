@@ -13,7 +13,6 @@ const char* ProgramIdentity::iconResource() { return ":/icons/pu-balance.svg"; }
 
 void ProgramIdentity::apply()
 {
-    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(displayName()));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(appId()));
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(iconResource())));
 }

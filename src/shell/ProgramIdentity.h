@@ -2,13 +2,15 @@
 
 namespace pu::shell {
 
-// What the desktop shows for the program: its name in the taskbar and window switcher (the
-// application display name, which leaves every window's own title as it is), its icon, and
-// the launcher entry it belongs to. The display name is the end of the main menu's caption,
-// so that caption is shown unchanged.
+// What the desktop shows for the program: its icon, and the launcher entry it belongs to
+// (desktopFileName, with the window class pu-balance that the entry names), from which the
+// taskbar and the window switcher take the program's name. No application display name is
+// set: Qt would append it to every window's title ("note — PU Equivalent Balancing
+// Calculation"), and the titles are the screens' own.
 class ProgramIdentity
 {
 public:
+    // The program's name, as the launcher entry and the main menu's caption give it.
     static const char* displayName();
     // The AppStream id, also the name of the installed launcher entry and icon.
     static const char* appId();

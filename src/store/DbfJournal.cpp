@@ -5,6 +5,9 @@
 #include <QCryptographicHash>
 #include <QFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace pu::store {
 
 namespace {
@@ -38,14 +41,20 @@ bool DbfJournal::write(const QString& path) const
     for (std::uint32_t index : flagged)
         put(body, index);
     body.append(QCryptographicHash::hash(body, QCryptographicHash::Sha256));
-    return FileSync::writeWhole(path, body);
+    return FileSync::createWhole(path, body);
 }
 
 std::optional<DbfJournal> DbfJournal::read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A link in the journal's place is no journal of ours: it is never followed.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
     const QByteArray data = file.readAll();
     constexpr qsizetype kFixed = 4 + 5 * 4;
     constexpr qsizetype kHash = 32;

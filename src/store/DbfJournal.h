@@ -22,7 +22,8 @@ struct DbfJournal
 
     static QString pathFor(const QString& table) { return table + QStringLiteral("-journal"); }
 
-    // Written and synced before the table is touched; false when the system refused.
+    // Written and synced before the table is touched, under a name that must be free; false
+    // when the system refused (and then no file is left).
     bool write(const QString& path) const;
     // nullopt when there is none, or when it was cut off while being written (and so the table
     // was never touched).

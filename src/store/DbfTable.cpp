@@ -167,7 +167,7 @@ StoreStatus DbfTable::lockChange(bool exclusive) const
     const QString journal = DbfJournal::pathFor(m_path);
     for (;;) {
         // A journal left by a change that was cut off is dealt with before anything is read.
-        if (!exclusive && QFile::exists(journal)) {
+        if (!exclusive && FileSync::taken(journal)) {
             if (!FileLock::lock(m_fd.get(), FileLock::Byte::Change, FileLock::Mode::Exclusive, kChangeWaitMs))
                 return error(StoreError::Kind::InUse);
             StoreStatus failed = recover();
@@ -180,7 +180,7 @@ StoreStatus DbfTable::lockChange(bool exclusive) const
             return error(StoreError::Kind::InUse);
         if (exclusive)
             return recover();
-        if (!QFile::exists(journal))
+        if (!FileSync::taken(journal))
             return std::nullopt;
         unlockChange();
     }
@@ -191,7 +191,7 @@ void DbfTable::unlockChange() const { FileLock::tryLock(m_fd.get(), FileLock::By
 StoreStatus DbfTable::recover() const
 {
     const QString journalPath = DbfJournal::pathFor(m_path);
-    if (!QFile::exists(journalPath))
+    if (!FileSync::taken(journalPath))
         return std::nullopt;
     if (const std::optional<DbfJournal> journal = DbfJournal::read(journalPath)) {
         StoreResult<DbfHeader> header = DbfHeader::read(m_fd.get(), m_path);
@@ -340,8 +340,11 @@ StoreStatus DbfTable::compact()
     struct stat info
     { };
     ::fstat(m_fd.get(), &info);
-    UniqueFd target(
-        ::open(nativePath(temporary).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, info.st_mode & 07777));
+    // The copy is a new file: whatever has its name (a copy left by a cut-off compaction, or a
+    // link planted in a shared folder) is removed, never followed or written through.
+    if (::unlink(nativePath(temporary).constData()) != 0 && errno != ENOENT)
+        return error(StoreError::Kind::IoFailed, FileSync::lastError());
+    UniqueFd target(FileSync::createNew(temporary, int(info.st_mode & 07777)));
     if (!target)
         return error(StoreError::Kind::IoFailed, FileSync::lastError());
     // The unfinished copy goes unless it took the table's name.

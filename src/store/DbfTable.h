@@ -22,7 +22,8 @@ namespace pu::store {
 //    then moves the header's record count over them (the commit point), then flags the old
 //    rows and removes the journal. Whoever next finds the journal finishes the change when the
 //    count was moved and undoes it (cuts the appended bytes off) when it was not.
-//  - compact() writes the live rows into <file>-compact and renames it over the table.
+//  - compact() writes the live rows into a new file <file>-compact and renames it over the
+//    table. Neither the journal nor the copy follows or reuses a file or link of that name.
 // The file is a valid dBASE table at every commit point. Its way of being open is an OS lock
 // (see FileLock) that another running copy of the program sees; the lock is taken on the new
 // file before the rename, so it follows the table.

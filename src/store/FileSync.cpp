@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pu::store {
@@ -24,14 +25,33 @@ bool FileSync::writeAt(int fd, const char* data, qsizetype size, qint64 offset)
     return true;
 }
 
-bool FileSync::writeWhole(const QString& path, const QByteArray& bytes)
+int FileSync::createNew(const QString& path, int mode)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    return ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+}
+
+bool FileSync::createWhole(const QString& path, const QByteArray& bytes)
+{
+    const int fd = createNew(path, 0666);
     if (fd < 0)
         return false;
     const bool written = writeAt(fd, bytes.constData(), bytes.size(), 0) && ::fdatasync(fd) == 0;
+    const int reason = errno;
     ::close(fd);
-    return written && syncFolderOf(path);
+    if (!written) {
+        // Nothing may stay behind that a later reader takes for a note cut off while written.
+        ::unlink(QFile::encodeName(path).constData());
+        errno = reason;
+        return false;
+    }
+    return syncFolderOf(path);
+}
+
+bool FileSync::taken(const QString& path)
+{
+    struct stat info
+    { };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
 bool FileSync::syncFolderOf(const QString& path)

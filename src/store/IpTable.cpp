@@ -17,6 +17,7 @@ constexpr QByteArrayView kDatabase = "DATABASE";
 constexpr QByteArrayView kDefault = "DEFAULT";
 constexpr QByteArrayView kKind = "KIND";
 constexpr QByteArrayView kTimeout = "TIMEOUT";
+constexpr QByteArrayView kDriver = "DRIVER";
 
 QString kindText(ServerLine::Kind kind)
 {
@@ -77,6 +78,13 @@ StoreStatus writeLine(DbfRecordBuilder& row, const DbfLayout& layout, const Serv
         return failed;
     if (StoreStatus failed = row.setText(kDatabase, database))
         return failed;
+    const QString driver = empty || embedded ? QString() : line.driver.trimmed();
+    if (layout.find(kDriver)) {
+        if (StoreStatus failed = row.setText(kDriver, driver))
+            return failed;
+    } else if (!driver.isEmpty()) {
+        return missingField(file, kDriver); // an older table knows the kinds' own drivers only
+    }
     if (!layout.find(kKind)) {
         // An older table knows SQL Server lines only.
         if (empty || line.kind == ServerLine::Kind::SqlServer)
@@ -95,10 +103,10 @@ QString IpTable::path() const { return m_folder.filePath(QStringLiteral("ip.dbf"
 std::vector<DbfField> IpTable::fields()
 {
     // Wide enough for a host name with a port and for Chinese database names. New files hold
-    // TIMEOUT 0: the default limit until an administrator sets one.
+    // TIMEOUT 0: the default limit until an administrator sets one; and a blank DRIVER.
     return {
         {"SERVER", 'C', 100, 0, 0}, {"DATABASE", 'C', 80, 0, 0}, {"DEFAULT", 'N', 1, 0, 0},
-        {"KIND", 'C', 10, 0, 0},    {"TIMEOUT", 'N', 3, 0, 0},
+        {"KIND", 'C', 10, 0, 0},    {"TIMEOUT", 'N', 3, 0, 0},   {"DRIVER", 'C', 60, 0, 0},
     };
 }
 
@@ -150,6 +158,7 @@ StoreResult<IpLines> IpTable::read() const
     const DbfField* defaultLine = layout.find(kDefault);
     const DbfField* kind = layout.find(kKind);
     const DbfField* timeout = layout.find(kTimeout);
+    const DbfField* driver = layout.find(kDriver);
     for (auto [field, name] : {std::pair{server, kServer}, {database, kDatabase}, {defaultLine, kDefault}}) {
         if (!field)
             return missingField(path(), name);
@@ -173,6 +182,8 @@ StoreResult<IpLines> IpTable::read() const
             }
             line.kind = *lineKind;
         }
+        if (driver && line.kind != ServerLine::Kind::Embedded)
+            line.driver = record.text(*driver).trimmed();
         if (line.kind == ServerLine::Kind::SqlServer && line.server.trimmed() == kOldPlaceholder) {
             line.server.clear();
             line.database.clear();

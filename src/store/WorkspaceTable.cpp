@@ -19,7 +19,12 @@ std::vector<DbfField> WorkspaceTable::fields()
 
 StoreResult<std::unique_ptr<WorkspaceTable>> WorkspaceTable::open(const QDir& folder, DbfTable::Access access)
 {
-    StoreResult<std::unique_ptr<SavedTable>> saved = SavedTable::open(folder.filePath(fileName()), access, fields());
+    return openFile(folder.filePath(fileName()), access);
+}
+
+StoreResult<std::unique_ptr<WorkspaceTable>> WorkspaceTable::openFile(const QString& path, DbfTable::Access access)
+{
+    StoreResult<std::unique_ptr<SavedTable>> saved = SavedTable::open(path, access, fields());
     if (!saved)
         return saved.error();
     return std::unique_ptr<WorkspaceTable>(new WorkspaceTable(std::move(saved.value())));

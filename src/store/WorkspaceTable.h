@@ -18,6 +18,8 @@ class WorkspaceTable
 public:
     // Opens t05.dbf in the folder, creating it empty when missing.
     static StoreResult<std::unique_ptr<WorkspaceTable>> open(const QDir& folder, DbfTable::Access access);
+    // A table of the same form under another name (created empty when missing).
+    static StoreResult<std::unique_ptr<WorkspaceTable>> openFile(const QString& path, DbfTable::Access access);
     static QString fileName() { return QStringLiteral("t05.dbf"); }
     static std::vector<DbfField> fields();
 

@@ -72,7 +72,7 @@ void TestRatioReportFeed::volumeReports()
     };
     const QString original = text(ReportLayout::MixEnVm, *VolumeRatio::originalReport(h, o, g, pper));
     for (const char* shown :
-         {"Original Volume Ratio", "=(100 / 1.2):[(100/1.3356)/1]", "=83.3333 : 74.87", "=1.113 : 1"})
+         {"Original Volume Ratio", "=(100 / 1.2):[(100*0.7487)/1]", "=83.3333 : 74.87", "=1.113 : 1"})
         QVERIFY2(original.contains(QString::fromUtf8(shown)), shown);
 
     const QString newRatio = text(ReportLayout::MixEnVm, VolumeRatio::newRatioReport(h, o, g, f("1"), f("4.9155")));

@@ -489,7 +489,7 @@ void TestRatioScreens::volumeRatio()
                 click(volume, "R1");
                 QVERIFY(screen.lastReport());
                 const auto& pstr = screen.lastReport()->values.pstr;
-                QCOMPARE(pstr[6], "=(100 / 1.2):[(100/1.3356)/1]");
+                QCOMPARE(pstr[6], "=(100 / 1.2):[(100*0.7487)/1]");
                 QCOMPARE(pstr[7], "=83.3333 : 74.87");
                 QCOMPARE(pstr[8], "=1.113 : 1");
                 QCOMPARE(screen.lastReport()->values.chkok, "");

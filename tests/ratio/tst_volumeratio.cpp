@@ -75,7 +75,7 @@ void TestVolumeRatio::startOfThePath()
     QCOMPARE(server.calls, QStringList{"pper 0 0 0.7487 0"});
     QCOMPARE(dz(w->x), QStringLiteral("0.7487"));
     QVERIFY(w->aa.isZero() && w->bb.isZero() && w->cc.isZero());
-    QCOMPARE(w->pstr[6], QStringLiteral("=(0 / 0):[(0/1.3356)/0]"));
+    QCOMPARE(w->pstr[6], QStringLiteral("=(0 / 0):[(0*0.7487)/0]"));
 }
 
 void TestVolumeRatio::opening()
@@ -144,7 +144,7 @@ void TestVolumeRatio::newRatioReport_data()
         << QStringList{"1*[(4200/56100)*79.3159]=10 * X",
                        "=1 : 0.5938",
                        "=1.6841 :  1",
-                       "=[(100 / 1.2)+(26.0782/0.9)]:{[(100+26.0782)/1.6841]/1}",
+                       "=[(100 / 1.2)+(26.0782/0.9)]:{[(100+26.0782)*0.5938]/1}",
                        "=112.3091 : 74.8652",
                        "=1.5002 : 1"}
         << true;
@@ -168,7 +168,7 @@ void TestVolumeRatio::newRatioReport_data()
         << QStringList{"1*[(4200/56100)*100]=10 * X",
                        "=1 : 0.7487",
                        "=1.3356 :  1",
-                       "=[(100 / 1.2)+(0/0.9)]:{[(100+0)/1.3356]/1}",
+                       "=[(100 / 1.2)+(0/0.9)]:{[(100+0)*0.7487]/1}",
                        "=83.3333 : 74.87",
                        "=1.113 : 1"}
         << true;
@@ -181,7 +181,7 @@ void TestVolumeRatio::newRatioReport_data()
         << QStringList{"1*[(4200/56100)*100]=10 * X",
                        "=1 : 0.7487",
                        "=1.3356 :  1",
-                       "=[(100 / 1.2)+(0/0.9)]:{[(100+0)/1.3356]/1}",
+                       "=[(100 / 1.2)+(0/0.9)]:{[(100+0)*0.7487]/1}",
                        "=83.3333 : 74.87",
                        "=1.113 : 1"}
         << false;
@@ -237,7 +237,7 @@ void TestVolumeRatio::originalReport()
                                       "=1 : 0.7487",
                                       "=1.3356 :  1",
                                       "Clear coat : Hardener",
-                                      "=(100 / 1.2):[(100/1.3356)/1]",
+                                      "=(100 / 1.2):[(100*0.7487)/1]",
                                       "=83.3333 : 74.87",
                                       "=1.113 : 1"};
     QCOMPARE(feed->pstr, pstr);
@@ -319,7 +319,7 @@ void TestVolumeRatio::notComputable()
     QVERIFY(feed->aa.isZero() && feed->bb.isZero() && feed->cc.isZero());
     QCOMPARE(feed->ccc1, 3);
     QCOMPARE(feed->pstr[4], QStringLiteral("=INF :  1"));
-    QCOMPARE(feed->pstr[6], QStringLiteral("=(100 / 1.2):[(100/INF)/1]"));
+    QCOMPARE(feed->pstr[6], QStringLiteral("=(100 / 1.2):[(100*0)/1]"));
     QCOMPARE(feed->pstr[8], QStringLiteral("=0 : 1"));
 }
 
@@ -342,7 +342,7 @@ void TestVolumeRatio::noOriginalRatio()
     QCOMPARE(entry->suggest, std::optional<Thinner>(Thinner{Product::Resin, Figure()}));
     const RatioReportFeed feed = VolumeRatio::newRatioReport(h, o, gravities(), f("1.5"), Figure());
     QCOMPARE(feed.newPrint.size(), size_t(2));
-    QCOMPARE(feed.pstr[6], QStringLiteral("=[(100 / 1.2)+(0/0.9)]:{[(100+0)/INF]/1}"));
+    QCOMPARE(feed.pstr[6], QStringLiteral("=[(100 / 1.2)+(0/0.9)]:{[(100+0)*0]/1}"));
     QVERIFY(feed.cc.isZero());
     QVERIFY(!feed.passed);
 }

@@ -222,7 +222,7 @@ ReportInput ReportFixtures::newVolumeRatio(bool chinese)
         QStringLiteral("=1 : 0.5938"),
         QStringLiteral("=1.6841 :  1"),
         chinese ? QStringLiteral("%1之体积比").arg(names) : names,
-        QStringLiteral("=[(100 / 1.2)+(26.0782/0.9)]:{[(100+26.0782)/1.6841]/1}"),
+        QStringLiteral("=[(100 / 1.2)+(26.0782/0.9)]:{[(100+26.0782)*0.5938]/1}"),
         QStringLiteral("=112.3091 : 74.8652"),
         QStringLiteral("=1.5002 : 1"),
     };

@@ -19,54 +19,82 @@ private slots:
         QTest::addColumn<QString>("account");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("driver");
 
         QTest::newRow("postgres with port")
             << ServerLine::Kind::PostgreSql << " db.local,5433 "
             << " ALICE "
             << "secret "
             << "DRIVER={PostgreSQL Unicode};PWD={secret};"
-               "pqopt={host='db.local' port='5433' dbname='pu' user='ALICE' connect_timeout='10'};CommLog=0;Debug=0;";
+               "pqopt={host='db.local' port='5433' dbname='pu' user='ALICE' connect_timeout='10'};CommLog=0;Debug=0;"
+            << QString();
         QTest::newRow("sql server without port")
             << ServerLine::Kind::SqlServer << "db.local"
             << "ALICE"
             << "secret"
             << "DRIVER={FreeTDS};SERVER={db.local};DATABASE={pu};UID={ALICE};PWD={secret};"
-               "TDS_Version=7.4;ClientCharset=UTF-8;";
+               "TDS_Version=7.4;ClientCharset=UTF-8;"
+            << QString();
         QTest::newRow("sql server port")
             << ServerLine::Kind::SqlServer << "10.0.0.5, 1433"
             << "ALICE"
             << "secret"
             << "DRIVER={FreeTDS};SERVER={10.0.0.5};Port={1433};DATABASE={pu};UID={ALICE};PWD={secret};"
-               "TDS_Version=7.4;ClientCharset=UTF-8;";
+               "TDS_Version=7.4;ClientCharset=UTF-8;"
+            << QString();
         QTest::newRow("semicolons and braces stay one value")
             << ServerLine::Kind::SqlServer << "h"
             << "A;B{C}"
             << "p;w}d{=x"
             << "DRIVER={FreeTDS};SERVER={h};DATABASE={pu};UID={A;B{C}}};PWD={p;w}}d{=x};"
-               "TDS_Version=7.4;ClientCharset=UTF-8;";
+               "TDS_Version=7.4;ClientCharset=UTF-8;"
+            << QString();
         QTest::newRow("libpq quotes, backslashes and braces stay one value")
             << ServerLine::Kind::PostgreSql << "h"
             << "O'B\\{C}"
             << "p;w}d"
             << "DRIVER={PostgreSQL Unicode};PWD={p;w}}d};"
-               "pqopt={host='h' dbname='pu' user='O\\'B\\\\{C}}' connect_timeout='10'};CommLog=0;Debug=0;";
+               "pqopt={host='h' dbname='pu' user='O\\'B\\\\{C}}' connect_timeout='10'};CommLog=0;Debug=0;"
+            << QString();
         QTest::newRow("an option look-alike stays inside the user")
             << ServerLine::Kind::PostgreSql << "h"
             << "A' host='evil"
             << "p"
             << "DRIVER={PostgreSQL Unicode};PWD={p};"
-               "pqopt={host='h' dbname='pu' user='A\\' host=\\'evil' connect_timeout='10'};CommLog=0;Debug=0;";
+               "pqopt={host='h' dbname='pu' user='A\\' host=\\'evil' connect_timeout='10'};CommLog=0;Debug=0;"
+            << QString();
+        QTest::newRow("Microsoft's driver, port after a comma")
+            << ServerLine::Kind::SqlServer << "db.local, 1433"
+            << "ALICE"
+            << "secret"
+            << "DRIVER={ODBC Driver 18 for SQL Server};SERVER={db.local,1433};DATABASE={pu};UID={ALICE};"
+               "PWD={secret};Encrypt=yes;TrustServerCertificate=no;"
+            << " ODBC Driver 18 for SQL Server ";
+        QTest::newRow("a driver name with a brace stays one value")
+            << ServerLine::Kind::SqlServer << "h"
+            << "A"
+            << "p"
+            << "DRIVER={My}};Driver};SERVER={h};DATABASE={pu};UID={A};PWD={p};Encrypt=yes;TrustServerCertificate=no;"
+            << "My};Driver";
+        QTest::newRow("FreeTDS named as such")
+            << ServerLine::Kind::SqlServer << "h"
+            << "A"
+            << "p"
+            << "DRIVER={FreeTDS};SERVER={h};DATABASE={pu};UID={A};PWD={p};TDS_Version=7.4;ClientCharset=UTF-8;"
+            << "freetds";
     }
 
     void build()
     {
+        QFETCH(QString, driver);
         QFETCH(ServerLine::Kind, kind);
         QFETCH(QString, server);
         QFETCH(QString, account);
         QFETCH(QString, password);
         QFETCH(QString, expected);
-        const ServerLine line{kind, server, QStringLiteral(" pu ")};
-        QCOMPARE(OdbcConnectionString::build(ServerDialect::forKind(kind), line, account, password), expected);
+        ServerLine line{kind, server, QStringLiteral(" pu ")};
+        line.driver = driver;
+        QCOMPARE(OdbcConnectionString::build(ServerDialect::forLine(line), line, account, password), expected);
     }
 
     void scrubbed_data()

@@ -1,6 +1,7 @@
 #include "TestBackends.h"
 
 #include "server/LoginPassword.h"
+#include "server/QuietOdbcDrivers.h"
 #include "server/ServerConnector.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <iostream>
@@ -33,6 +35,10 @@ QString testServerFact(const char* key)
 // The child's part: one session through the program's connector, then the end of the process.
 int oneSession(const QString& account, const QString& password)
 {
+    // As the program starts.
+    QuietOdbcDrivers drivers;
+    if (const std::optional<QString> failed = drivers.install())
+        std::cout << "no driver list of its own: " << failed->toStdString() << std::endl;
     ServerLine line;
     line.kind = ServerLine::Kind::PostgreSql;
     line.server = QStringLiteral("%1,%2").arg(testServerFact("host"), testServerFact("port"));
@@ -79,7 +85,10 @@ private slots:
         const QString account = TestBackend::freshAccount();
         const QString typed = QStringLiteral("  Two Words ");
         QProcess admin;
-        admin.setWorkingDirectory(QDir::tempPath());
+        const QTemporaryDir work;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PU_BALANCE_HOME"), work.path());
+        admin.setProcessEnvironment(environment);
         admin.start(QStringLiteral(PU_ADMIN_PROGRAM), {QStringLiteral("postgres-account")});
         admin.write(QStringLiteral("%1\n%2\n%2\n1\n").arg(account.toLower(), typed).toUtf8());
         admin.closeWriteChannel();
@@ -141,31 +150,58 @@ private slots:
         QVERIFY(server->accountRow().ok()); // the connection works without its text
     }
 
-    // psqlODBC writes /tmp/psqlodbc_<program>_<user><pid>.log when its CommLog is on; a whole
-    // run of a process, to its end, leaves none.
+    // psqlODBC writes /tmp/psqlodbc_<program>_<user><pid>.log when its CommLog is on, and a
+    // mylog_*.log with the connection string, password included, when its Debug is on; both
+    // switches come from its entry in the system's odbcinst.ini (here a scratch one, named by
+    // ODBCSYSINI, registered as Debian does and with Debug on). A whole run of a process, to
+    // its end, leaves no log, and the system's file is not changed.
+    void sessionLeavesNoDriverLog_data()
+    {
+        QTest::addColumn<QString>("switches");
+        QTest::newRow("Debian's registration") << "Debug\t\t= 0\nCommLog\t\t= 1\n";
+        QTest::newRow("debug log on") << "Debug = 1\ncommlog=1\n";
+    }
     void sessionLeavesNoDriverLog()
     {
+        QFETCH(QString, switches);
+        QTemporaryDir system;
+        const QString registered = QStringLiteral("[PostgreSQL ANSI]\nDriver = psqlodbca.so\n%1\n"
+                                                  "[PostgreSQL Unicode]\nDescription = PostgreSQL ODBC driver\n"
+                                                  "Driver = psqlodbcw.so\n%1\n"
+                                                  "[FreeTDS]\nDriver=libtdsodbc.so\n")
+                                       .arg(switches);
+        QFile ini(system.filePath(QStringLiteral("odbcinst.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(registered.toUtf8());
+        ini.close();
+
         const QString account = TestBackend::freshAccount();
         const QString password = randomPassword();
         QVERIFY(m_backend->createAccount(account, password));
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ODBCSYSINI"), system.path());
+        child.setProcessEnvironment(environment);
         child.start(m_program, {QStringLiteral("--one-session"), account, password});
         QVERIFY(child.waitForStarted());
         const QString pid = QString::number(child.processId());
         QVERIFY(child.waitForFinished(30000));
         QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("done"));
         const QStringList logs
-            = QDir(QStringLiteral("/tmp")).entryList({QStringLiteral("psqlodbc_*%1.log").arg(pid)}, QDir::Files);
+            = QDir(QStringLiteral("/tmp"))
+                  .entryList({QStringLiteral("psqlodbc_*%1.log").arg(pid), QStringLiteral("mylog_*%1.log").arg(pid)},
+                             QDir::Files);
         QStringList ours;
         for (const QString& name : logs) {
-            if (name.startsWith(QStringLiteral("psqlodbc_tst_PostgresSecrets_")))
+            if (name.contains(QStringLiteral("_tst_PostgresSecrets_")))
                 ours << name;
         }
-        QVERIFY2(ours.isEmpty(),
-                 qPrintable(QStringLiteral("%1: psqlODBC's CommLog is on in odbcinst.ini "
-                                           "(scripts/install-deps.sh switches it off)")
-                                .arg(ours.join(u' '))));
+        for (const QString& name : ours)
+            QFile::remove(QDir(QStringLiteral("/tmp")).filePath(name));
+        QVERIFY2(ours.isEmpty(), qPrintable(ours.join(u' ')));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(ini.readAll()), registered);
     }
 
     void testServerFactsAreTheOwnersAlone()

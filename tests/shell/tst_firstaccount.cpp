@@ -52,6 +52,8 @@ private slots:
     void firstStartMakesTheAccountAndLogsIn();
     void refusedEntriesKeepTheDialog_data();
     void refusedEntriesKeepTheDialog();
+    void enterCreatesFromAnyBox_data();
+    void enterCreatesFromAnyBox();
     void noDialogWhenNotNeeded_data();
     void noDialogWhenNotNeeded();
 };
@@ -127,6 +129,53 @@ void TestFirstAccount::refusedEntriesKeepTheDialog_data()
                                           << "pw"
                                           << "BOB exists already"
                                           << "account";
+}
+
+void TestFirstAccount::enterCreatesFromAnyBox_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("focusAfter"); // empty: the account was made
+    QTest::newRow("account") << "account"
+                             << "pw" << QString();
+    QTest::newRow("password") << "password"
+                              << "pw" << QString();
+    QTest::newRow("again") << "again"
+                           << "pw" << QString();
+    QTest::newRow("language") << "language"
+                              << "pw" << QString();
+    QTest::newRow("a password still empty") << "account" << QString() << "password";
+}
+
+// Enter creates from wherever the focus is once the boxes are filled; before that it goes to
+// the first empty box.
+void TestFirstAccount::enterCreatesFromAnyBox()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, password);
+    QFETCH(QString, focusAfter);
+    QTemporaryDir folder;
+    FirstAccountDialog dialog(QDir(folder.path()), nullptr, EmbeddedServer::HashCost::Cheapest);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    typeInto(dialog, "account", QStringLiteral("ann"));
+    if (!password.isEmpty()) {
+        typeInto(dialog, "password", password);
+        typeInto(dialog, "again", password);
+    }
+    auto* box = dialog.findChild<QWidget*>(from);
+    QTest::mouseClick(box, Qt::LeftButton);
+    if (from == u"language")
+        QTest::keyClick(box, Qt::Key_Escape); // the click opened its list
+    QCOMPARE(dialog.focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_Return);
+    if (focusAfter.isEmpty()) {
+        QCOMPARE(dialog.createdAccount(), QStringLiteral("ANN"));
+        QVERIFY(!dialog.isVisible());
+    } else {
+        QVERIFY(dialog.createdAccount().isEmpty());
+        QCOMPARE(dialog.focusWidget()->objectName(), focusAfter);
+    }
 }
 
 void TestFirstAccount::refusedEntriesKeepTheDialog()

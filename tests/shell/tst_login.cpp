@@ -5,6 +5,8 @@
 
 #include "screens/CalculatorRegistry.h"
 #include "screens/RunState.h"
+#include "server/embedded/EmbeddedAccounts.h"
+#include "server/embedded/PasswordHasher.h"
 #include "shell/LoginScreen.h"
 #include "shell/StartUp.h"
 #include "store/IpTable.h"
@@ -97,6 +99,8 @@ private Q_SLOTS:
     void accountRules_data();
     void accountRules();
     void waitIsEndedByAKeyButNotByTypeAhead();
+    void wrongPasswordWaitKeepsTheWindowAlive_data();
+    void wrongPasswordWaitKeepsTheWindowAlive();
     void chosenLineIsTheNextDefault();
     void emptyLineCannotBeChosen_data();
     void emptyLineCannotBeChosen();
@@ -289,6 +293,65 @@ void TestLogin::waitIsEndedByAKeyButNotByTypeAhead()
     again.login();
     QVERIFY2(timer.elapsed() < 800, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(again.outcome(), LoginScreen::Outcome::LoggedIn);
+}
+
+void TestLogin::wrongPasswordWaitKeepsTheWindowAlive_data()
+{
+    QTest::addColumn<bool>("exitDuringTheWait");
+    QTest::newRow("Exit during the wait") << true;
+    QTest::newRow("the wait ends in the login") << false;
+}
+
+// After a wrong password the embedded server's next login waits (0.5 s, then longer): the
+// window waits with it, the Login button disabled and a line saying how long, and Exit
+// answers at once.
+void TestLogin::wrongPasswordWaitKeepsTheWindowAlive()
+{
+    QFETCH(bool, exitDuringTheWait);
+    QTemporaryDir work;
+    QCOMPARE(EmbeddedAccounts::create(QDir(work.path()), QStringLiteral("ALICE"), QStringLiteral("secret"), 0,
+                                      PasswordHasher(PasswordHasher::Limits{1, 8192})),
+             EmbeddedAccounts::Created);
+    ScriptedPrompter prompter;
+    RunState state(prompter, QDir(work.path()));
+    const std::array<ServerLine, 2> embedded{ServerLine{ServerLine::Kind::Embedded, {}, {}}, ServerLine{}};
+    LoginScreen screen(state, embedded, 1, {}, &ServerConnector::connect, nullptr, std::chrono::milliseconds(0));
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    typeInto(screen, "uid", QStringLiteral("alice"));
+    typeInto(screen, "pwd", QStringLiteral("wrong"));
+    prompter.onNextDialog([](QDialog& dialog) { pressKeys(dialog, QKeySequence(QStringLiteral("Ctrl+Q"))); });
+    click(screen, "Command2"); // the first wrong password is answered at once
+    QCOMPARE(prompter.shown().size(), 1);
+
+    auto* pwd = screen.findChild<QLineEdit*>(QStringLiteral("pwd"));
+    pwd->clear();
+    typeInto(screen, "pwd", QStringLiteral("secret"));
+    auto* login = screen.findChild<QAbstractButton*>(QStringLiteral("Command2"));
+    auto* note = screen.findChild<QLabel*>(QStringLiteral("waitNote"));
+    click(screen, "Command2");
+    // The click has returned while the wait runs.
+    QVERIFY(!login->isEnabled());
+    QVERIFY(note->isVisible());
+    QVERIFY2(note->text().contains(QStringLiteral("in 1 s")), qPrintable(note->text()));
+    QVERIFY(!state.xConn);
+    QTest::keyClick(pwd, Qt::Key_Return); // Enter does not start a second login
+    QVERIFY(!state.xConn);
+    QCOMPARE(prompter.shown().size(), 1);
+
+    if (exitDuringTheWait) {
+        click(screen, "Command1");
+        QCOMPARE(screen.outcome(), LoginScreen::Outcome::Exit);
+        QVERIFY(!screen.isVisible());
+        QTest::qWait(800); // past the wait: nothing logs in behind the closed screen
+        QVERIFY(!state.xConn);
+        QCOMPARE(screen.outcome(), LoginScreen::Outcome::Exit);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(screen.outcome(), LoginScreen::Outcome::LoggedIn, 5000);
+    QVERIFY(state.xConn);
+    QVERIFY(!note->isVisible());
+    QVERIFY(login->isEnabled());
 }
 
 void TestLogin::chosenLineIsTheNextDefault()

@@ -27,7 +27,9 @@ private Q_SLOTS:
 
 void TestProgramIdentity::nameAndIcon()
 {
-    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("PU Equivalent Balancing Calculation"));
+    // No display name of its own, which the platform would append to every window's title;
+    // the taskbar takes the name from the launcher entry.
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("com.orvessa.PuBalance"));
     // Drawn from the SVG at any size, not a blank or missing image.
     for (const int size : {16, 48, 256}) {
@@ -45,9 +47,7 @@ void TestProgramIdentity::titlesStayAsTheyAre()
     RunState state(prompter, QDir::temp());
     CalculatorRegistry calculators;
     MainMenu menu(state, calculators);
-    // Platforms that add the display name to a title leave a title that ends with it as it is.
     QCOMPARE(menu.windowTitle(), QStringLiteral("Orvessa Software - PU Equivalent Balancing Calculation"));
-    QVERIFY(menu.windowTitle().endsWith(QGuiApplication::applicationDisplayName()));
 }
 
 PU_TEST_GUI_MAIN(TestProgramIdentity)

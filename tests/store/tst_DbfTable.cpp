@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
 using namespace pu::core;
 using namespace pu::store;
 
@@ -93,6 +97,9 @@ private slots:
     void anotherProcessSeesTheLock();
     void cutOffChangeIsFinishedOrUndone_data();
     void cutOffChangeIsFinishedOrUndone();
+    void plantedLinksAreNeverFollowed_data();
+    void plantedLinksAreNeverFollowed();
+    void refusedSaveLeavesNoJournal();
 
 private:
     QString path(const char* name) const { return m_dir->filePath(QString::fromLatin1(name)); }
@@ -392,6 +399,73 @@ void TestDbfTable::cutOffChangeIsFinishedOrUndone()
     QVERIFY(table);
     QCOMPARE(bytesOf(file), whole);
     QVERIFY(!QFile::exists(DbfJournal::pathFor(file)));
+}
+
+void TestDbfTable::plantedLinksAreNeverFollowed_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("victimExists");
+    QTest::newRow("compaction copy to a file") << "-compact" << true;
+    QTest::newRow("journal to a new file") << "-journal" << false;
+}
+
+// Another user of a shared working folder plants a link in the name of the compaction's copy
+// or of the journal while the table is open: the file it points to stays as it was (or is
+// never made), and the table stays a file of its own.
+void TestDbfTable::plantedLinksAreNeverFollowed()
+{
+    QFETCH(QString, suffix);
+    QFETCH(bool, victimExists);
+    const QString file = path("t.dbf");
+    const QString victim = path("victim");
+    const QByteArray precious("someone else's file");
+    if (victimExists)
+        writeBytes(victim, precious);
+    auto table = sample(file);
+    QVERIFY(table);
+    QVERIFY(QFile::link(victim, file + suffix));
+
+    const StoreStatus failed = suffix == "-compact"
+        ? table->compact()
+        : table->update([](const DbfRecord& record) -> StoreResult<bool> { return record.index() == 0; }, {});
+    QVERIFY2(!failed, failed ? qPrintable(failed->describe()) : "");
+    QCOMPARE(QFileInfo::exists(victim), victimExists);
+    if (victimExists)
+        QCOMPARE(bytesOf(victim), precious);
+    QVERIFY(!QFileInfo(file).isSymLink());
+    QCOMPARE(
+        readRows(*table),
+        QStringList(suffix == "-compact" ? QStringList{"聚氨酯 甲|12.50|T", "b|-0.25|F"} : QStringList{"b|-0.25|F"}));
+    const QStringList rows = readRows(*table);
+    table.reset();
+    auto reopened = DbfTable::open(file, DbfTable::Access::Shared);
+    QVERIFY(reopened);
+    QCOMPARE(readRows(*reopened.value()), rows);
+}
+
+// A disk that takes no byte more (here a file size limit of 0) refuses the journal: the save
+// fails and leaves no empty journal behind.
+void TestDbfTable::refusedSaveLeavesNoJournal()
+{
+    const QString file = path("t.dbf");
+    auto table = sample(file);
+    QVERIFY(table);
+    const QByteArray before = bytesOf(file);
+    struct rlimit old
+    { };
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit none = old;
+    none.rlim_cur = 0;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &none), 0);
+    const StoreStatus failed
+        = table->update([](const DbfRecord& record) -> StoreResult<bool> { return record.index() == 0; }, {});
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(failed);
+    QCOMPARE(failed->kind, StoreError::Kind::IoFailed);
+    QVERIFY(!QFileInfo::exists(DbfJournal::pathFor(file)));
+    QCOMPARE(bytesOf(file), before);
 }
 
 QTEST_GUILESS_MAIN(TestDbfTable)

@@ -23,6 +23,8 @@ private slots:
     void oldExampleLineIsEmpty();
     void statementLimitPerLine_data();
     void statementLimitPerLine();
+    void driverOfALine_data();
+    void driverOfALine();
 
 private:
     // An ip.dbf with the given fields and rows of (server, database, default[, kind[, timeout]]).
@@ -94,7 +96,7 @@ void TestIpTable::setDefaultWritesEveryRecordAndLasts()
         // Every record, in the order of the lines, and no flagged copies left behind.
         QCOMPARE(defaults, QStringList({"2", "2"}));
         QCOMPARE(servers, QStringList({"", ""}));
-        QCOMPARE(QFileInfo(ip.path()).size(), 32 + 5 * 32 + 1 + 2 * (1 + 100 + 80 + 1 + 10 + 3) + 1);
+        QCOMPARE(QFileInfo(ip.path()).size(), 32 + 6 * 32 + 1 + 2 * (1 + 100 + 80 + 1 + 10 + 3 + 60) + 1);
         // While this copy reads it, the table cannot be rewritten.
         QCOMPARE(ip.setDefault(1)->kind, StoreError::Kind::InUse);
     }
@@ -240,7 +242,10 @@ void TestIpTable::statementLimitPerLine()
     QFETCH(int, seconds);
     QTemporaryDir dir;
     std::vector<DbfField> fields = IpTable::fields();
-    fields.back() = field;
+    for (DbfField& each : fields) {
+        if (each.name == field.name)
+            each = field;
+    }
     writeIp(dir.filePath("ip.dbf"), fields, {{"a", "b", "1", "POSTGRESQL", "0"}, {"c", "d", "1", "", line2}});
     const StoreResult<IpLines> lines = IpTable{QDir(dir.path())}.read();
     if (seconds < 0) {
@@ -257,6 +262,46 @@ void TestIpTable::statementLimitPerLine()
     const IpTable ip{QDir(dir.path())};
     QVERIFY(!ip.setLine(2, ServerLine{ServerLine::Kind::SqlServer, "e", "f"}));
     QCOMPARE(ip.read()->line(2).statementLimit, std::chrono::seconds(seconds));
+}
+
+void TestIpTable::driverOfALine_data()
+{
+    QTest::addColumn<bool>("withDriverField");
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("Microsoft's driver") << true << " ODBC Driver 18 for SQL Server " << true;
+    QTest::newRow("the kind's own") << true << "" << true;
+    QTest::newRow("older table, the kind's own") << false << "" << true;
+    QTest::newRow("older table refuses a named driver") << false << "ODBC Driver 18 for SQL Server" << false;
+}
+
+// A central line may name its ODBC driver; a table made before DRIVER keeps its fields and
+// takes the kinds' own drivers only. Setting the line again without a driver clears it.
+void TestIpTable::driverOfALine()
+{
+    QFETCH(bool, withDriverField);
+    QFETCH(QString, driver);
+    QFETCH(bool, stored);
+    QTemporaryDir dir;
+    std::vector<DbfField> fields = IpTable::fields();
+    if (!withDriverField)
+        fields.pop_back();
+    QVERIFY(fields.back().name != "DRIVER" || withDriverField);
+    writeIp(dir.filePath("ip.dbf"), fields, {{"", "", "1", "EMBEDDED", "0"}, {"", "", "1", "", "0"}});
+    const IpTable ip{QDir(dir.path())};
+    ServerLine line{ServerLine::Kind::SqlServer, "db,1433", "pu"};
+    line.driver = driver;
+    const StoreStatus failed = ip.setLine(2, line);
+    QCOMPARE(!failed, stored);
+    if (!stored) {
+        QCOMPARE(failed->kind, StoreError::Kind::MissingField);
+        QCOMPARE(failed->field, QStringLiteral("DRIVER"));
+        QVERIFY(ip.read()->line(2).isEmpty());
+        return;
+    }
+    QCOMPARE(ip.read()->line(2).driver, driver.trimmed());
+    QVERIFY(!ip.setLine(2, ServerLine{ServerLine::Kind::SqlServer, "db,1433", "pu"}));
+    QCOMPARE(ip.read()->line(2).driver, QString());
 }
 
 QTEST_GUILESS_MAIN(TestIpTable)

@@ -4,7 +4,8 @@
 <context>
     <name>AdminTool</name>
     <message>
-        <source>Usage: pu-admin COMMAND, in the program&apos;s working folder
+        <source>Usage: pu-admin [--folder DIR] COMMAND
+  The working folder is DIR, else $PU_BALANCE_HOME, else ~/.local/share/pu-balance (the folder the desktop launcher starts the program in), from whatever folder pu-admin is run.
   help                    this text
   ensure-account          asks for the first account when there is none
   create-account          asks for a new account, its password and language
@@ -16,15 +17,16 @@
   unlock ACCOUNT          unlocks it
   postgres-account        asks for an account and writes the statement that makes it on a PostgreSQL calculation server
   line                    shows the two server lines of ip.dbf
-  line N embedded         line N (1 or 2) is the embedded server in this folder
-  line N postgresql SERVER DATABASE
-  line N sqlserver SERVER DATABASE
-                          line N is a central server (SERVER may end in ,PORT)
+  line N embedded         line N (1 or 2) is the embedded server in the working folder
+  line N postgresql SERVER DATABASE [--driver NAME]
+  line N sqlserver SERVER DATABASE [--driver NAME]
+                          line N is a central server (SERVER may end in ,PORT); NAME is its ODBC driver as odbcinst -q -d lists it (FreeTDS, PostgreSQL Unicode when not given)
   line N empty            line N is not set; the login screen cannot choose it
   line default N          the login screen offers line N first
-  line N timeout S        a statement on line N may take S seconds (1 to 999; 0: 30)
+  line N timeout S        a statement on line N may take S seconds (1 to 999; 0: 30); the server ends it then, and one that does not answer at all is cut off 1 s later
 Answers are read line by line from the standard input, so they may come from a pipe; a password is not shown as it is typed.</source>
-        <translation>用法:在程序的工作文件夹中执行 pu-admin 命令
+        <translation>用法:pu-admin [--folder DIR] 命令
+  工作文件夹为 DIR,否则为 $PU_BALANCE_HOME,否则为 ~/.local/share/pu-balance(桌面启动器启动程序的文件夹),无论在哪个文件夹执行 pu-admin。
   help                    显示本说明
   ensure-account          没有帐号时询问第一个帐号
   create-account          询问新帐号及其密码和语言
@@ -36,13 +38,13 @@ Answers are read line by line from the standard input, so they may come from a p
   unlock ACCOUNT          解锁帐号
   postgres-account        询问帐号,并写出在 PostgreSQL 计算服务器上建立它的语句
   line                    显示 ip.dbf 的两条服务器线路
-  line N embedded         线路 N(1 或 2)为本文件夹中的内置服务器
-  line N postgresql SERVER DATABASE
-  line N sqlserver SERVER DATABASE
-                          线路 N 为中央服务器(SERVER 可以 ,PORT 结尾)
+  line N embedded         线路 N(1 或 2)为工作文件夹中的内置服务器
+  line N postgresql SERVER DATABASE [--driver NAME]
+  line N sqlserver SERVER DATABASE [--driver NAME]
+                          线路 N 为中央服务器(SERVER 可以 ,PORT 结尾);NAME 为其 ODBC 驱动程序,如 odbcinst -q -d 所列(未给出时为 FreeTDS、PostgreSQL Unicode)
   line N empty            线路 N 未设定;登入画面不能选择它
   line default N          登入画面优先提供线路 N
-  line N timeout S        线路 N 上每个语句最多可用 S 秒 (1 至 999; 0: 30)
+  line N timeout S        线路 N 上每个语句最多可用 S 秒 (1 至 999; 0: 30);届时由服务器结束语句,完全不回应的服务器在 1 秒后被切断
 回答从标准输入逐行读取,因此可以来自管道;输入密码时不显示。</translation>
     </message>
     <message>
@@ -166,14 +168,6 @@ Answers are read line by line from the standard input, so they may come from a p
         <translation>本文件夹中的内置服务器</translation>
     </message>
     <message>
-        <source>PostgreSQL, server %1, database %2</source>
-        <translation>PostgreSQL,服务器 %1,数据库 %2</translation>
-    </message>
-    <message>
-        <source>SQL Server, server %1, database %2</source>
-        <translation>SQL Server,服务器 %1,数据库 %2</translation>
-    </message>
-    <message>
         <source>Line%1: %2</source>
         <translation>Line%1:%2</translation>
     </message>
@@ -232,6 +226,42 @@ Answers are read line by line from the standard input, so they may come from a p
     <message>
         <source>; a statement may take %1 s</source>
         <translation>;每个语句最多可用 %1 秒</translation>
+    </message>
+    <message>
+        <source>PostgreSQL, server %1, database %2, driver %3</source>
+        <translation>PostgreSQL,服务器 %1,数据库 %2,驱动程序 %3</translation>
+    </message>
+    <message>
+        <source>SQL Server, server %1, database %2, driver %3</source>
+        <translation>SQL Server,服务器 %1,数据库 %2,驱动程序 %3</translation>
+    </message>
+    <message>
+        <source>A server, a database or a driver cannot hold control characters (a line break, a tab, an escape).</source>
+        <translation>服务器、数据库或驱动程序不能含有控制字符(换行、跳格、转义)。</translation>
+    </message>
+    <message>
+        <source>The server needs a host before its port: HOST or HOST,PORT.</source>
+        <translation>服务器的端口前需要主机:HOST 或 HOST,PORT。</translation>
+    </message>
+    <message>
+        <source>A port is a whole number from 1 to 65535: HOST,PORT.</source>
+        <translation>端口为 1 至 65535 的整数:HOST,PORT。</translation>
+    </message>
+    <message>
+        <source>--driver needs the driver&apos;s name, as &quot;odbcinst -q -d&quot; lists it.</source>
+        <translation>--driver 需要驱动程序的名称,如 &quot;odbcinst -q -d&quot; 所列。</translation>
+    </message>
+    <message>
+        <source>The password cannot hold control characters (such as NUL, a tab or an escape): the login screen cannot type them.</source>
+        <translation>密码不能含有控制字符(如 NUL、跳格或转义):登入画面无法输入它们。</translation>
+    </message>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>没有文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The working folder %1 cannot be made.</source>
+        <translation>无法建立工作文件夹 %1。</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "TotalsRow.h"
 
 #include "core/GridColumns.h"
+#include "core/SpreadsheetField.h"
 #include "store/ui/RowButtonDelegate.h"
 
 #include <QAction>
@@ -22,13 +23,7 @@ using store::ui::RowButtonDelegate;
 
 namespace {
 // A cell's text as one field of a tab-separated line.
-QString field(QString text)
-{
-    text.replace(u'\t', u' ');
-    text.replace(u'\n', u' ');
-    text.replace(u'\r', u' ');
-    return text;
-}
+QString field(QString text) { return core::SpreadsheetField::of(std::move(text)); }
 } // namespace
 
 CalculatorGrid::CalculatorGrid(const char* objectName, QWidget* parent)

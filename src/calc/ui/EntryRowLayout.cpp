@@ -3,9 +3,19 @@
 #include "EntryBoxGroup.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 
 namespace pu::calc::ui {
+
+namespace {
+void keepRoomWhenHidden(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+} // namespace
 
 EntryRowLayout::EntryRowLayout(EntryBoxGroup& group, QWidget* owner, const QString& unitName) : m_group(group)
 {
@@ -18,16 +28,37 @@ EntryRowLayout::EntryRowLayout(EntryBoxGroup& group, QWidget* owner, const QStri
         addWidget(label, 0, column);
         addWidget(group.box(mode), 1, column);
         if (mode == kind.percentMode()) {
-            auto* unit = new QLabel(QStringLiteral("%"), owner);
-            unit->setObjectName(unitName);
-            addWidget(unit, 1, column + 1);
+            m_unit = new QLabel(QStringLiteral("%"), owner);
+            m_unit->setObjectName(unitName);
+            keepRoomWhenHidden(m_unit);
+            addWidget(m_unit, 1, column + 1);
         } else if (kind.isEquivalentWeight(mode)) {
+            keepRoomWhenHidden(group.infBox());
             addWidget(group.infBox(), 1, column + 1);
         }
+        keepRoomWhenHidden(label);
+        label->setHidden(group.box(mode)->isHidden());
+        group.box(mode)->installEventFilter(this);
         column += 2;
     }
     setColumnStretch(column, 1);
     retranslate();
+}
+
+bool EntryRowLayout::eventFilter(QObject* watched, QEvent* event)
+{
+    // Shown or hidden on its own (not with its window), whether the window is up yet or not.
+    if (event->type() != QEvent::ShowToParent && event->type() != QEvent::HideToParent)
+        return QGridLayout::eventFilter(watched, event);
+    for (int mode : m_group.modes()) {
+        if (m_group.box(mode) != watched)
+            continue;
+        const bool hidden = m_group.box(mode)->isHidden();
+        caption(mode)->setHidden(hidden);
+        if (m_unit && mode == m_group.kind().percentMode())
+            m_unit->setHidden(hidden);
+    }
+    return QGridLayout::eventFilter(watched, event);
 }
 
 void EntryRowLayout::retranslate()

@@ -103,8 +103,9 @@ void SolidContentScreen::layOut()
     top->addWidget(m_proname, 0, 1, 1, 3);
     top->addWidget(m_label2, 1, 0);
     top->addWidget(m_sc, 1, 1);
-    top->addWidget(m_add, 1, 2);
-    top->addWidget(m_label7, 1, 3);
+    // The Chinese caption goes on the sentence after the box; ALT% ends it.
+    top->addWidget(m_label7, 1, 2);
+    top->addWidget(m_add, 1, 3);
     top->setColumnStretch(4, 1);
 
     auto* layout = new QVBoxLayout(this);
@@ -125,6 +126,7 @@ void SolidContentScreen::retranslate()
     m_label2->setText(tr("Solid Content(RESC%):"));
     // A caption of the Chinese screen only.
     m_label7->setText(m_state.language() == 1 ? tr("in which case the figures below, or") : QString());
+    m_label7->setVisible(m_state.language() == 1);
     m_add->setText(tr("ALT%"));
     m_dataerr->setText(tr("Input mistake ! Please try again."));
     m_load->setText(tr("Load"));

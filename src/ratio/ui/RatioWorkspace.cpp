@@ -1,6 +1,7 @@
 #include "RatioWorkspace.h"
 
 #include "ErBox.h"
+#include "UnsavedWorkspace.h"
 
 #include "calc/ui/MixturePanel.h"
 #include "ratio/SuggestedThinner.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace pu::ratio::ui {
@@ -48,7 +50,8 @@ RatioWorkspace::RatioWorkspace(RunState& state, OwnTables tables, Results result
       m_temp1(ProductKind::resin(), GridColumns::MixtureGrid::WorkspacePage),
       m_temp2(ProductKind::curingAgent(), GridColumns::MixtureGrid::WorkspacePage),
       m_converter(state.converterFor(*this)),
-      m_names(std::make_unique<store::ui::TableNames<store::WorkspaceTable>>(*m_tables.t05))
+      m_names(std::make_unique<store::ui::TableNames<store::WorkspaceTable>>(*m_tables.t05)),
+      m_unsaved(std::make_unique<UnsavedWorkspace>(state.workFolder()))
 {
     setWindowState(Qt::WindowMaximized);
     m_p = named<QTabWidget>("p", this);
@@ -68,8 +71,17 @@ RatioWorkspace::RatioWorkspace(RunState& state, OwnTables tables, Results result
     m_calculate->setEnabled(false);
     m_exit = new ScreenButton("exit", this, ScreenButton::Role::Exit);
 
-    for (MixturePanel* page : {m_page1, m_page2})
+    for (MixturePanel* page : {m_page1, m_page2}) {
         connect(page, &MixturePanel::rowsChanged, this, &RatioWorkspace::checkcalcuate);
+        // A page's Clear throws its rows away: what stood before is remembered first.
+        connect(page->findChild<QPushButton*>(QStringLiteral("clear")), &QPushButton::pressed, this,
+                [this] { m_unsaved->remember(m_savename->text(), current()); });
+    }
+    // Once open, the workspace offers back what was left unsaved last time.
+    QTimer::singleShot(0, this, [this] {
+        if (std::optional<UnsavedWorkspace::Kept> kept = m_unsaved->offer(m_state, this))
+            restore(std::move(kept->workspace), kept->savename);
+    });
     connect(m_p, &QTabWidget::currentChanged, this, &RatioWorkspace::nowfocus);
     connect(m_load, &QPushButton::clicked, this, &RatioWorkspace::load);
     connect(m_save, &QPushButton::clicked, this, &RatioWorkspace::save);
@@ -167,15 +179,34 @@ void RatioWorkspace::save()
     // The ER saved is the figure the box shows, never another.
     if (!erReadable())
         return;
-    SaveSteps::save(m_state, m_savename->text(), tr("Please input Save Name!"),
-                    {[this](const QString& name) { return m_tables.t05->exists(name); },
-                     [this](const QString& name) {
-                         return m_tables.t05->replace(name,
-                                                      SavedWorkspace{m_page1->productName(), m_temp1.rows(),
-                                                                     m_page2->productName(), m_temp2.rows(),
-                                                                     *m_er->figure()});
-                     }},
-                    this);
+    const bool saved = SaveSteps::save(
+        m_state, m_savename->text(), tr("Please input Save Name!"),
+        {[this](const QString& name) { return m_tables.t05->exists(name); },
+         [this](const QString& name) {
+             return m_tables.t05->replace(name,
+                                          SavedWorkspace{m_page1->productName(), m_temp1.rows(), m_page2->productName(),
+                                                         m_temp2.rows(), *m_er->figure()});
+         }},
+        this);
+    if (saved) {
+        m_unsaved->setBaseline(current());
+        m_unsaved->forget();
+    }
+}
+
+store::SavedWorkspace RatioWorkspace::current() const
+{
+    return {m_page1->productName(), m_temp1.rows(), m_page2->productName(), m_temp2.rows(),
+            m_er->figure().value_or(core::Figure())};
+}
+
+void RatioWorkspace::restore(SavedWorkspace workspace, const QString& savename)
+{
+    m_savename->setText(savename);
+    m_page1->loadMixture(std::move(workspace.resinRows), workspace.resinName);
+    m_page2->loadMixture(std::move(workspace.curingAgentRows), workspace.curingAgentName);
+    m_er->setValue(workspace.er);
+    checkcalcuate();
 }
 
 void RatioWorkspace::load()
@@ -184,12 +215,8 @@ void RatioWorkspace::load()
         m_state, LocalTable::T05, *m_names, [this](const QString& name) { return m_tables.t05->load(name); }, this);
     if (!loaded)
         return;
-    SavedWorkspace& workspace = loaded->second;
-    m_savename->setText(loaded->first);
-    m_page1->loadMixture(std::move(workspace.resinRows), workspace.resinName);
-    m_page2->loadMixture(std::move(workspace.curingAgentRows), workspace.curingAgentName);
-    m_er->setValue(workspace.er);
-    checkcalcuate();
+    restore(std::move(loaded->second), loaded->first);
+    m_unsaved->setBaseline(current());
 }
 
 WorkspaceInput RatioWorkspace::input() const
@@ -244,6 +271,7 @@ void RatioWorkspace::keep(const Thinner& thinner)
 
 void RatioWorkspace::exitScreen()
 {
+    m_unsaved->remember(m_savename->text(), current());
     for (StoreStatus failure : {m_tables.t03->compact(), m_tables.t04->compact(), m_tables.t05->compact()}) {
         if (failure)
             m_state.prompter().message(QStringLiteral("NOTE"), failure->describe());

@@ -6,6 +6,7 @@
 #include "ratio/Navigation.h"
 #include "screens/ModalScreen.h"
 #include "server/Converter.h"
+#include "store/SavedWorkspace.h"
 
 #include <functional>
 #include <memory>
@@ -33,6 +34,7 @@ class SavedNames;
 namespace pu::ratio::ui {
 
 class ErBox;
+class UnsavedWorkspace;
 
 // The ratio workspace mix: on the page frame p, the resin blend of the PU paint (page1, a
 // mixture panel over temp1), the curing agent blend (page2, over temp2) and the equivalent
@@ -84,6 +86,8 @@ private:
     void calculate();
     void keep(const Thinner& thinner);
     void exitScreen();
+    store::SavedWorkspace current() const;
+    void restore(store::SavedWorkspace workspace, const QString& savename);
 
     screens::RunState& m_state;
     OwnTables m_tables;
@@ -93,6 +97,7 @@ private:
     server::Converter m_converter;
     calc::ui::EntryState m_entryState;              // updatesw and nkeycode, shared by both pages
     std::unique_ptr<store::ui::SavedNames> m_names; // t05's, for its manager
+    std::unique_ptr<UnsavedWorkspace> m_unsaved;
 
     QTabWidget* m_p = nullptr;
     calc::ui::MixturePanel* m_page1 = nullptr;

@@ -54,7 +54,11 @@ ServerConnector::Result EmbeddedCalcServer::connect(const QDir& workFolder, cons
     if (!opened.store)
         return {nullptr, opened.error};
 
-    pace.awaitTurn(opened.store->database(), code);
+    if (const std::chrono::milliseconds notYet = pace.awaitTurn(opened.store->database(), code); notYet.count() > 0) {
+        ServerConnector::Result wait;
+        wait.retryIn = notYet;
+        return wait;
+    }
     QString hash;
     {
         QSqlQuery query(opened.store->database());

@@ -21,6 +21,11 @@ LoginPace::LoginPace()
 
 LoginPace::LoginPace(Clock now, Sleep sleep) : m_now(std::move(now)), m_sleep(std::move(sleep)) { }
 
+LoginPace LoginPace::answering()
+{
+    return LoginPace([] { return QDateTime::currentMSecsSinceEpoch(); }, Sleep());
+}
+
 std::chrono::milliseconds LoginPace::delayAfter(int failures)
 {
     if (failures <= 0)
@@ -37,22 +42,26 @@ const char* LoginPace::schema()
            "failures INTEGER NOT NULL, last INTEGER NOT NULL)";
 }
 
-void LoginPace::awaitTurn(QSqlDatabase& store, const QString& code) const
+std::chrono::milliseconds LoginPace::awaitTurn(QSqlDatabase& store, const QString& code) const
 {
     QSqlQuery query(store);
     query.prepare(QStringLiteral("SELECT failures, last FROM sys_loginfail WHERE code = ?"));
     query.addBindValue(code);
     // A store made before the table has counted nothing.
     if (!query.exec() || !query.next())
-        return;
+        return std::chrono::milliseconds(0);
     const std::chrono::milliseconds delay = delayAfter(query.value(0).toInt());
     const std::chrono::milliseconds since(m_now() - query.value(1).toLongLong());
     // A clock set back since the failure waits the whole delay, never longer.
     const std::chrono::milliseconds left
         = since.count() < 0 ? delay : std::max(delay - since, std::chrono::milliseconds(0));
     query.finish();
-    if (left.count() > 0)
-        m_sleep(left);
+    if (left.count() <= 0)
+        return std::chrono::milliseconds(0);
+    if (!m_sleep)
+        return left;
+    m_sleep(left);
+    return std::chrono::milliseconds(0);
 }
 
 void LoginPace::failed(QSqlDatabase& store, const QString& code) const

@@ -26,14 +26,18 @@ public:
 
     // The system clock, and a real wait.
     LoginPace();
+    // `sleep` empty: the pace never waits, it answers how long is left (awaitTurn).
     LoginPace(Clock now, Sleep sleep);
+    // The system clock without a wait: for a caller that must not block (the login screen).
+    static LoginPace answering();
 
     static std::chrono::milliseconds delayAfter(int failures);
     // The table, for new stores and for stores made before it.
     static const char* schema();
 
-    // Waits for as long as the account's failures still ask, before its password is checked.
-    void awaitTurn(QSqlDatabase& store, const QString& code) const;
+    // Waits for as long as the account's failures still ask, before its password is checked;
+    // a pace that does not wait answers the time left instead (0 when it is the account's turn).
+    std::chrono::milliseconds awaitTurn(QSqlDatabase& store, const QString& code) const;
     // A store that cannot be written keeps no count; the login itself goes on as before.
     void failed(QSqlDatabase& store, const QString& code) const;
     void succeeded(QSqlDatabase& store, const QString& code) const;

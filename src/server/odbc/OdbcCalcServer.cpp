@@ -30,7 +30,7 @@ Reply unanswered(const ServerReply<QList<Figure>>& reply)
 
 ServerConnector::Result OdbcCalcServer::connect(const ServerLine& line, const QString& account, const QString& password)
 {
-    const ServerDialect dialect = ServerDialect::forKind(line.kind);
+    const ServerDialect dialect = ServerDialect::forLine(line);
     const QString name = QStringLiteral("pu_odbc_%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
     QString error;
     bool opened = false;

@@ -35,12 +35,21 @@ QString OdbcConnectionString::build(const ServerDialect& dialect, const ServerLi
                        .arg(libpqQuoted(line.database.trimmed()), libpqQuoted(account.trimmed()));
         options += dialect.extraAttributes();
         // CommLog and Debug off for the session. They do not reach its end: at the disconnect
-        // psqlODBC takes back the CommLog of its driver entry in odbcinst.ini, which Debian sets
-        // to 1, and logs there. scripts/install-deps.sh sets that entry to 0.
+        // psqlODBC takes back the switches of its driver entry in odbcinst.ini, which Debian
+        // registers with CommLog=1; the program's own copy of that list has them off
+        // (QuietOdbcDrivers).
         return QStringLiteral("DRIVER=%1;PWD=%2;pqopt=%3;CommLog=0;Debug=0;")
             .arg(braced(dialect.driver()), braced(password.trimmed()), braced(options.trimmed()));
     }
 
+    if (dialect.portAttribute().isEmpty()) {
+        // The port after a comma in the server's value, as Microsoft's driver reads it.
+        QString text = QStringLiteral("DRIVER=%1;SERVER=%2;")
+                           .arg(braced(dialect.driver()), braced(port.isEmpty() ? host : host + u',' + port));
+        text += QStringLiteral("DATABASE=%1;UID=%2;PWD=%3;")
+                    .arg(braced(line.database.trimmed()), braced(account.trimmed()), braced(password.trimmed()));
+        return text + dialect.extraAttributes();
+    }
     QString text = QStringLiteral("DRIVER=%1;SERVER=%2;").arg(braced(dialect.driver()), braced(host));
     if (!port.isEmpty())
         text += QStringLiteral("%1=%2;").arg(dialect.portAttribute(), braced(port));

@@ -23,4 +23,18 @@ ServerDialect ServerDialect::forKind(ServerLine::Kind kind)
             QStringLiteral("SUSER_SNAME()"), QStringLiteral("GETDATE()")};
 }
 
+ServerDialect ServerDialect::forLine(const ServerLine& line)
+{
+    ServerDialect dialect = forKind(line.kind);
+    const QString driver = line.driver.trimmed();
+    if (driver.isEmpty() || driver.compare(dialect.m_driver, Qt::CaseInsensitive) == 0)
+        return dialect;
+    dialect.m_driver = driver;
+    if (line.kind == ServerLine::Kind::SqlServer) {
+        dialect.m_portAttribute.clear();
+        dialect.m_extraAttributes = QStringLiteral("Encrypt=yes;TrustServerCertificate=no;");
+    }
+    return dialect;
+}
+
 } // namespace pu::server

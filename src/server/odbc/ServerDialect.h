@@ -13,6 +13,11 @@ namespace pu::server {
 //   addressing       ODBC attributes, braced        libpq options in one braced pqopt
 //   port attribute   Port                           port
 //   extra attributes TDS_Version=7.4, ClientCharset  connect_timeout
+//
+// A SQL Server line that names another driver (Microsoft's, "ODBC Driver 18 for SQL Server")
+// gets that driver's form: the port after a comma in SERVER (no port attribute), and
+// Encrypt=yes;TrustServerCertificate=no, so that the login travels encrypted to a server whose
+// certificate the system trusts, whichever version of the driver is installed.
 //   login name       SUSER_SNAME()                  session_user
 //   current time     GETDATE()                      LOCALTIMESTAMP
 //
@@ -25,10 +30,13 @@ public:
     enum class Addressing { OdbcAttributes, LibpqOptions };
 
     static ServerDialect forKind(ServerLine::Kind kind);
+    // The kind's dialect with the driver the line names.
+    static ServerDialect forLine(const ServerLine& line);
 
     Addressing addressing() const { return m_addressing; }
 
     QString driver() const { return m_driver; }
+    // Empty when the port goes after a comma in the server's value.
     QString portAttribute() const { return m_portAttribute; }
     // OdbcAttributes: attributes appended after UID and PWD, each ending in ';'.
     // LibpqOptions: options appended inside pqopt, each followed by a blank.

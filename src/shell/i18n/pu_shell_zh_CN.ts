@@ -148,4 +148,11 @@
         <translation>无法读取服务器线路:%1</translation>
     </message>
 </context>
+<context>
+    <name>pu::shell::LoginWait</name>
+    <message>
+        <source>A wrong password was typed for this account: the next login is tried in %1 s.</source>
+        <translation>此帐号曾输入错误的密码:%1 秒后再尝试登录。</translation>
+    </message>
+</context>
 </TS>

@@ -12,7 +12,8 @@
 
 using namespace pu::server;
 
-// pu-admin run as the user runs it, in a working folder, without a terminal on stdin.
+// pu-admin run as the user runs it, from some other folder, on the working folder that
+// PU_BALANCE_HOME names, without a terminal on stdin.
 class TestPuAdmin : public QObject
 {
     Q_OBJECT
@@ -25,12 +26,20 @@ class TestPuAdmin : public QObject
     };
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTemporaryDir> m_elsewhere; // the folder it is run from; HOME too
     QDir folder() const { return QDir(m_dir->path()); }
 
-    Run admin(const QStringList& arguments, const QByteArray& input = {})
+    Run admin(const QStringList& arguments, const QByteArray& input = {}, bool namedByEnvironment = true)
     {
         QProcess process;
-        process.setWorkingDirectory(m_dir->path());
+        process.setWorkingDirectory(m_elsewhere->path());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), m_elsewhere->path());
+        if (namedByEnvironment)
+            environment.insert(QStringLiteral("PU_BALANCE_HOME"), m_dir->path());
+        else
+            environment.remove(QStringLiteral("PU_BALANCE_HOME"));
+        process.setProcessEnvironment(environment);
         process.start(QStringLiteral(PU_ADMIN_PROGRAM), arguments);
         process.write(input);
         process.closeWriteChannel();
@@ -41,7 +50,85 @@ class TestPuAdmin : public QObject
     }
 
 private slots:
-    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_elsewhere = std::make_unique<QTemporaryDir>();
+    }
+
+    // The working folder is the one named, else the launcher's, never the folder it is run from.
+    void workingFolderFromAnywhere()
+    {
+        const QString launcherFolder = m_elsewhere->filePath(QStringLiteral(".local/share/pu-balance"));
+        QCOMPARE(admin({QStringLiteral("line")}, {}, false).exitCode, 0);
+        QVERIFY(QFileInfo::exists(launcherFolder + QStringLiteral("/ip.dbf")));
+
+        const QString named = m_elsewhere->filePath(QStringLiteral("named"));
+        QVERIFY(QDir().mkpath(named));
+        for (const QStringList& words :
+             {QStringList{"--folder", named, "line"}, QStringList{"--folder=" + named, "line"}})
+            QCOMPARE(admin(words, {}, false).exitCode, 0);
+        QVERIFY(QFileInfo::exists(named + QStringLiteral("/ip.dbf")));
+        const Run missing
+            = admin({QStringLiteral("--folder"), named + QStringLiteral("/nowhere"), QStringLiteral("line")});
+        QCOMPARE(missing.exitCode, 1);
+        QVERIFY2(missing.err.contains(QStringLiteral("There is no folder")), qPrintable(missing.err));
+
+        QCOMPARE(admin({QStringLiteral("line")}).exitCode, 0);
+        QVERIFY(QFileInfo::exists(folder().filePath(QStringLiteral("ip.dbf"))));
+        QCOMPARE(QDir(m_elsewhere->path()).entryList(QDir::Files), QStringList());
+    }
+
+    // What the login could never use, or that would write control characters to the terminal,
+    // is refused with a reason, and nothing raw is echoed back.
+    void hostileAnswersAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("reason");
+        const QString line = QStringLiteral("line");
+        const QString two = QStringLiteral("2");
+        const QString ss = QStringLiteral("sqlserver");
+        QTest::newRow("a server with a line break")
+            << QStringList{line, two, ss, "db\nLine1: the embedded server", "pu"} << QByteArray()
+            << "control characters";
+        QTest::newRow("a database with an escape")
+            << QStringList{line, two, ss, "db", "pu\x1b[2J"} << QByteArray() << "control characters";
+        QTest::newRow("a driver with a bell")
+            << QStringList{line, two, ss, "db", "pu", "--driver", "Free\aTDS"} << QByteArray() << "control characters";
+        QTest::newRow("an empty driver") << QStringList{line, two, ss, "db", "pu", "--driver", " "} << QByteArray()
+                                         << "--driver needs";
+        QTest::newRow("port 99999") << QStringList{line, two, ss, "db,99999", "pu"} << QByteArray() << "1 to 65535";
+        QTest::newRow("port -1") << QStringList{line, two, ss, "db,-1", "pu"} << QByteArray() << "1 to 65535";
+        QTest::newRow("port 0") << QStringList{line, two, ss, "db,0", "pu"} << QByteArray() << "1 to 65535";
+        QTest::newRow("a port of words") << QStringList{line, two, ss, "db,http", "pu"} << QByteArray() << "1 to 65535";
+        QTest::newRow("a port without a host")
+            << QStringList{line, two, ss, ",1433", "pu"} << QByteArray() << "a host before its port";
+        QTest::newRow("passwords with NUL")
+            << QStringList{"create-account"} << QByteArray("BOB\npw\0x\npw\0x\n\0\n\0\n", 18) << "control characters";
+        QTest::newRow("passwords with an escape")
+            << QStringList{"create-account"} << QByteArray("BOB\np\x1b[2Jw\n\x1b]0;x\x07\na\x1b\n")
+            << "control characters";
+        QTest::newRow("an account with an escape echoed")
+            << QStringList{"lock", "\x1b]0;owned\x07"} << QByteArray() << "\\x1b]0;owned\\x07";
+    }
+    void hostileAnswersAreRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, reason);
+        if (arguments.front() == u"lock")
+            QCOMPARE(admin({QStringLiteral("create-account")}, "ann\npw\npw\n0\n").exitCode, 0);
+        const Run run = admin(arguments, input);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+        for (const QString& text : {run.out, run.err}) {
+            for (QChar c : text)
+                QVERIFY2(c.category() != QChar::Other_Control || c == u'\n', qPrintable(text));
+        }
+        QVERIFY(pu::store::IpTable(folder()).read()->line(2).isEmpty());
+        QVERIFY(EmbeddedAccounts::find(folder(), QStringLiteral("BOB")).status != EmbeddedAccounts::Exists);
+    }
 
     void ensureAccountWithoutTerminalSaysWhatToRun()
     {
@@ -314,6 +401,19 @@ private slots:
                      .exitCode,
                  0);
         QCOMPARE(pu::store::IpTable(folder()).read()->line(1).statementLimit, ServerLine::defaultStatementLimit);
+
+        // A SQL Server line names its ODBC driver, FreeTDS unless told.
+        const Run microsoft = admin({QStringLiteral("line"), QStringLiteral("2"), QStringLiteral("sqlserver"),
+                                     QStringLiteral("db,1433"), QStringLiteral("pu"), QStringLiteral("--driver"),
+                                     QStringLiteral("ODBC Driver 18 for SQL Server")});
+        QCOMPARE(microsoft.exitCode, 0);
+        QVERIFY2(microsoft.out.contains(QStringLiteral(
+                     "Line2: SQL Server, server db,1433, database pu, driver ODBC Driver 18 for SQL Server;")),
+                 qPrintable(microsoft.out));
+        QCOMPARE(pu::store::IpTable(folder()).read()->line(2).driver, QStringLiteral("ODBC Driver 18 for SQL Server"));
+        QVERIFY(admin({QStringLiteral("line"), QStringLiteral("2"), QStringLiteral("sqlserver"), QStringLiteral("db"),
+                       QStringLiteral("pu")})
+                    .out.contains(QStringLiteral("Line2: SQL Server, server db, database pu, driver FreeTDS;")));
 
         const Run tooLong = admin({QStringLiteral("line"), QStringLiteral("2"), QStringLiteral("sqlserver"),
                                    QString(101, u'h'), QStringLiteral("pu")});

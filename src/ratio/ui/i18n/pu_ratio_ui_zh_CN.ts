@@ -229,4 +229,11 @@
         <translation>是否储存建议增加稀释剂?</translation>
     </message>
 </context>
+<context>
+    <name>pu::ratio::ui::UnsavedWorkspace</name>
+    <message>
+        <source>Restore the unsaved ratio workspace of %1?</source>
+        <translation>是否恢复 %1 未保存的比例工作区?</translation>
+    </message>
+</context>
 </TS>
