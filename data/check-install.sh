@@ -29,4 +29,7 @@ printf 'ANN\npw\npw\n0\n' | HOME="$home" "$prefix/bin/pu-admin" create-account >
 shown=$(HOME="$home" QT_QPA_PLATFORM=offscreen PU_MARK_LOGIN_SHOWN=1 timeout 30 "$prefix/bin/pu-balance-desktop" 2>/dev/null || true)
 [[ "$shown" == "login shown" ]] || { echo "the installed program did not reach its login: $shown"; exit 1; }
 [[ -f "$work/ip.dbf" ]] || { echo "the program did not start in $work"; exit 1; }
+# Started by a relative path, from the folder it is installed in, it finds the program too.
+shown=$(cd "$prefix/bin" && HOME="$home" QT_QPA_PLATFORM=offscreen PU_MARK_LOGIN_SHOWN=1 timeout 30 ./pu-balance-desktop 2>/dev/null || true)
+[[ "$shown" == "login shown" ]] || { echo "the launcher started as ./pu-balance-desktop did not reach the login: $shown"; exit 1; }
 echo "installed and valid"

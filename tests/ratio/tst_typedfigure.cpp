@@ -263,7 +263,8 @@ void TestTypedFigure::erHoldsTheFocus_data()
     QTest::addColumn<QString>("message");
     const QString zero = QStringLiteral("Input mistake ! Must be greater than 0");
     const QString notANumber = QStringLiteral("Input mistake ! \"%1\" is not a number.");
-    for (const QString& action : {"tab", "Calculate", "Save", "Save's keys", "Calculate's key"}) {
+    for (const char* name : {"tab", "Calculate", "Save", "Save's keys", "Calculate's key"}) {
+        const QString action = QString::fromLatin1(name);
         QTest::addRow("0, %s", qPrintable(action)) << "0" << action << zero;
         QTest::addRow("empty, %s", qPrintable(action)) << "" << action << zero;
         QTest::addRow("1e3, %s", qPrintable(action)) << "1e3" << action << notANumber.arg("1e3");
