@@ -378,7 +378,15 @@ QString Figure::toMask(QStringView mask) const
             } else
                 shown[i] = u' ';
         } else if (m == u',') {
-            shown[i] = next >= 0 ? u',' : u' ';
+            // The sign stands next to the first digit, also where a separator would be.
+            if (next >= 0) {
+                shown[i] = u',';
+            } else if (!signPlaced) {
+                shown[i] = u'-';
+                signPlaced = true;
+            } else {
+                shown[i] = u' ';
+            }
         }
     }
     if (next >= 0 || !signPlaced) {

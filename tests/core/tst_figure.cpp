@@ -328,6 +328,9 @@ void TestFigure::mask_data()
     QTest::newRow("negative") << "-12.5"
                               << "99,999.9999"
                               << "   -12.5000";
+    QTest::newRow("negative of three digits") << "-748"
+                                              << "99,999.9999"
+                                              << "  -748.0000";
     QTest::newRow("negative grouped") << "-1234"
                                       << "99,999.9999"
                                       << "-1,234.0000";
