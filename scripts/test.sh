@@ -20,9 +20,7 @@ cmake --build build-odr -j"$(nproc)" --target pu-odr-check
 sanitized='^(store|store/ui|calc|ratio)$'
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPU_BUILD_TESTS=ON -DPU_BUILD_BENCH=OFF \
   -DPU_SANITIZE=ON >/dev/null
-mapfile -t targets < <(cd build-asan && ctest -N -L "$sanitized" | sed -n 's/^ *Test *#[0-9]*: *//p' \
-  | grep -v '^pg_server_')
-cmake --build build-asan -j"$(nproc)" --target "${targets[@]}"
+cmake --build build-asan -j"$(nproc)" --target pu_sanitized_suite
 
 cd build
 ctest --output-on-failure -j"$(nproc)" "$@"
