@@ -15,7 +15,7 @@ class SolidContentStorage
 {
 public:
     virtual ~SolidContentStorage() = default;
-    virtual store::StoreResult<bool> exists(const QString& name) = 0;
+    virtual store::StoreResult<bool> exists(const QString& name) const = 0;
     // Deletes the name's rows, then appends `rows` in their order under the name as typed.
     virtual store::StoreStatus replace(const QString& name, const std::vector<core::SolidContentRow>& rows) = 0;
     // The name's rows in file order.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/SolidContentStorage.h"
-#include "store/ui/SavedNames.h"
+#include "store/SavedNames.h"
 
 #include <algorithm>
 #include <map>
@@ -9,7 +9,6 @@
 using namespace pu::calc;
 using namespace pu::core;
 using namespace pu::store;
-using namespace pu::store::ui;
 
 // A single-product table in memory, for the screen's tests: names compared without their
 // trailing blanks; counts the compactions.
@@ -23,7 +22,7 @@ public:
             k.chop(1);
         return k;
     }
-    StoreResult<bool> exists(const QString& name) override { return saved.count(key(name)) > 0; }
+    StoreResult<bool> exists(const QString& name) const override { return saved.count(key(name)) > 0; }
     StoreStatus replace(const QString& name, const std::vector<SolidContentRow>& rows) override
     {
         saved.erase(key(name));
@@ -41,7 +40,7 @@ public:
         ++compactions;
         return std::nullopt;
     }
-    StoreResult<QStringList> names() override
+    StoreResult<QStringList> names() const override
     {
         QStringList out;
         for (const auto& [name, rows] : saved)

@@ -34,9 +34,9 @@ using screens::named;
 using screens::Prompter;
 using screens::RunState;
 using screens::ScreenButton;
+using store::SavedNames;
 using store::StoreStatus;
 using store::ui::LoadSteps;
-using store::ui::SavedNames;
 using store::ui::SaveSteps;
 
 SolidContentScreen::SolidContentScreen(RunState& state, ProductKind kind, SolidContentStorage& storage,

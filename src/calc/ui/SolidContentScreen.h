@@ -14,9 +14,9 @@ class QPushButton;
 namespace pu::screens {
 class RunState;
 } // namespace pu::screens
-namespace pu::store::ui {
+namespace pu::store {
 class SavedNames;
-} // namespace pu::store::ui
+} // namespace pu::store
 
 namespace pu::calc {
 class SolidContentStorage;
@@ -38,7 +38,7 @@ public:
     // `storage` is the screen's table (t01, t02), `names` its save names for the manager;
     // both outlive the screen.
     SolidContentScreen(screens::RunState& state, ProductKind kind, SolidContentStorage& storage,
-                       store::ui::SavedNames& names, QWidget* parent = nullptr);
+                       store::SavedNames& names, QWidget* parent = nullptr);
 
     const SolidContentCalculation& calculation() const { return m_calculation; }
 
@@ -82,7 +82,7 @@ private:
     SolidContentCalculation m_calculation;
     server::Converter m_converter;
     SolidContentStorage& m_storage;
-    store::ui::SavedNames& m_names;
+    store::SavedNames& m_names;
     EntryState m_entryState;
     EntryBoxGroup* m_entries = nullptr;
 

@@ -20,15 +20,13 @@ class RunState;
 } // namespace pu::screens
 namespace pu::store {
 class MixtureTable;
+class SavedNames;
 class SolidContentTable;
 class WorkspaceTable;
 } // namespace pu::store
 namespace pu::calc::ui {
 class MixturePanel;
 } // namespace pu::calc::ui
-namespace pu::store::ui {
-class SavedNames;
-} // namespace pu::store::ui
 
 namespace pu::ratio::ui {
 
@@ -91,8 +89,8 @@ private:
     calc::MixtureCursor m_temp1;
     calc::MixtureCursor m_temp2;
     server::Converter m_converter;
-    calc::ui::EntryState m_entryState;              // updatesw and nkeycode, shared by both pages
-    std::unique_ptr<store::ui::SavedNames> m_names; // t05's, for its manager
+    calc::ui::EntryState m_entryState;          // updatesw and nkeycode, shared by both pages
+    std::unique_ptr<store::SavedNames> m_names; // t05's, for its manager
 
     QTabWidget* m_p = nullptr;
     calc::ui::MixturePanel* m_page1 = nullptr;

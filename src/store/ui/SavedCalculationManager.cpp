@@ -1,12 +1,12 @@
 #include "SavedCalculationManager.h"
 
 #include "SavedList.h"
-#include "SavedNames.h"
 #include "SavedNamesModel.h"
 
 #include "screens/MessageDialog.h"
 #include "screens/RunState.h"
 #include "screens/ScreenButton.h"
+#include "store/SavedNames.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -12,11 +12,13 @@ class QPushButton;
 namespace pu::screens {
 class RunState;
 } // namespace pu::screens
+namespace pu::store {
+class SavedNames;
+} // namespace pu::store
 
 namespace pu::store::ui {
 
 class SavedList;
-class SavedNames;
 class SavedNamesModel;
 
 // The saved-calculation manager formula1 .. formula5 of one local table: lists its save

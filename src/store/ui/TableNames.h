@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SavedNames.h"
+#include "store/SavedNames.h"
 
 namespace pu::store::ui {
 
@@ -12,7 +12,8 @@ class TableNames : public SavedNames
 public:
     explicit TableNames(Table& table) : m_table(table) { }
 
-    StoreResult<QStringList> names() override { return m_table.names(); }
+    StoreResult<QStringList> names() const override { return m_table.names(); }
+    StoreResult<bool> exists(const QString& name) const override { return m_table.exists(name); }
     StoreStatus remove(const QString& name) override { return m_table.remove(name); }
 
 private:

@@ -4,8 +4,8 @@
 #include "TestMain.h"
 
 #include "screens/RunState.h"
+#include "store/SavedNames.h"
 #include "store/ui/SavedCalculationManager.h"
-#include "store/ui/SavedNames.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -24,7 +24,7 @@ using Button = SavedListModel::Button;
 class Names : public SavedNames
 {
 public:
-    StoreResult<QStringList> names() override
+    StoreResult<QStringList> names() const override
     {
         if (!failing)
             return list;
@@ -33,6 +33,7 @@ public:
         error.file = QStringLiteral("t01.dbf");
         return error;
     }
+    StoreResult<bool> exists(const QString& name) const override { return list.contains(name); }
     StoreStatus remove(const QString& name) override
     {
         list.removeAll(name);
