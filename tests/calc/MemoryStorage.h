@@ -1,18 +1,16 @@
 #pragma once
 
-#include "calc/SolidContentStorage.h"
-#include "store/SavedNames.h"
+#include "store/ScreenTables.h"
 
 #include <algorithm>
 #include <map>
 
-using namespace pu::calc;
 using namespace pu::core;
 using namespace pu::store;
 
-// A single-product table in memory, for the screen's tests: names compared without their
-// trailing blanks; counts the compactions.
-class MemoryStorage : public SolidContentStorage, public SavedNames
+// Saved single products in memory, for the screen's tests: names compared without their
+// trailing blanks; counts the screen's releases of them (its Exit).
+class MemoryStorage : public SavedSingleProducts
 {
 public:
     static QString key(const QString& name)
@@ -22,6 +20,9 @@ public:
             k.chop(1);
         return k;
     }
+    explicit MemoryStorage(Product product = Product::Resin) : m_product(product) { }
+
+    Product product() const override { return m_product; }
     StoreResult<bool> exists(const QString& name) const override { return saved.count(key(name)) > 0; }
     StoreStatus replace(const QString& name, const std::vector<SolidContentRow>& rows) override
     {
@@ -30,15 +31,10 @@ public:
             saved[key(name)] = rows;
         return std::nullopt;
     }
-    StoreResult<std::vector<SolidContentRow>> load(const QString& name) override
+    StoreResult<std::vector<SolidContentRow>> load(const QString& name) const override
     {
         auto it = saved.find(key(name));
         return it == saved.end() ? std::vector<SolidContentRow>{} : it->second;
-    }
-    StoreStatus compact() override
-    {
-        ++compactions;
-        return std::nullopt;
     }
     StoreResult<QStringList> names() const override
     {
@@ -52,7 +48,34 @@ public:
         saved.erase(key(name));
         return std::nullopt;
     }
+    StoreResult<PickerList> pickerList(const QString&) const override { return PickerList(); }
+    StoreStatus removeSolidContent(const QString&, const Figure&) override { return std::nullopt; }
 
     std::map<QString, std::vector<SolidContentRow>> saved;
-    int compactions = 0;
+    int releases = 0;
+
+private:
+    Product m_product;
+};
+
+// The screen's tables: the storage above, which outlives the screen.
+class MemoryTables : public ScreenTables
+{
+public:
+    explicit MemoryTables(MemoryStorage& storage) : m_storage(storage) { }
+
+    SavedSingleProducts* singleProducts(Product product) override
+    {
+        return product == m_storage.product() ? &m_storage : nullptr;
+    }
+    SavedMixtures* mixtures(Product) override { return nullptr; }
+    SavedWorkspaces* workspaces() override { return nullptr; }
+    std::vector<StoreError> release() override
+    {
+        ++m_storage.releases;
+        return {};
+    }
+
+private:
+    MemoryStorage& m_storage;
 };

@@ -30,14 +30,15 @@ namespace {
 // One screen over a fake server and a table in memory.
 struct Screen
 {
-    explicit Screen(bool resin, int language = 0) : state(prompter, QDir(dir.path()))
+    explicit Screen(bool resin, int language = 0)
+        : state(prompter, QDir(dir.path())), storage(resin ? Product::Resin : Product::CuringAgent)
     {
         state.setLanguage(language);
         auto fake = std::make_unique<FakeCalcServer>();
         server = fake.get();
         state.xConn = std::move(fake);
         screen = std::make_unique<SolidContentScreen>(state, resin ? ProductKind::resin() : ProductKind::curingAgent(),
-                                                      storage, storage);
+                                                      std::make_unique<MemoryTables>(storage));
         screen->show();
         QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
         QApplication::setActiveWindow(screen.get());
@@ -274,7 +275,7 @@ void TestSolidContentScreen::lostServerInTheMiddle()
     const auto& shown = s.prompter.shown();
     QCOMPARE(std::count_if(shown.begin(), shown.end(), [](const auto& m) { return m.title == "NOTE"; }), 1);
     QTRY_VERIFY(!s.screen->isVisible());
-    QCOMPARE(s.storage.compactions, 0);
+    QCOMPARE(s.storage.releases, 0);
 }
 
 void TestSolidContentScreen::saveReplaceLoadClearDelete()
@@ -341,7 +342,7 @@ void TestSolidContentScreen::saveReplaceLoadClearDelete()
 
     QTest::mouseClick(s.find<QPushButton>("exit"), Qt::LeftButton);
     QVERIFY(!s.screen->isVisible());
-    QCOMPARE(s.storage.compactions, 1);
+    QCOMPARE(s.storage.releases, 1);
 }
 
 void TestSolidContentScreen::ignoredKeysKeepTheFocus()
@@ -537,7 +538,7 @@ void TestSolidContentScreen::keysPressTheButtons()
     QVERIFY(s.prompter.unexpected().isEmpty());
     pressKeys(*s.screen, kCtrl(Qt::Key_Q));
     QVERIFY(!s.screen->isVisible());
-    QCOMPARE(s.storage.compactions, 1);
+    QCOMPARE(s.storage.releases, 1);
 }
 
 void TestSolidContentScreen::keysConfirmTheBoxFirst_data()

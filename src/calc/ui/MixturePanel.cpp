@@ -10,7 +10,6 @@
 #include "screens/Named.h"
 #include "screens/RunState.h"
 #include "screens/ScreenButton.h"
-#include "store/SolidContentTable.h"
 #include "store/ui/ComponentPicker.h"
 #include "store/ui/LoadSteps.h"
 #include "store/ui/SaveSteps.h"
@@ -45,13 +44,7 @@ using Outcome = MixtureCalculation::Outcome;
 
 MixturePanel::MixturePanel(RunState& state, MixtureCursor& cursor, EntryState& entryState, Tables tables,
                            Converter& converter, QWidget* parent)
-    : QWidget(parent),
-      m_state(state),
-      m_calculation(cursor),
-      m_converter(converter),
-      m_tables(tables),
-      m_storage(tables.mixtures),
-      m_names(tables.mixtures)
+    : QWidget(parent), m_state(state), m_calculation(cursor), m_converter(converter), m_tables(tables)
 {
     build(entryState);
     layOut();
@@ -309,9 +302,7 @@ void MixturePanel::search()
 
 void MixturePanel::load()
 {
-    auto loaded = LoadSteps::load(
-        m_state, store::mixtureTable(kind().product()), m_names,
-        [this](const QString& name) { return m_storage.load(name); }, this);
+    auto loaded = LoadSteps::load(m_state, store::mixtureTable(kind().product()), m_tables.mixtures, this);
     if (loaded)
         loadMixture(std::move(loaded->second), loaded->first);
 }
@@ -348,10 +339,9 @@ void MixturePanel::clear()
 
 void MixturePanel::save()
 {
-    SaveSteps::save(m_state, m_proname->text(), tr("Please input Product name!"),
-                    {[this](const QString& name) { return m_storage.exists(name); },
-                     [this](const QString& name) { return m_calculation.save(m_storage, name); }},
-                    this);
+    SaveSteps::save(
+        m_state, m_proname->text(), tr("Please input Product name!"), m_tables.mixtures,
+        [this](const QString& name) { return m_calculation.save(m_tables.mixtures, name); }, this);
 }
 
 } // namespace pu::calc::ui

@@ -6,8 +6,8 @@
 #include "screens/MessageDialog.h"
 #include "screens/RunState.h"
 #include "screens/ScreenButton.h"
-#include "store/MixtureTable.h"
-#include "store/SolidContentTable.h"
+#include "store/SavedMixtures.h"
+#include "store/SavedSingleProducts.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -25,25 +25,26 @@ using core::Product;
 using screens::MessageDialog;
 using screens::RunState;
 using screens::ScreenButton;
-using store::MixtureTable;
 using store::PickedComponent;
 using store::PickerList;
-using store::SolidContentTable;
+using store::SavedMixtures;
+using store::SavedSingleProducts;
 
 namespace {
 // The search box takes what a name box takes.
 constexpr int kSearchLength = 30;
 } // namespace
 
-std::optional<PickedComponent> ComponentPicker::choose(RunState& state, SolidContentTable& singles,
-                                                       MixtureTable& mixtures, QWidget* parent)
+std::optional<PickedComponent> ComponentPicker::choose(RunState& state, SavedSingleProducts& singles,
+                                                       SavedMixtures& mixtures, QWidget* parent)
 {
     ComponentPicker dialog(state, singles, mixtures, parent);
     state.prompter().exec(dialog);
     return dialog.picked();
 }
 
-ComponentPicker::ComponentPicker(RunState& state, SolidContentTable& singles, MixtureTable& mixtures, QWidget* parent)
+ComponentPicker::ComponentPicker(RunState& state, SavedSingleProducts& singles, SavedMixtures& mixtures,
+                                 QWidget* parent)
     : ModalScreen(singles.product() == Product::Resin ? QStringLiteral("f1") : QStringLiteral("f2"), Frame::Titled,
                   parent),
       m_state(state),
