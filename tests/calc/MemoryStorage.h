@@ -26,6 +26,8 @@ public:
     StoreResult<bool> exists(const QString& name) const override { return saved.count(key(name)) > 0; }
     StoreStatus replace(const QString& name, const std::vector<SolidContentRow>& rows) override
     {
+        if (failing)
+            return failing;
         saved.erase(key(name));
         if (!rows.empty())
             saved[key(name)] = rows;
@@ -53,6 +55,7 @@ public:
 
     std::map<QString, std::vector<SolidContentRow>> saved;
     int releases = 0;
+    StoreStatus failing; // what replace() answers instead of saving
 
 private:
     Product m_product;

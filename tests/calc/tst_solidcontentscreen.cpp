@@ -88,6 +88,8 @@ private slots:
     void zeroPercentAndInf();
     void lostServerInTheMiddle();
     void saveReplaceLoadClearDelete();
+    void aFailedSaveIsTold_data();
+    void aFailedSaveIsTold();
     void ignoredKeysKeepTheFocus();
     void chineseScreen_data();
     void chineseScreen();
@@ -343,6 +345,47 @@ void TestSolidContentScreen::saveReplaceLoadClearDelete()
     QTest::mouseClick(s.find<QPushButton>("exit"), Qt::LeftButton);
     QVERIFY(!s.screen->isVisible());
     QCOMPARE(s.storage.releases, 1);
+}
+
+void TestSolidContentScreen::aFailedSaveIsTold_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("a file's failure: told, the screen stays")
+        << int(StoreError::Kind::IoFailed) << "The table t01 could not be read or written: disk full." << false;
+    QTest::newRow("a server's refusal: told, the screen stays")
+        << int(StoreError::Kind::Refused) << "The server refused to read or write t01: disk full. Nothing was changed."
+        << false;
+    QTest::newRow("a lost connection: the connection-lost rule")
+        << int(StoreError::Kind::ConnectionLost) << "Your internet connection has been disrupted,please Log-in again."
+        << true;
+}
+
+void TestSolidContentScreen::aFailedSaveIsTold()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    QFETCH(bool, closes);
+    Screen s(true);
+    StoreError error;
+    error.kind = StoreError::Kind(kind);
+    error.file = QStringLiteral("t01");
+    error.value = QStringLiteral("disk full");
+    s.storage.failing = error;
+    s.add("50");
+    s.find<QLineEdit>("proname")->setText(QStringLiteral("Resin A"));
+    s.prompter.answerNext(Prompter::Answer::Ok);
+    QTest::mouseClick(s.find<QPushButton>("Command2"), Qt::LeftButton);
+    QCOMPARE(s.prompter.shown().back().text, message);
+    QCOMPARE(s.prompter.shown().back().title, "NOTE");
+    QCOMPARE(s.state.quitsw, closes);
+    if (closes)
+        QTRY_VERIFY(!s.screen->isVisible());
+    else
+        QVERIFY(s.screen->isVisible());
+    QVERIFY(s.storage.saved.empty());
+    QVERIFY(s.prompter.unexpected().isEmpty());
 }
 
 void TestSolidContentScreen::ignoredKeysKeepTheFocus()

@@ -13,6 +13,7 @@
 #include "store/ui/ComponentPicker.h"
 #include "store/ui/LoadSteps.h"
 #include "store/ui/SaveSteps.h"
+#include "store/ui/StoreFailure.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,6 +41,7 @@ using store::PickedComponent;
 using store::ui::ComponentPicker;
 using store::ui::LoadSteps;
 using store::ui::SaveSteps;
+using store::ui::StoreFailure;
 using Outcome = MixtureCalculation::Outcome;
 
 MixturePanel::MixturePanel(RunState& state, MixtureCursor& cursor, EntryState& entryState, Tables tables,
@@ -272,14 +274,14 @@ void MixturePanel::search()
     if (picked->isMixture()) {
         auto totals = m_tables.mixtures.totals(name);
         if (!totals) {
-            m_state.prompter().message(QStringLiteral("NOTE"), totals.error().describe());
+            StoreFailure::tell(m_state, totals.error(), QStringLiteral("NOTE"), this);
             return;
         }
         outcome = m_calculation.searchBlend(name, totals.value(), m_converter);
     } else {
         auto saved = m_tables.singles.load(name);
         if (!saved) {
-            m_state.prompter().message(QStringLiteral("NOTE"), saved.error().describe());
+            StoreFailure::tell(m_state, saved.error(), QStringLiteral("NOTE"), this);
             return;
         }
         using Replace = MixtureCalculation::Replace;

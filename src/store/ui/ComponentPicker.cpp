@@ -2,6 +2,7 @@
 
 #include "PickerListModel.h"
 #include "SavedList.h"
+#include "StoreFailure.h"
 
 #include "screens/MessageDialog.h"
 #include "screens/RunState.h"
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -136,7 +138,7 @@ void ComponentPicker::search()
         StoreResult<PickerList> singles = m_singles.pickerList(text);
         if (!singles) {
             m_model->setList({});
-            showError(singles.error().describe());
+            told(singles.error());
             return;
         }
         list = std::move(singles.value());
@@ -145,7 +147,7 @@ void ComponentPicker::search()
         const StoreResult<PickerList> mixtures = m_mixtures.pickerList(text);
         if (!mixtures) {
             m_model->setList({});
-            showError(mixtures.error().describe());
+            told(mixtures.error());
             return;
         }
         list.append(mixtures.value());
@@ -169,14 +171,22 @@ void ComponentPicker::remove(int row)
                                  this))
         return;
     if (const StoreStatus failure = m_singles.removeSolidContent(entry.return_proname, entry.return_sc)) {
-        showError(failure->describe());
-        search(); // the list shows what the tables hold
+        if (!told(*failure))
+            search(); // the list shows what the tables hold
         return;
     }
     m_model->removeEntry(row);
     m_list->setCurrentRow(row);
 }
 
-void ComponentPicker::showError(const QString& text) { m_state.prompter().message(QStringLiteral("Note"), text); }
+bool ComponentPicker::told(const StoreError& error)
+{
+    // Closed before the calculator under it, which the connection-lost rule closes.
+    const bool lost = error.connectionLost();
+    if (lost)
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    StoreFailure::tell(m_state, error, QStringLiteral("Note"), parentWidget());
+    return lost;
+}
 
 } // namespace pu::store::ui

@@ -21,6 +21,7 @@ class RunState;
 namespace pu::store {
 class SavedMixtures;
 class SavedSingleProducts;
+struct StoreError;
 } // namespace pu::store
 
 namespace pu::store::ui {
@@ -61,7 +62,8 @@ private:
     void remove(int row);
     void retranslate();
     Choice choice() const;
-    void showError(const QString& text);
+    // Tells a failure (StoreFailure); true when the connection was lost and the dialog closes.
+    bool told(const store::StoreError& error);
 
     screens::RunState& m_state;
     store::SavedSingleProducts& m_singles;

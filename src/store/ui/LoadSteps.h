@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SavedCalculationManager.h"
+#include "StoreFailure.h"
 
 #include "screens/RunState.h"
 
@@ -12,7 +13,7 @@ namespace pu::store::ui {
 // Load's first steps on every calculator: the manager of `table` chooses a save name of
 // `saved` (SavedSingleProducts, SavedMixtures or SavedWorkspaces), then its calculation is
 // read. Nothing when the user left the manager or the calculation could not be read; a
-// failed read is told to the user.
+// failed read is told (StoreFailure).
 class LoadSteps
 {
 public:
@@ -25,7 +26,7 @@ public:
             return std::nullopt;
         auto calculation = saved.load(*name);
         if (!calculation) {
-            state.prompter().message(QStringLiteral("NOTE"), calculation.error().describe());
+            StoreFailure::tell(state, calculation.error(), QStringLiteral("NOTE"), parent);
             return std::nullopt;
         }
         return std::pair{*name, std::move(calculation.value())};

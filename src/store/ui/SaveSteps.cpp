@@ -1,5 +1,7 @@
 #include "SaveSteps.h"
 
+#include "StoreFailure.h"
+
 #include "screens/MessageDialog.h"
 #include "screens/RunState.h"
 #include "store/SavedNames.h"
@@ -24,7 +26,7 @@ bool SaveSteps::save(screens::RunState& state, const QString& name, const QStrin
     }
     const StoreResult<bool> exists = saved.exists(name);
     if (!exists) {
-        state.prompter().message(QStringLiteral("NOTE"), exists.error().describe());
+        StoreFailure::tell(state, exists.error(), QStringLiteral("NOTE"), parent);
         return false;
     }
     if (exists.value()
@@ -32,7 +34,7 @@ bool SaveSteps::save(screens::RunState& state, const QString& name, const QStrin
                                              tr("is already exists. Do you want to replace it ?"), tr("note"), parent))
         return false;
     if (const StoreStatus failure = write(name)) {
-        state.prompter().message(QStringLiteral("NOTE"), failure->describe());
+        StoreFailure::tell(state, *failure, QStringLiteral("NOTE"), parent);
         return false;
     }
     screens::MessageDialog::showExit(state, tr("Save Successfully !"), QStringLiteral("ok"), parent);

@@ -19,7 +19,7 @@ namespace pu::store::ui {
 
 // The steps of a screen's Save: a blank name is refused with the screen's own message
 // (title "note"), an existing name (asked of `saved`) is replaced only after the question, a
-// failure is told, and success is confirmed with "Save Successfully !" (title "ok").
+// failure is told (StoreFailure), and success is confirmed with "Save Successfully !" (title "ok").
 class SaveSteps
 {
 public:

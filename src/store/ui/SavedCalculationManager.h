@@ -14,6 +14,7 @@ class RunState;
 } // namespace pu::screens
 namespace pu::store {
 class SavedNames;
+struct StoreError;
 } // namespace pu::store
 
 namespace pu::store::ui {
@@ -48,7 +49,8 @@ private:
     void load(int row);
     void remove(int row);
     void retranslate();
-    void showError(const QString& text);
+    // Tells a failure (StoreFailure); true when the connection was lost and the dialog closes.
+    bool told(const store::StoreError& error);
 
     screens::RunState& m_state;
     SavedNames& m_names;

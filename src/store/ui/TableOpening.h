@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StoreFailure.h"
+
 #include "screens/RunState.h"
 #include "store/ScreenTables.h"
 #include "store/StoreResult.h"
@@ -20,7 +22,7 @@ public:
     {
         if (tables)
             return std::move(tables.value());
-        state.prompter().message(QStringLiteral("NOTE"), tables.error().describe());
+        StoreFailure::tell(state, tables.error(), QStringLiteral("NOTE"), nullptr);
         return nullptr;
     }
 
@@ -28,7 +30,7 @@ public:
     static void closing(screens::RunState& state, store::ScreenTables& tables)
     {
         for (const StoreError& failure : tables.release())
-            state.prompter().message(QStringLiteral("NOTE"), failure.describe());
+            StoreFailure::tell(state, failure, QStringLiteral("NOTE"), nullptr);
     }
 };
 
