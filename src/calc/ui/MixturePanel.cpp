@@ -236,7 +236,7 @@ void MixturePanel::add()
     for (const ComponentRow& row : m_calculation.rows())
         existing << row.desc;
     const std::optional<AddDesc::Entered> entered = AddDesc::ask(m_state, existing, this);
-    if (!entered || !succeeded(m_calculation.add(entered->desc, entered->returnqty)))
+    if (!entered || !succeeded(m_calculation.add(entered->desc, entered->quantity)))
         return;
     refresh();
     m_entries->setShown(true);
@@ -269,7 +269,7 @@ void MixturePanel::search()
         = ComponentPicker::choose(m_state, m_tables.singles, m_tables.mixtures, this);
     if (!picked)
         return;
-    const QString& name = picked->return_proname;
+    const QString& name = picked->savename;
     Outcome outcome;
     if (picked->isMixture()) {
         auto totals = m_tables.mixtures.totals(name);
@@ -285,13 +285,13 @@ void MixturePanel::search()
             return;
         }
         using Replace = MixtureCalculation::Replace;
-        outcome = m_calculation.searchProduct(name, picked->return_sc, saved.value(), Replace::Ask);
+        outcome = m_calculation.searchProduct(name, picked->solidContent, saved.value(), Replace::Ask);
         if (outcome == Outcome::NeedsConfirmation) {
-            const QString sc = MixtureCalculation::questionSolidContent(picked->return_sc);
+            const QString sc = MixtureCalculation::questionSolidContent(picked->solidContent);
             if (!MessageDialog::confirm2(m_state, tr("Do you want to replace Solid Content(%1%)").arg(sc),
                                          tr("%1?").arg(name.trimmed()), kind().replaceQuestionTitle(), this))
                 return;
-            outcome = m_calculation.searchProduct(name, picked->return_sc, saved.value(), Replace::Confirmed);
+            outcome = m_calculation.searchProduct(name, picked->solidContent, saved.value(), Replace::Confirmed);
         }
     }
     if (!succeeded(outcome))

@@ -165,12 +165,12 @@ void ComponentPicker::load(int row)
 void ComponentPicker::remove(int row)
 {
     const PickedComponent entry = m_model->list().at(row);
-    if (entry.return_cc != 0)
+    if (entry.isMixture())
         return; // a mixture has no Delete button
     if (!MessageDialog::confirm2(m_state, tr("Is it okay to delete this data?"), QString(), QStringLiteral("Note"),
                                  this))
         return;
-    if (const StoreStatus failure = m_singles.removeSolidContent(entry.return_proname, entry.return_sc)) {
+    if (const StoreStatus failure = m_singles.removeSolidContent(entry.savename, entry.solidContent)) {
         if (!told(*failure))
             search(); // the list shows what the tables hold
         return;
