@@ -14,7 +14,6 @@
 #include "store/SolidContentTable.h"
 #include "store/ui/ComponentPicker.h"
 #include "store/ui/SavedCalculationManager.h"
-#include "store/ui/SavedNames.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -47,17 +46,6 @@ public:
         return Answer::Ok;
     }
     int exec(QDialog&) override { return QDialog::Rejected; }
-};
-
-class TableNames : public SavedNames
-{
-public:
-    explicit TableNames(std::function<StoreResult<QStringList>()> names) : m_names(std::move(names)) { }
-    StoreResult<QStringList> names() override { return m_names(); }
-    StoreStatus remove(const QString&) override { return std::nullopt; }
-
-private:
-    std::function<StoreResult<QStringList>()> m_names;
 };
 
 // Shows the dialog and paints it, as it first appears on the screen.
@@ -124,8 +112,6 @@ int main(int argc, char* argv[])
     const QString t03Path = mixtures.value()->path();
     SilentPrompter prompter;
     RunState state(prompter, folder);
-    TableNames t01Names([&] { return singles.value()->names(); });
-    TableNames t03Names([&] { return mixtures.value()->names(); });
 
     const auto readT01 = [&] { BenchTables::plainRead(t01Path); };
     const auto readT03 = [&] { BenchTables::plainRead(t03Path); };
@@ -187,7 +173,7 @@ int main(int argc, char* argv[])
         report(names, "manager formula1 opens",
                measure(
                    [&] {
-                       SavedCalculationManager manager(state, LocalTable::T01, t01Names);
+                       SavedCalculationManager manager(state, LocalTable::T01, *singles.value());
                        showPainted(manager);
                    },
                    readT01),
@@ -195,7 +181,7 @@ int main(int argc, char* argv[])
         report(names, "manager formula3 opens",
                measure(
                    [&] {
-                       SavedCalculationManager manager(state, LocalTable::T03, t03Names);
+                       SavedCalculationManager manager(state, LocalTable::T03, *mixtures.value());
                        showPainted(manager);
                    },
                    readT03),

@@ -1,10 +1,10 @@
 #include "MixtureCalculation.h"
 
-#include "MixtureStorage.h"
 #include "TotalProcess.h"
 
 #include "server/Converter.h"
 #include "store/SaveName.h"
+#include "store/SavedMixtures.h"
 
 #include <algorithm>
 
@@ -271,9 +271,9 @@ void MixtureCalculation::clear()
     m_cursor.setRows({});
 }
 
-StoreStatus MixtureCalculation::save(MixtureStorage& storage, const QString& name) const
+StoreStatus MixtureCalculation::save(store::SavedMixtures& saved, const QString& name) const
 {
-    return storage.replace(name, rows(), savedTotals());
+    return saved.replace(name, rows(), savedTotals());
 }
 
 QString MixtureCalculation::questionSolidContent(const Figure& sc)

@@ -15,10 +15,11 @@
 namespace pu::server {
 class Converter;
 } // namespace pu::server
+namespace pu::store {
+class SavedMixtures;
+} // namespace pu::store
 
 namespace pu::calc {
-
-class MixtureStorage;
 
 // The operations of a mixture table over its working cursor: committing an entry (process),
 // the totals (totprocess), ADD, Delete, the INF switch, Search of a saved product or blend,
@@ -116,7 +117,7 @@ public:
     // Save under `name` (not blank; the caller asked before replacing): the rows in order and,
     // when there is at least one, the totals row as the boxes show it. An empty mixture only
     // deletes what was saved under the name. Nothing is stored when a value does not fit its field.
-    store::StoreStatus save(MixtureStorage& storage, const QString& name) const;
+    store::StoreStatus save(store::SavedMixtures& saved, const QString& name) const;
 
     // The solid content in the replace question: 5 characters with 2 decimals, fewer when the
     // integer part needs the room ("50.00", " 5.00", "100.0").

@@ -5,6 +5,7 @@
 #include "store/ComponentFields.h"
 #include "store/PickerList.h"
 #include "store/SavedMixtureTotals.h"
+#include "store/SavedMixtures.h"
 #include "store/SavedTable.h"
 
 #include <QDir>
@@ -18,7 +19,8 @@ namespace pu::store {
 // t03 (saved resin mixtures) and t04 (saved curing agent mixtures): one row per component,
 // CC = 0, followed by one totals row, CC = 1. SAVENAME C(80), CC N(1,0) and the component
 // fields (ComponentFields) with OHVALUE, OH, OHEW in t03 and NCO, NCOEW in t04.
-class MixtureTable
+// The local files behind SavedMixtures.
+class MixtureTable : public SavedMixtures
 {
 public:
     // Opens t03.dbf (Resin) or t04.dbf (CuringAgent), creating it empty when missing.
@@ -27,25 +29,25 @@ public:
     static QString fileName(core::Product product);
     static std::vector<DbfField> fields(core::Product product);
 
-    core::Product product() const { return m_product; }
+    core::Product product() const override { return m_product; }
     const QString& path() const { return m_saved->table().path(); }
 
-    StoreResult<bool> exists(const QString& name) const;
+    StoreResult<bool> exists(const QString& name) const override;
     // The name's rows become the components in their order and, when there is at least one,
     // the totals row; all or nothing.
     StoreStatus replace(const QString& name, const std::vector<core::ComponentRow>& rows,
-                        const SavedMixtureTotals& totals);
+                        const SavedMixtureTotals& totals) override;
     // The components, without the totals row. Every row is checked against what the screens
     // can save: cc 0 or 1 and one totals row at most, the component fields as ComponentFields
     // reads them, descriptions unique among the components the user added. One row that fails
     // refuses the whole mixture, with an error naming it.
-    StoreResult<std::vector<core::ComponentRow>> load(const QString& name) const;
-    StoreStatus remove(const QString& name);
-    StoreResult<QStringList> names() const;
+    StoreResult<std::vector<core::ComponentRow>> load(const QString& name) const override;
+    StoreStatus remove(const QString& name) override;
+    StoreResult<QStringList> names() const override;
     // A picker's mixture entries: the names that have a totals row, ascending; only those
     // containing the trimmed search text when it is not blank.
-    StoreResult<PickerList> pickerList(const QString& search) const;
-    StoreResult<std::optional<SavedMixtureTotals>> totals(const QString& name) const;
+    StoreResult<PickerList> pickerList(const QString& search) const override;
+    StoreResult<std::optional<SavedMixtureTotals>> totals(const QString& name) const override;
     StoreStatus compact();
 
 private:

@@ -26,7 +26,7 @@ public:
     const core::Figure& sc(qsizetype row) const { return m_solidContents[m_entries[size_t(row)].sc]; }
     int cc(qsizetype row) const { return int(m_entries[size_t(row)].cc); }
     // The entry as a picker's Load hands it back.
-    PickedComponent at(qsizetype row) const { return {savename(row), sc(row), cc(row)}; }
+    PickedComponent at(qsizetype row) const { return {savename(row), sc(row), PickedComponent::From(cc(row))}; }
 
     // Building, entry by entry: a name and a solid content are added once and then named by
     // the index that adding answered.

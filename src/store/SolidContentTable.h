@@ -3,6 +3,7 @@
 #include "core/Product.h"
 #include "core/SolidContentRow.h"
 #include "store/PickerList.h"
+#include "store/SavedSingleProducts.h"
 #include "store/SavedTable.h"
 
 #include <QDir>
@@ -17,7 +18,8 @@ namespace pu::store {
 // calculations: NCO, NCOEW): one row per solid content, in the calculator's order.
 // Both have SAVENAME C(80), MODE N(1,0), SC N(6,2), INFSW L and INITSW L; text fields hold
 // code page 936, two bytes a Chinese character, so 80 bytes take a 40-character name.
-class SolidContentTable
+// The local files behind SavedSingleProducts.
+class SolidContentTable : public SavedSingleProducts
 {
 public:
     // Opens t01.dbf (resin) or t02.dbf (curing agent) in the folder, creating it empty when missing.
@@ -26,27 +28,27 @@ public:
     static QString fileName(core::Product product);
     static std::vector<DbfField> fields(core::Product product);
 
-    core::Product product() const { return m_product; }
+    core::Product product() const override { return m_product; }
     const QString& path() const { return m_saved->table().path(); }
 
-    StoreResult<bool> exists(const QString& name) const;
+    StoreResult<bool> exists(const QString& name) const override;
     // The name's rows become `rows`, in their order, all or nothing. Every value is checked
     // against its field before anything is written.
-    StoreStatus replace(const QString& name, const std::vector<core::SolidContentRow>& rows);
+    StoreStatus replace(const QString& name, const std::vector<core::SolidContentRow>& rows) override;
     // Every row is checked against what the calculator can save: mode 0 to 3 (t01) or 0 to 2
     // (t02), solid contents 0 to 100 with 2 decimals, each once (so the 100 % row at most once),
     // figures within their masks. A calculation without its 100 % row loads: the pickers'
     // Delete may take that row out.
     // One row that fails refuses the whole calculation, with an error naming it.
-    StoreResult<std::vector<core::SolidContentRow>> load(const QString& name) const;
-    StoreStatus remove(const QString& name);
+    StoreResult<std::vector<core::SolidContentRow>> load(const QString& name) const override;
+    StoreStatus remove(const QString& name) override;
     // Removes the name's rows at that solid content.
-    StoreStatus removeSolidContent(const QString& name, const core::Figure& sc);
-    StoreResult<QStringList> names() const;
+    StoreStatus removeSolidContent(const QString& name, const core::Figure& sc) override;
+    StoreResult<QStringList> names() const override;
     // A picker's single-product entries, the distinct pairs of name and solid content: names
     // ascending, solid contents highest first; only names containing the trimmed search text
     // when it is not blank.
-    StoreResult<PickerList> pickerList(const QString& search) const;
+    StoreResult<PickerList> pickerList(const QString& search) const override;
     // Whether a row of the name has OH % (NCO %) above 100.
     StoreResult<bool> anyPercentAbove100(const QString& name) const;
     // The name's row at that solid content, checked as load() checks each row.

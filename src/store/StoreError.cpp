@@ -45,6 +45,13 @@ QString StoreError::describe() const
         return tr("Row %1 of the table %2, in the saved calculation \"%3\", repeats %4 in the field %5, which "
                   "must differ from row to row. The calculation was not loaded.")
             .arg(QString::number(record), file, savename, value, field);
+    case Kind::ConnectionLost:
+        return tr("The connection to the server was lost while it read or wrote %1: %2.").arg(file, value);
+    case Kind::TimedOut:
+        return tr("The server did not answer within its time limit while it read or wrote %1. Nothing was "
+                  "changed.")
+            .arg(file);
+    case Kind::Refused: return tr("The server refused to read or write %1: %2. Nothing was changed.").arg(file, value);
     case Kind::BadTimeLimit:
         return tr("Line %1 of the table %2 holds the time limit \"%3\"; give whole seconds from 1 to 999, or "
                   "leave it blank for 30 seconds.")

@@ -6,8 +6,10 @@
 
 namespace pu::store {
 
-// What went wrong with a table file. The screen decides how to show it; describe() gives the
-// text in the current language.
+// What went wrong with the saved calculations: a table file's fault, or a server's where they
+// are kept on one. The screen decides how to show it; describe() gives the text in the current
+// language. ValueTooWide and TextTooLong serve both: a value too wide for a file's field or a
+// server's column.
 struct StoreError
 {
     enum class Kind {
@@ -30,10 +32,14 @@ struct StoreError
         OutOfRange, // a number outside its range (`low` to `high`)
         DoesNotFit, // a figure wider than its mask (`width` characters, `decimals` of them)
         Repeated,   // a value that must differ from row to row, repeated
+        // A server's answers (`file` names the server's table, `value` holds its text):
+        ConnectionLost, // the connection is gone: the connection-lost rule applies
+        TimedOut,       // no answer within the statement time limit; nothing was changed
+        Refused,        // the server refused the statement (rights, a rule); nothing was changed
     };
 
     Kind kind = Kind::IoFailed;
-    QString file;   // the table file's path
+    QString file;   // the table file's path, or the server's table
     QString field;  // the field concerned, when there is one
     QString value;  // the offending value or the system's error text
     int record = 0; // 1-based record number, when there is one
@@ -45,6 +51,8 @@ struct StoreError
 
     // The message naming the file and what is wrong, in the current translation.
     QString describe() const;
+    // Whether the connection to the server that keeps the calculations was lost.
+    bool connectionLost() const { return kind == Kind::ConnectionLost; }
 };
 
 // The result of an operation that answers nothing but success: no error, or the error.

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "calc/SolidContentStorage.h"
-#include "store/ui/SavedNames.h"
+#include "store/ScreenTables.h"
 
 #include <algorithm>
 #include <map>
 
-using namespace pu::calc;
 using namespace pu::core;
 using namespace pu::store;
-using namespace pu::store::ui;
 
-// A single-product table in memory, for the screen's tests: names compared without their
-// trailing blanks; counts the compactions.
-class MemoryStorage : public SolidContentStorage, public SavedNames
+// Saved single products in memory, for the screen's tests: names compared without their
+// trailing blanks; counts the screen's releases of them (its Exit).
+class MemoryStorage : public SavedSingleProducts
 {
 public:
     static QString key(const QString& name)
@@ -23,25 +20,25 @@ public:
             k.chop(1);
         return k;
     }
-    StoreResult<bool> exists(const QString& name) override { return saved.count(key(name)) > 0; }
+    explicit MemoryStorage(Product product = Product::Resin) : m_product(product) { }
+
+    Product product() const override { return m_product; }
+    StoreResult<bool> exists(const QString& name) const override { return saved.count(key(name)) > 0; }
     StoreStatus replace(const QString& name, const std::vector<SolidContentRow>& rows) override
     {
+        if (failing)
+            return failing;
         saved.erase(key(name));
         if (!rows.empty())
             saved[key(name)] = rows;
         return std::nullopt;
     }
-    StoreResult<std::vector<SolidContentRow>> load(const QString& name) override
+    StoreResult<std::vector<SolidContentRow>> load(const QString& name) const override
     {
         auto it = saved.find(key(name));
         return it == saved.end() ? std::vector<SolidContentRow>{} : it->second;
     }
-    StoreStatus compact() override
-    {
-        ++compactions;
-        return std::nullopt;
-    }
-    StoreResult<QStringList> names() override
+    StoreResult<QStringList> names() const override
     {
         QStringList out;
         for (const auto& [name, rows] : saved)
@@ -53,7 +50,35 @@ public:
         saved.erase(key(name));
         return std::nullopt;
     }
+    StoreResult<PickerList> pickerList(const QString&) const override { return PickerList(); }
+    StoreStatus removeSolidContent(const QString&, const Figure&) override { return std::nullopt; }
 
     std::map<QString, std::vector<SolidContentRow>> saved;
-    int compactions = 0;
+    int releases = 0;
+    StoreStatus failing; // what replace() answers instead of saving
+
+private:
+    Product m_product;
+};
+
+// The screen's tables: the storage above, which outlives the screen.
+class MemoryTables : public ScreenTables
+{
+public:
+    explicit MemoryTables(MemoryStorage& storage) : m_storage(storage) { }
+
+    SavedSingleProducts* singleProducts(Product product) override
+    {
+        return product == m_storage.product() ? &m_storage : nullptr;
+    }
+    SavedMixtures* mixtures(Product) override { return nullptr; }
+    SavedWorkspaces* workspaces() override { return nullptr; }
+    std::vector<StoreError> release() override
+    {
+        ++m_storage.releases;
+        return {};
+    }
+
+private:
+    MemoryStorage& m_storage;
 };

@@ -31,7 +31,8 @@ struct SolidScreen
     {
         state.setLanguage(language);
         state.xConn = std::make_unique<FakeCalcServer>();
-        screen = std::make_unique<SolidContentScreen>(state, ProductKind::resin(), storage, storage);
+        screen = std::make_unique<SolidContentScreen>(state, ProductKind::resin(),
+                                                      std::make_unique<MemoryTables>(storage));
         screen->show();
         QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
         QApplication::setActiveWindow(screen.get());

@@ -3,7 +3,6 @@
 #include "TestBackends.h"
 
 #include "calc/MixtureCalculation.h"
-#include "calc/MixtureTableStorage.h"
 #include "server/Converter.h"
 #include "store/MixtureTable.h"
 
@@ -610,7 +609,7 @@ void TestMixtureCalculation::savedTotalsRow()
     QTemporaryDir dir;
     auto table = MixtureTable::open(QDir(dir.path()), kindFor(resin).product(), DbfTable::Access::Shared);
     QVERIFY(table);
-    MixtureTableStorage storage(*table.value());
+    MixtureTable& storage = *table.value();
     MixtureCursor cursor(kindFor(resin));
     MixtureCalculation calc(cursor);
     QCOMPARE(calc.load(components(cursor.kind(), rows)), Outcome::Done);
@@ -629,7 +628,7 @@ void TestMixtureCalculation::saveRefusesATotalTooWideForItsField()
     QTemporaryDir dir;
     auto table = MixtureTable::open(QDir(dir.path()), Product::CuringAgent, DbfTable::Access::Shared);
     QVERIFY(table);
-    MixtureTableStorage storage(*table.value());
+    MixtureTable& storage = *table.value();
     MixtureCursor cursor(ProductKind::curingAgent());
     MixtureCalculation calc(cursor);
     const auto good = components(cursor.kind(), {{"10", "20", "210"}});
@@ -675,7 +674,7 @@ void TestMixtureCalculation::saveAndLoadThroughTheTable()
     const Product product = kindFor(resin).product();
     auto table = MixtureTable::open(QDir(dir.path()), product, DbfTable::Access::Shared);
     QVERIFY(table);
-    MixtureTableStorage storage(*table.value());
+    MixtureTable& storage = *table.value();
 
     Bench b(resin);
     QVERIFY(b.ready());

@@ -30,14 +30,15 @@ namespace {
 // One screen over a fake server and a table in memory.
 struct Screen
 {
-    explicit Screen(bool resin, int language = 0) : state(prompter, QDir(dir.path()))
+    explicit Screen(bool resin, int language = 0)
+        : state(prompter, QDir(dir.path())), storage(resin ? Product::Resin : Product::CuringAgent)
     {
         state.setLanguage(language);
         auto fake = std::make_unique<FakeCalcServer>();
         server = fake.get();
         state.xConn = std::move(fake);
         screen = std::make_unique<SolidContentScreen>(state, resin ? ProductKind::resin() : ProductKind::curingAgent(),
-                                                      storage, storage);
+                                                      std::make_unique<MemoryTables>(storage));
         screen->show();
         QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
         QApplication::setActiveWindow(screen.get());
@@ -87,6 +88,8 @@ private slots:
     void zeroPercentAndInf();
     void lostServerInTheMiddle();
     void saveReplaceLoadClearDelete();
+    void aFailedSaveIsTold_data();
+    void aFailedSaveIsTold();
     void ignoredKeysKeepTheFocus();
     void chineseScreen_data();
     void chineseScreen();
@@ -274,7 +277,7 @@ void TestSolidContentScreen::lostServerInTheMiddle()
     const auto& shown = s.prompter.shown();
     QCOMPARE(std::count_if(shown.begin(), shown.end(), [](const auto& m) { return m.title == "NOTE"; }), 1);
     QTRY_VERIFY(!s.screen->isVisible());
-    QCOMPARE(s.storage.compactions, 0);
+    QCOMPARE(s.storage.releases, 0);
 }
 
 void TestSolidContentScreen::saveReplaceLoadClearDelete()
@@ -341,7 +344,48 @@ void TestSolidContentScreen::saveReplaceLoadClearDelete()
 
     QTest::mouseClick(s.find<QPushButton>("exit"), Qt::LeftButton);
     QVERIFY(!s.screen->isVisible());
-    QCOMPARE(s.storage.compactions, 1);
+    QCOMPARE(s.storage.releases, 1);
+}
+
+void TestSolidContentScreen::aFailedSaveIsTold_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("a file's failure: told, the screen stays")
+        << int(StoreError::Kind::IoFailed) << "The table t01 could not be read or written: disk full." << false;
+    QTest::newRow("a server's refusal: told, the screen stays")
+        << int(StoreError::Kind::Refused) << "The server refused to read or write t01: disk full. Nothing was changed."
+        << false;
+    QTest::newRow("a lost connection: the connection-lost rule")
+        << int(StoreError::Kind::ConnectionLost) << "Your internet connection has been disrupted,please Log-in again."
+        << true;
+}
+
+void TestSolidContentScreen::aFailedSaveIsTold()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    QFETCH(bool, closes);
+    Screen s(true);
+    StoreError error;
+    error.kind = StoreError::Kind(kind);
+    error.file = QStringLiteral("t01");
+    error.value = QStringLiteral("disk full");
+    s.storage.failing = error;
+    s.add("50");
+    s.find<QLineEdit>("proname")->setText(QStringLiteral("Resin A"));
+    s.prompter.answerNext(Prompter::Answer::Ok);
+    QTest::mouseClick(s.find<QPushButton>("Command2"), Qt::LeftButton);
+    QCOMPARE(s.prompter.shown().back().text, message);
+    QCOMPARE(s.prompter.shown().back().title, "NOTE");
+    QCOMPARE(s.state.quitsw, closes);
+    if (closes)
+        QTRY_VERIFY(!s.screen->isVisible());
+    else
+        QVERIFY(s.screen->isVisible());
+    QVERIFY(s.storage.saved.empty());
+    QVERIFY(s.prompter.unexpected().isEmpty());
 }
 
 void TestSolidContentScreen::ignoredKeysKeepTheFocus()
@@ -537,7 +581,7 @@ void TestSolidContentScreen::keysPressTheButtons()
     QVERIFY(s.prompter.unexpected().isEmpty());
     pressKeys(*s.screen, kCtrl(Qt::Key_Q));
     QVERIFY(!s.screen->isVisible());
-    QCOMPARE(s.storage.compactions, 1);
+    QCOMPARE(s.storage.releases, 1);
 }
 
 void TestSolidContentScreen::keysConfirmTheBoxFirst_data()

@@ -199,7 +199,7 @@ void TestDialogs::addDesc()
     if (refusal.isEmpty()) {
         QVERIFY(result.has_value());
         QCOMPARE(result->desc, desc.leftJustified(40));
-        QCOMPARE(result->returnqty, *Figure::parse(quantity));
+        QCOMPARE(result->quantity, *Figure::parse(quantity));
     } else {
         QCOMPARE(prompter.shown().back().text, refusal);
         QCOMPARE(prompter.shown().back().title, QStringLiteral("Note"));

@@ -212,7 +212,7 @@ void TestSolidContentTable::deletingTheLastSolidContentDropsTheName()
     QVERIFY(!table->removeSolidContent("A", fig("100.00")));
     QCOMPARE(table->exists("A").value(), false);
     QCOMPARE(table->names().value(), QStringList{"B"});
-    QCOMPARE(entries(table->pickerList("")), (std::vector<PickedComponent>{{"B", fig("100"), 0}}));
+    QCOMPARE(entries(table->pickerList("")), (std::vector<PickedComponent>{{"B", fig("100")}}));
 }
 
 void TestSolidContentTable::pickerListOrderAndSearch()
@@ -224,18 +224,15 @@ void TestSolidContentTable::pickerListOrderAndSearch()
     QVERIFY(!table->replace("树脂", {row("70", "1", "1")}));
     using List = std::vector<PickedComponent>;
     QCOMPARE(entries(table->pickerList("  ")),
-             (List{{"Resin A", fig("100"), 0},
-                   {"Resin A", fig("40"), 0},
-                   {"resin b", fig("80"), 0},
-                   {"resin b", fig("60"), 0},
-                   {"树脂", fig("70"), 0}}));
+             (List{{"Resin A", fig("100")},
+                   {"Resin A", fig("40")},
+                   {"resin b", fig("80")},
+                   {"resin b", fig("60")},
+                   {"树脂", fig("70")}}));
     QCOMPARE(entries(table->pickerList(" esin ")),
-             (List{{"Resin A", fig("100"), 0},
-                   {"Resin A", fig("40"), 0},
-                   {"resin b", fig("80"), 0},
-                   {"resin b", fig("60"), 0}}));
-    QCOMPARE(entries(table->pickerList("Resin")), (List{{"Resin A", fig("100"), 0}, {"Resin A", fig("40"), 0}}));
-    QCOMPARE(entries(table->pickerList("树")), (List{{"树脂", fig("70"), 0}}));
+             (List{{"Resin A", fig("100")}, {"Resin A", fig("40")}, {"resin b", fig("80")}, {"resin b", fig("60")}}));
+    QCOMPARE(entries(table->pickerList("Resin")), (List{{"Resin A", fig("100")}, {"Resin A", fig("40")}}));
+    QCOMPARE(entries(table->pickerList("树")), (List{{"树脂", fig("70")}}));
 }
 
 void TestSolidContentTable::pickerListOfRowsOtherToolsWrote()
@@ -264,9 +261,9 @@ void TestSolidContentTable::pickerListOfRowsOtherToolsWrote()
                         rows({{"B", "50.00"}, {"A", "100"}, {"B", "80.0"}, {"癆", "10.00"}, {"B", "50.0"}})));
     using List = std::vector<PickedComponent>;
     QCOMPARE(entries(table->pickerList("")),
-             (List{{"A", fig("100"), 0}, {"B", fig("80"), 0}, {"B", fig("50"), 0}, {"癆", fig("10"), 0}}));
-    QCOMPARE(entries(table->pickerList("A")), (List{{"A", fig("100"), 0}}));
-    QCOMPARE(entries(table->pickerList("癆")), (List{{"癆", fig("10"), 0}}));
+             (List{{"A", fig("100")}, {"B", fig("80")}, {"B", fig("50")}, {"癆", fig("10")}}));
+    QCOMPARE(entries(table->pickerList("A")), (List{{"A", fig("100")}}));
+    QCOMPARE(entries(table->pickerList("癆")), (List{{"癆", fig("10")}}));
 
     // Past 64 distinct texts of a solid content: 70 more for "B", in two runs apart.
     std::vector<QByteArray> many;
@@ -275,14 +272,14 @@ void TestSolidContentTable::pickerListOfRowsOtherToolsWrote()
             many.push_back(bytes);
     }
     QVERIFY(!raw.update([](const DbfRecord&) -> StoreResult<bool> { return false; }, many));
-    List expected{{"A", fig("100"), 0}, {"A", fig("36.5"), 0}, {"B", fig("80"), 0}};
+    List expected{{"A", fig("100")}, {"A", fig("36.5")}, {"B", fig("80")}};
     for (int sc = 70; sc >= 1; --sc) {
         if (sc != 36)
-            expected.push_back({"B", fig(QByteArray::number(sc) + ".5"), 0});
+            expected.push_back({"B", fig(QByteArray::number(sc) + ".5")});
         if (sc == 50)
-            expected.push_back({"B", fig("50"), 0});
+            expected.push_back({"B", fig("50")});
     }
-    expected.push_back({"癆", fig("10"), 0});
+    expected.push_back({"癆", fig("10")});
     QCOMPARE(entries(table->pickerList("")), expected);
 
     QVERIFY(!raw.update([](const DbfRecord&) -> StoreResult<bool> { return false; }, rows({{"C", "5O.00"}})));

@@ -29,7 +29,7 @@ public:
     struct Entered
     {
         QString desc;
-        core::Figure returnqty; // above 0
+        core::Figure quantity; // returnqty: above 0
     };
 
     // What the user entered, or std::nullopt when the user leaves with Exit. `existing` are

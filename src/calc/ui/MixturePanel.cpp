@@ -10,10 +10,10 @@
 #include "screens/Named.h"
 #include "screens/RunState.h"
 #include "screens/ScreenButton.h"
-#include "store/SolidContentTable.h"
 #include "store/ui/ComponentPicker.h"
 #include "store/ui/LoadSteps.h"
 #include "store/ui/SaveSteps.h"
+#include "store/ui/StoreFailure.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,17 +41,12 @@ using store::PickedComponent;
 using store::ui::ComponentPicker;
 using store::ui::LoadSteps;
 using store::ui::SaveSteps;
+using store::ui::StoreFailure;
 using Outcome = MixtureCalculation::Outcome;
 
 MixturePanel::MixturePanel(RunState& state, MixtureCursor& cursor, EntryState& entryState, Tables tables,
                            Converter& converter, QWidget* parent)
-    : QWidget(parent),
-      m_state(state),
-      m_calculation(cursor),
-      m_converter(converter),
-      m_tables(tables),
-      m_storage(tables.mixtures),
-      m_names(tables.mixtures)
+    : QWidget(parent), m_state(state), m_calculation(cursor), m_converter(converter), m_tables(tables)
 {
     build(entryState);
     layOut();
@@ -241,7 +236,7 @@ void MixturePanel::add()
     for (const ComponentRow& row : m_calculation.rows())
         existing << row.desc;
     const std::optional<AddDesc::Entered> entered = AddDesc::ask(m_state, existing, this);
-    if (!entered || !succeeded(m_calculation.add(entered->desc, entered->returnqty)))
+    if (!entered || !succeeded(m_calculation.add(entered->desc, entered->quantity)))
         return;
     refresh();
     m_entries->setShown(true);
@@ -274,29 +269,29 @@ void MixturePanel::search()
         = ComponentPicker::choose(m_state, m_tables.singles, m_tables.mixtures, this);
     if (!picked)
         return;
-    const QString& name = picked->return_proname;
+    const QString& name = picked->savename;
     Outcome outcome;
     if (picked->isMixture()) {
         auto totals = m_tables.mixtures.totals(name);
         if (!totals) {
-            m_state.prompter().message(QStringLiteral("NOTE"), totals.error().describe());
+            StoreFailure::tell(m_state, totals.error(), QStringLiteral("NOTE"), this);
             return;
         }
         outcome = m_calculation.searchBlend(name, totals.value(), m_converter);
     } else {
         auto saved = m_tables.singles.load(name);
         if (!saved) {
-            m_state.prompter().message(QStringLiteral("NOTE"), saved.error().describe());
+            StoreFailure::tell(m_state, saved.error(), QStringLiteral("NOTE"), this);
             return;
         }
         using Replace = MixtureCalculation::Replace;
-        outcome = m_calculation.searchProduct(name, picked->return_sc, saved.value(), Replace::Ask);
+        outcome = m_calculation.searchProduct(name, picked->solidContent, saved.value(), Replace::Ask);
         if (outcome == Outcome::NeedsConfirmation) {
-            const QString sc = MixtureCalculation::questionSolidContent(picked->return_sc);
+            const QString sc = MixtureCalculation::questionSolidContent(picked->solidContent);
             if (!MessageDialog::confirm2(m_state, tr("Do you want to replace Solid Content(%1%)").arg(sc),
                                          tr("%1?").arg(name.trimmed()), kind().replaceQuestionTitle(), this))
                 return;
-            outcome = m_calculation.searchProduct(name, picked->return_sc, saved.value(), Replace::Confirmed);
+            outcome = m_calculation.searchProduct(name, picked->solidContent, saved.value(), Replace::Confirmed);
         }
     }
     if (!succeeded(outcome))
@@ -309,9 +304,7 @@ void MixturePanel::search()
 
 void MixturePanel::load()
 {
-    auto loaded = LoadSteps::load(
-        m_state, store::mixtureTable(kind().product()), m_names,
-        [this](const QString& name) { return m_storage.load(name); }, this);
+    auto loaded = LoadSteps::load(m_state, store::mixtureTable(kind().product()), m_tables.mixtures, this);
     if (loaded)
         loadMixture(std::move(loaded->second), loaded->first);
 }
@@ -348,10 +341,9 @@ void MixturePanel::clear()
 
 void MixturePanel::save()
 {
-    SaveSteps::save(m_state, m_proname->text(), tr("Please input Product name!"),
-                    {[this](const QString& name) { return m_storage.exists(name); },
-                     [this](const QString& name) { return m_calculation.save(m_storage, name); }},
-                    this);
+    SaveSteps::save(
+        m_state, m_proname->text(), tr("Please input Product name!"), m_tables.mixtures,
+        [this](const QString& name) { return m_calculation.save(m_tables.mixtures, name); }, this);
 }
 
 } // namespace pu::calc::ui

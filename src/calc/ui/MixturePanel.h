@@ -3,9 +3,8 @@
 #include "EntryBoxGroup.h"
 
 #include "calc/MixtureCalculation.h"
-#include "calc/MixtureTableStorage.h"
-#include "store/MixtureTable.h"
-#include "store/ui/TableNames.h"
+#include "store/SavedMixtures.h"
+#include "store/SavedSingleProducts.h"
 
 #include <QWidget>
 
@@ -20,9 +19,6 @@ class Converter;
 namespace pu::screens {
 class RunState;
 } // namespace pu::screens
-namespace pu::store {
-class SolidContentTable;
-} // namespace pu::store
 
 namespace pu::calc::ui {
 
@@ -41,12 +37,12 @@ class MixturePanel : public QWidget
     Q_OBJECT
 
 public:
-    // The local tables the panel reads and writes, open for as long as the panel lives:
+    // The saved calculations the panel reads and writes, held for as long as the panel lives:
     // its blends (t03, t04), and the saved single products (t01, t02) that Search offers.
     struct Tables
     {
-        store::SolidContentTable& singles;
-        store::MixtureTable& mixtures;
+        store::SavedSingleProducts& singles;
+        store::SavedMixtures& mixtures;
     };
 
     MixturePanel(screens::RunState& state, MixtureCursor& cursor, EntryState& entryState, Tables tables,
@@ -100,8 +96,6 @@ private:
     MixtureCalculation m_calculation;
     server::Converter& m_converter;
     Tables m_tables;
-    MixtureTableStorage m_storage;
-    store::ui::TableNames<store::MixtureTable> m_names;
 
     QLabel* m_descLabel = nullptr;
     QComboBox* m_desc = nullptr;

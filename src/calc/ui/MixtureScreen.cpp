@@ -4,8 +4,7 @@
 #include "screens/ButtonRow.h"
 #include "screens/RunState.h"
 #include "screens/ScreenButton.h"
-#include "store/MixtureTable.h"
-#include "store/SolidContentTable.h"
+#include "store/ui/TableOpening.h"
 
 #include <QDate>
 #include <QEvent>
@@ -18,8 +17,10 @@ using reports::ui::ReportScreen;
 using screens::ButtonRow;
 using screens::RunState;
 using screens::ScreenButton;
+using store::ScreenTables;
+using store::ui::TableOpening;
 
-MixtureScreen::MixtureScreen(RunState& state, ProductKind kind, OwnTables tables, QWidget* parent)
+MixtureScreen::MixtureScreen(RunState& state, ProductKind kind, std::unique_ptr<ScreenTables> tables, QWidget* parent)
     : ModalScreen(kind.mixtureScreenName(), Frame::Titled, parent),
       m_state(state),
       m_tables(std::move(tables)),
@@ -27,11 +28,13 @@ MixtureScreen::MixtureScreen(RunState& state, ProductKind kind, OwnTables tables
       m_converter(state.converterFor(*this))
 {
     setWindowState(Qt::WindowMaximized);
-    m_panel = new MixturePanel(state, m_temp, m_entryState, {*m_tables.singles, *m_tables.mixtures}, m_converter, this);
+    const core::Product product = kind.product();
+    m_panel = new MixturePanel(state, m_temp, m_entryState,
+                               {*m_tables->singleProducts(product), *m_tables->mixtures(product)}, m_converter, this);
     m_report = new ScreenButton("Report", this, ScreenButton::Role::Report);
     m_exit = new ScreenButton("exit", this, ScreenButton::Role::Exit);
     connect(m_report, &QPushButton::clicked, this, &MixtureScreen::report);
-    connect(m_exit, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_exit, &QPushButton::clicked, this, &MixtureScreen::exitScreen);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 18);
@@ -79,6 +82,14 @@ void MixtureScreen::report()
     input.values.ccc = input.totals.of(kind.field(kind.modeCount())).displayCode();
     input.date = QDate::currentDate();
     ReportScreen::preview(m_state, kind.mixtureReport(), input, this);
+}
+
+// Exit releases the tables as every screen does; a blend screen holds them shared, so nothing is
+// compacted.
+void MixtureScreen::exitScreen()
+{
+    TableOpening::closing(m_state, *m_tables);
+    accept();
 }
 
 } // namespace pu::calc::ui

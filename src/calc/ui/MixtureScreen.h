@@ -6,6 +6,7 @@
 #include "calc/MixtureCursor.h"
 #include "screens/ModalScreen.h"
 #include "server/Converter.h"
+#include "store/ScreenTables.h"
 
 #include <memory>
 
@@ -13,20 +14,15 @@ namespace pu::calc::ui {
 
 // The mixture screens oh (a blend of resins and other raw materials, OH figures) and nco (a
 // blend of PU curing agents, NCO figures): one mixture panel with Report and Exit. Modal and
-// maximised; only Exit closes it. The screen owns its tables (a blend table and the single
-// products' table that Search reads), open shared.
+// maximised; only Exit closes it. The screen owns its tables: the blends of its product and
+// the single products that Search offers.
 class MixtureScreen : public screens::ModalScreen
 {
     Q_OBJECT
 
 public:
-    struct OwnTables
-    {
-        std::unique_ptr<store::SolidContentTable> singles;
-        std::unique_ptr<store::MixtureTable> mixtures;
-    };
-
-    MixtureScreen(screens::RunState& state, ProductKind kind, OwnTables tables, QWidget* parent = nullptr);
+    MixtureScreen(screens::RunState& state, ProductKind kind, std::unique_ptr<store::ScreenTables> tables,
+                  QWidget* parent = nullptr);
     ~MixtureScreen() override;
 
     const MixturePanel& panel() const { return *m_panel; }
@@ -39,9 +35,10 @@ protected:
 private:
     void retranslate();
     void report();
+    void exitScreen();
 
     screens::RunState& m_state;
-    OwnTables m_tables;
+    std::unique_ptr<store::ScreenTables> m_tables;
     MixtureCursor m_temp;
     server::Converter m_converter;
     EntryState m_entryState;

@@ -4,8 +4,7 @@
 
 #include "screens/CalculatorRegistry.h"
 #include "screens/RunState.h"
-#include "store/MixtureTable.h"
-#include "store/SolidContentTable.h"
+#include "store/OpenTables.h"
 #include "store/ui/TableOpening.h"
 
 namespace pu::calc::ui {
@@ -13,20 +12,20 @@ namespace pu::calc::ui {
 using screens::CalculatorRegistry;
 using screens::RunState;
 using store::DbfTable;
-using store::MixtureTable;
-using store::SolidContentTable;
+using store::OpenTables;
 using store::ui::TableOpening;
 
 namespace {
 
 std::unique_ptr<QDialog> make(RunState& state, ProductKind kind, QWidget* parent)
 {
-    MixtureScreen::OwnTables tables;
-    if (!(tables.mixtures = TableOpening::opened(
-              state, MixtureTable::open(state.workFolder(), kind.product(), DbfTable::Access::Shared))))
-        return nullptr;
-    if (!(tables.singles = TableOpening::opened(
-              state, SolidContentTable::open(state.workFolder(), kind.product(), DbfTable::Access::Shared))))
+    const core::Product product = kind.product();
+    auto tables
+        = TableOpening::opened(state,
+                               OpenTables::open(state.workFolder(),
+                                                {{store::mixtureTable(product), DbfTable::Access::Shared},
+                                                 {store::solidContentTable(product), DbfTable::Access::Shared}}));
+    if (!tables)
         return nullptr;
     return std::make_unique<MixtureScreen>(state, kind, std::move(tables), parent);
 }

@@ -3,15 +3,16 @@
 #include "CalculatorGrid.h"
 #include "EntryRowLayout.h"
 
-#include "calc/SolidContentStorage.h"
 #include "calc/ui/AddPer.h"
 #include "reports/ui/ReportScreen.h"
 #include "screens/ButtonRow.h"
 #include "screens/Named.h"
 #include "screens/RunState.h"
 #include "screens/ScreenButton.h"
+#include "store/ScreenTables.h"
 #include "store/ui/LoadSteps.h"
 #include "store/ui/SaveSteps.h"
+#include "store/ui/TableOpening.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -34,20 +35,20 @@ using screens::named;
 using screens::Prompter;
 using screens::RunState;
 using screens::ScreenButton;
-using store::StoreStatus;
+using store::ScreenTables;
 using store::ui::LoadSteps;
-using store::ui::SavedNames;
 using store::ui::SaveSteps;
+using store::ui::TableOpening;
 
-SolidContentScreen::SolidContentScreen(RunState& state, ProductKind kind, SolidContentStorage& storage,
-                                       SavedNames& names, QWidget* parent)
+SolidContentScreen::SolidContentScreen(RunState& state, ProductKind kind, std::unique_ptr<ScreenTables> tables,
+                                       QWidget* parent)
     : ModalScreen(kind.solidContentScreenName(), Frame::Titled, parent),
       m_state(state),
+      m_tables(std::move(tables)),
+      m_saved(*m_tables->singleProducts(kind.product())),
       m_table(kind),
       m_calculation(m_table),
-      m_converter(state.converterFor(*this)),
-      m_storage(storage),
-      m_names(names)
+      m_converter(state.converterFor(*this))
 {
     setWindowState(Qt::WindowMaximized);
     build();
@@ -56,6 +57,8 @@ SolidContentScreen::SolidContentScreen(RunState& state, ProductKind kind, SolidC
     showList();
     m_dataerr->hide();
 }
+
+SolidContentScreen::~SolidContentScreen() = default;
 
 void SolidContentScreen::build()
 {
@@ -245,9 +248,7 @@ void SolidContentScreen::infToggled(bool ticked)
 
 void SolidContentScreen::load()
 {
-    auto loaded = LoadSteps::load(
-        m_state, store::solidContentTable(kind().product()), m_names,
-        [this](const QString& name) { return m_storage.load(name); }, this);
+    auto loaded = LoadSteps::load(m_state, store::solidContentTable(kind().product()), m_saved, this);
     if (!loaded)
         return;
     m_proname->setText(loaded->first);
@@ -275,10 +276,9 @@ void SolidContentScreen::clearCalculation()
 
 void SolidContentScreen::save()
 {
-    SaveSteps::save(m_state, m_proname->text(), tr("Please input Description!"),
-                    {[this](const QString& name) { return m_storage.exists(name); },
-                     [this](const QString& name) { return m_storage.replace(name, m_table.rows()); }},
-                    this);
+    SaveSteps::save(
+        m_state, m_proname->text(), tr("Please input Description!"), m_saved,
+        [this](const QString& name) { return m_saved.replace(name, m_table.rows()); }, this);
 }
 
 void SolidContentScreen::report()
@@ -292,8 +292,7 @@ void SolidContentScreen::report()
 
 void SolidContentScreen::exitScreen()
 {
-    if (const StoreStatus failure = m_storage.compact())
-        m_state.prompter().message(QStringLiteral("NOTE"), failure->describe());
+    TableOpening::closing(m_state, *m_tables);
     accept();
 }
 

@@ -6,6 +6,8 @@
 #include "screens/ModalScreen.h"
 #include "server/Converter.h"
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -14,13 +16,10 @@ class QPushButton;
 namespace pu::screens {
 class RunState;
 } // namespace pu::screens
-namespace pu::store::ui {
-class SavedNames;
-} // namespace pu::store::ui
-
-namespace pu::calc {
-class SolidContentStorage;
-} // namespace pu::calc
+namespace pu::store {
+class SavedSingleProducts;
+class ScreenTables;
+} // namespace pu::store
 
 namespace pu::calc::ui {
 
@@ -29,16 +28,17 @@ class CalculatorGrid;
 // The screens pu_oh (PU resin, OH calculation) and pu_nco (PU curing agent, NCO calculation):
 // one product at several solid contents. The user enters one figure at the selected solid
 // content; the screen scales it to every row and has the server convert each row.
-// Modal and maximised; only its Exit button closes it (which also compacts its table).
+// Modal and maximised; only its Exit button closes it (which also releases its table).
 class SolidContentScreen : public screens::ModalScreen
 {
     Q_OBJECT
 
 public:
-    // `storage` is the screen's table (t01, t02), `names` its save names for the manager;
-    // both outlive the screen.
-    SolidContentScreen(screens::RunState& state, ProductKind kind, SolidContentStorage& storage,
-                       store::ui::SavedNames& names, QWidget* parent = nullptr);
+    // `tables` hold the saved single products of the kind's product (t01, t02), which Save,
+    // Load and the manager use.
+    SolidContentScreen(screens::RunState& state, ProductKind kind, std::unique_ptr<store::ScreenTables> tables,
+                       QWidget* parent = nullptr);
+    ~SolidContentScreen() override;
 
     const SolidContentCalculation& calculation() const { return m_calculation; }
 
@@ -78,11 +78,11 @@ private:
     void exitScreen();
 
     screens::RunState& m_state;
+    std::unique_ptr<store::ScreenTables> m_tables; // destroyed last: everything below may read them
+    store::SavedSingleProducts& m_saved;
     SolidContentCursor m_table;
     SolidContentCalculation m_calculation;
     server::Converter m_converter;
-    SolidContentStorage& m_storage;
-    store::ui::SavedNames& m_names;
     EntryState m_entryState;
     EntryBoxGroup* m_entries = nullptr;
 

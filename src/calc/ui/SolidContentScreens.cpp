@@ -1,9 +1,10 @@
 #include "SolidContentScreens.h"
 
-#include "SolidContentFileScreen.h"
+#include "SolidContentScreen.h"
 
 #include "screens/CalculatorRegistry.h"
 #include "screens/RunState.h"
+#include "store/OpenTables.h"
 #include "store/ui/TableOpening.h"
 
 namespace pu::calc::ui {
@@ -11,19 +12,20 @@ namespace pu::calc::ui {
 using screens::CalculatorRegistry;
 using screens::RunState;
 using store::DbfTable;
-using store::SolidContentTable;
+using store::OpenTables;
 using store::ui::TableOpening;
 
 namespace {
 
 std::unique_ptr<QDialog> make(RunState& state, ProductKind kind, QWidget* parent)
 {
-    auto table = TableOpening::opened(
-        state, SolidContentTable::open(state.workFolder(), kind.product(), DbfTable::Access::Exclusive));
-    if (!table)
+    auto tables = TableOpening::opened(
+        state,
+        OpenTables::open(state.workFolder(),
+                         {{store::solidContentTable(kind.product()), DbfTable::Access::Exclusive}}));
+    if (!tables)
         return nullptr;
-    auto file = std::make_unique<SolidContentFile>(std::move(table));
-    return std::make_unique<SolidContentFileScreen>(state, kind, std::move(file), parent);
+    return std::make_unique<SolidContentScreen>(state, kind, std::move(tables), parent);
 }
 
 } // namespace

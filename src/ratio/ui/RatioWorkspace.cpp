@@ -9,12 +9,9 @@
 #include "screens/Named.h"
 #include "screens/RunState.h"
 #include "screens/ScreenButton.h"
-#include "store/MixtureTable.h"
-#include "store/SolidContentTable.h"
-#include "store/WorkspaceTable.h"
 #include "store/ui/LoadSteps.h"
 #include "store/ui/SaveSteps.h"
-#include "store/ui/TableNames.h"
+#include "store/ui/TableOpening.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -38,26 +35,31 @@ using screens::RunState;
 using screens::ScreenButton;
 using store::LocalTable;
 using store::SavedWorkspace;
-using store::StoreStatus;
 using store::ui::LoadSteps;
 using store::ui::SaveSteps;
+using store::ui::TableOpening;
 
-RatioWorkspace::RatioWorkspace(RunState& state, OwnTables tables, Results results, QWidget* parent)
+RatioWorkspace::RatioWorkspace(RunState& state, std::unique_ptr<store::ScreenTables> tables, Results results,
+                               QWidget* parent)
     : ModalScreen(QStringLiteral("mix"), Frame::Titled, parent),
       m_state(state),
       m_tables(std::move(tables)),
+      m_workspaces(*m_tables->workspaces()),
       m_results(std::move(results)),
       m_temp1(ProductKind::resin(), GridColumns::MixtureGrid::WorkspacePage),
       m_temp2(ProductKind::curingAgent(), GridColumns::MixtureGrid::WorkspacePage),
       m_converter(state.converterFor(*this)),
-      m_names(std::make_unique<store::ui::TableNames<store::WorkspaceTable>>(*m_tables.t05)),
       m_unsaved(std::make_unique<UnsavedWorkspace>(state.workFolder()))
 {
     setWindowState(Qt::WindowMaximized);
     m_p = named<QTabWidget>("p", this);
-    m_page1 = new MixturePanel(state, m_temp1, m_entryState, {*m_tables.t01, *m_tables.t03}, m_converter, m_p);
+    m_page1 = new MixturePanel(state, m_temp1, m_entryState,
+                               {*m_tables->singleProducts(Product::Resin), *m_tables->mixtures(Product::Resin)},
+                               m_converter, m_p);
     m_page1->setObjectName(QStringLiteral("page1"));
-    m_page2 = new MixturePanel(state, m_temp2, m_entryState, {*m_tables.t02, *m_tables.t04}, m_converter, m_p);
+    m_page2 = new MixturePanel(
+        state, m_temp2, m_entryState,
+        {*m_tables->singleProducts(Product::CuringAgent), *m_tables->mixtures(Product::CuringAgent)}, m_converter, m_p);
     m_page2->setObjectName(QStringLiteral("page2"));
     m_page3 = named<QWidget>("page3", m_p);
     m_erLabel = new QLabel(QStringLiteral("ER"), m_page3);
@@ -180,13 +182,12 @@ void RatioWorkspace::save()
     if (!erReadable())
         return;
     const bool saved = SaveSteps::save(
-        m_state, m_savename->text(), tr("Please input Save Name!"),
-        {[this](const QString& name) { return m_tables.t05->exists(name); },
-         [this](const QString& name) {
-             return m_tables.t05->replace(name,
-                                          SavedWorkspace{m_page1->productName(), m_temp1.rows(), m_page2->productName(),
-                                                         m_temp2.rows(), *m_er->figure()});
-         }},
+        m_state, m_savename->text(), tr("Please input Save Name!"), m_workspaces,
+        [this](const QString& name) {
+            return m_workspaces.replace(name,
+                                        SavedWorkspace{m_page1->productName(), m_temp1.rows(), m_page2->productName(),
+                                                       m_temp2.rows(), *m_er->figure()});
+        },
         this);
     if (saved) {
         m_unsaved->setBaseline(current());
@@ -211,8 +212,7 @@ void RatioWorkspace::restore(SavedWorkspace workspace, const QString& savename)
 
 void RatioWorkspace::load()
 {
-    auto loaded = LoadSteps::load(
-        m_state, LocalTable::T05, *m_names, [this](const QString& name) { return m_tables.t05->load(name); }, this);
+    auto loaded = LoadSteps::load(m_state, LocalTable::T05, m_workspaces, this);
     if (!loaded)
         return;
     restore(std::move(loaded->second), loaded->first);
@@ -272,10 +272,7 @@ void RatioWorkspace::keep(const Thinner& thinner)
 void RatioWorkspace::exitScreen()
 {
     m_unsaved->remember(m_savename->text(), current());
-    for (StoreStatus failure : {m_tables.t03->compact(), m_tables.t04->compact(), m_tables.t05->compact()}) {
-        if (failure)
-            m_state.prompter().message(QStringLiteral("NOTE"), failure->describe());
-    }
+    TableOpening::closing(m_state, *m_tables);
     accept();
 }
 

@@ -7,6 +7,7 @@
 #include "screens/ModalScreen.h"
 #include "server/Converter.h"
 #include "store/SavedWorkspace.h"
+#include "store/ScreenTables.h"
 
 #include <functional>
 #include <memory>
@@ -19,17 +20,9 @@ class QTabWidget;
 namespace pu::screens {
 class RunState;
 } // namespace pu::screens
-namespace pu::store {
-class MixtureTable;
-class SolidContentTable;
-class WorkspaceTable;
-} // namespace pu::store
 namespace pu::calc::ui {
 class MixturePanel;
 } // namespace pu::calc::ui
-namespace pu::store::ui {
-class SavedNames;
-} // namespace pu::store::ui
 
 namespace pu::ratio::ui {
 
@@ -46,21 +39,14 @@ class RatioWorkspace : public screens::ModalScreen
     Q_OBJECT
 
 public:
-    // The tables the workspace holds while it is open: t01 and t02 shared (the pickers read
-    // them), t03, t04 and t05 for its own use.
-    struct OwnTables
-    {
-        std::unique_ptr<store::SolidContentTable> t01;
-        std::unique_ptr<store::SolidContentTable> t02;
-        std::unique_ptr<store::MixtureTable> t03;
-        std::unique_ptr<store::MixtureTable> t04;
-        std::unique_ptr<store::WorkspaceTable> t05;
-    };
     // The ratio results that Calculate opens (the chooser mix_1 and the screens behind it):
     // where the user lands, and the suggested thinner to keep.
     using Results = std::function<Outcome(const HandOver& handOver, server::Converter& converter, QWidget* parent)>;
 
-    RatioWorkspace(screens::RunState& state, OwnTables tables, Results results, QWidget* parent = nullptr);
+    // `tables` hold every kind: the single products that the pickers offer (t01, t02), the
+    // blends of both pages (t03, t04) and the workspaces (t05).
+    RatioWorkspace(screens::RunState& state, std::unique_ptr<store::ScreenTables> tables, Results results,
+                   QWidget* parent = nullptr);
     ~RatioWorkspace() override;
 
     const calc::ui::MixturePanel& page(core::Product product) const;
@@ -90,13 +76,13 @@ private:
     void restore(store::SavedWorkspace workspace, const QString& savename);
 
     screens::RunState& m_state;
-    OwnTables m_tables;
+    std::unique_ptr<store::ScreenTables> m_tables;
+    store::SavedWorkspaces& m_workspaces;
     Results m_results;
     calc::MixtureCursor m_temp1;
     calc::MixtureCursor m_temp2;
     server::Converter m_converter;
-    calc::ui::EntryState m_entryState;              // updatesw and nkeycode, shared by both pages
-    std::unique_ptr<store::ui::SavedNames> m_names; // t05's, for its manager
+    calc::ui::EntryState m_entryState; // updatesw and nkeycode, shared by both pages
     std::unique_ptr<UnsavedWorkspace> m_unsaved;
 
     QTabWidget* m_p = nullptr;

@@ -4,39 +4,31 @@
 
 #include "screens/CalculatorRegistry.h"
 #include "screens/RunState.h"
-#include "store/MixtureTable.h"
-#include "store/SolidContentTable.h"
-#include "store/WorkspaceTable.h"
+#include "store/OpenTables.h"
 #include "store/ui/TableOpening.h"
 
 namespace pu::ratio::ui {
 
-using core::Product;
 using screens::CalculatorRegistry;
 using screens::RunState;
 using store::DbfTable;
-using store::MixtureTable;
-using store::SolidContentTable;
-using store::WorkspaceTable;
+using store::LocalTable;
+using store::OpenTables;
 using store::ui::TableOpening;
 
 std::unique_ptr<QDialog> RatioWorkspaces::make(RunState& state, RatioWorkspace::Results results, QWidget* parent)
 {
-    const QDir& folder = state.workFolder();
-    RatioWorkspace::OwnTables tables;
-    if (!(tables.t01
-          = TableOpening::opened(state, SolidContentTable::open(folder, Product::Resin, DbfTable::Access::Shared))))
-        return nullptr;
-    if (!(tables.t02 = TableOpening::opened(
-              state, SolidContentTable::open(folder, Product::CuringAgent, DbfTable::Access::Shared))))
-        return nullptr;
-    if (!(tables.t03
-          = TableOpening::opened(state, MixtureTable::open(folder, Product::Resin, DbfTable::Access::Exclusive))))
-        return nullptr;
-    if (!(tables.t04
-          = TableOpening::opened(state, MixtureTable::open(folder, Product::CuringAgent, DbfTable::Access::Exclusive))))
-        return nullptr;
-    if (!(tables.t05 = TableOpening::opened(state, WorkspaceTable::open(folder, DbfTable::Access::Exclusive))))
+    // Exit compacts the tables opened exclusively: t03, t04 and t05, in that order.
+    constexpr auto shared = DbfTable::Access::Shared;
+    constexpr auto exclusive = DbfTable::Access::Exclusive;
+    auto tables = TableOpening::opened(state,
+                                       OpenTables::open(state.workFolder(),
+                                                        {{LocalTable::T01, shared},
+                                                         {LocalTable::T02, shared},
+                                                         {LocalTable::T03, exclusive},
+                                                         {LocalTable::T04, exclusive},
+                                                         {LocalTable::T05, exclusive}}));
+    if (!tables)
         return nullptr;
     return std::make_unique<RatioWorkspace>(state, std::move(tables), std::move(results), parent);
 }

@@ -75,5 +75,17 @@
         <source>Line %1 of the table %2 holds the time limit &quot;%3&quot;; give whole seconds from 1 to 999, or leave it blank for 30 seconds.</source>
         <translation>数据表 %2 的第 %1 条线路的时限“%3”无效；请填写 1 到 999 的整秒数，或留空以使用 30 秒。</translation>
     </message>
+    <message>
+        <source>The connection to the server was lost while it read or wrote %1: %2.</source>
+        <translation>读写 %1 时与服务器的连接中断：%2。</translation>
+    </message>
+    <message>
+        <source>The server did not answer within its time limit while it read or wrote %1. Nothing was changed.</source>
+        <translation>读写 %1 时服务器未在时限内回应。没有任何改动。</translation>
+    </message>
+    <message>
+        <source>The server refused to read or write %1: %2. Nothing was changed.</source>
+        <translation>服务器拒绝读写 %1：%2。没有任何改动。</translation>
+    </message>
 </context>
 </TS>

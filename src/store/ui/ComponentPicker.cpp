@@ -2,12 +2,13 @@
 
 #include "PickerListModel.h"
 #include "SavedList.h"
+#include "StoreFailure.h"
 
 #include "screens/MessageDialog.h"
 #include "screens/RunState.h"
 #include "screens/ScreenButton.h"
-#include "store/MixtureTable.h"
-#include "store/SolidContentTable.h"
+#include "store/SavedMixtures.h"
+#include "store/SavedSingleProducts.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -25,25 +27,26 @@ using core::Product;
 using screens::MessageDialog;
 using screens::RunState;
 using screens::ScreenButton;
-using store::MixtureTable;
 using store::PickedComponent;
 using store::PickerList;
-using store::SolidContentTable;
+using store::SavedMixtures;
+using store::SavedSingleProducts;
 
 namespace {
 // The search box takes what a name box takes.
 constexpr int kSearchLength = 30;
 } // namespace
 
-std::optional<PickedComponent> ComponentPicker::choose(RunState& state, SolidContentTable& singles,
-                                                       MixtureTable& mixtures, QWidget* parent)
+std::optional<PickedComponent> ComponentPicker::choose(RunState& state, SavedSingleProducts& singles,
+                                                       SavedMixtures& mixtures, QWidget* parent)
 {
     ComponentPicker dialog(state, singles, mixtures, parent);
     state.prompter().exec(dialog);
     return dialog.picked();
 }
 
-ComponentPicker::ComponentPicker(RunState& state, SolidContentTable& singles, MixtureTable& mixtures, QWidget* parent)
+ComponentPicker::ComponentPicker(RunState& state, SavedSingleProducts& singles, SavedMixtures& mixtures,
+                                 QWidget* parent)
     : ModalScreen(singles.product() == Product::Resin ? QStringLiteral("f1") : QStringLiteral("f2"), Frame::Titled,
                   parent),
       m_state(state),
@@ -135,7 +138,7 @@ void ComponentPicker::search()
         StoreResult<PickerList> singles = m_singles.pickerList(text);
         if (!singles) {
             m_model->setList({});
-            showError(singles.error().describe());
+            told(singles.error());
             return;
         }
         list = std::move(singles.value());
@@ -144,7 +147,7 @@ void ComponentPicker::search()
         const StoreResult<PickerList> mixtures = m_mixtures.pickerList(text);
         if (!mixtures) {
             m_model->setList({});
-            showError(mixtures.error().describe());
+            told(mixtures.error());
             return;
         }
         list.append(mixtures.value());
@@ -162,20 +165,28 @@ void ComponentPicker::load(int row)
 void ComponentPicker::remove(int row)
 {
     const PickedComponent entry = m_model->list().at(row);
-    if (entry.return_cc != 0)
+    if (entry.isMixture())
         return; // a mixture has no Delete button
     if (!MessageDialog::confirm2(m_state, tr("Is it okay to delete this data?"), QString(), QStringLiteral("Note"),
                                  this))
         return;
-    if (const StoreStatus failure = m_singles.removeSolidContent(entry.return_proname, entry.return_sc)) {
-        showError(failure->describe());
-        search(); // the list shows what the tables hold
+    if (const StoreStatus failure = m_singles.removeSolidContent(entry.savename, entry.solidContent)) {
+        if (!told(*failure))
+            search(); // the list shows what the tables hold
         return;
     }
     m_model->removeEntry(row);
     m_list->setCurrentRow(row);
 }
 
-void ComponentPicker::showError(const QString& text) { m_state.prompter().message(QStringLiteral("Note"), text); }
+bool ComponentPicker::told(const StoreError& error)
+{
+    // Closed before the calculator under it, which the connection-lost rule closes.
+    const bool lost = error.connectionLost();
+    if (lost)
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    StoreFailure::tell(m_state, error, QStringLiteral("Note"), parentWidget());
+    return lost;
+}
 
 } // namespace pu::store::ui

@@ -19,8 +19,9 @@ class RunState;
 } // namespace pu::screens
 
 namespace pu::store {
-class MixtureTable;
-class SolidContentTable;
+class SavedMixtures;
+class SavedSingleProducts;
+struct StoreError;
 } // namespace pu::store
 
 namespace pu::store::ui {
@@ -42,11 +43,11 @@ class ComponentPicker : public screens::ModalScreen
     Q_OBJECT
 
 public:
-    // Runs the picker over the tables the caller holds open (of one product) through the prompter.
-    static std::optional<store::PickedComponent> choose(screens::RunState& state, store::SolidContentTable& singles,
-                                                        store::MixtureTable& mixtures, QWidget* parent = nullptr);
+    // Runs the picker over the saved calculations the caller holds (of one product) through the prompter.
+    static std::optional<store::PickedComponent> choose(screens::RunState& state, store::SavedSingleProducts& singles,
+                                                        store::SavedMixtures& mixtures, QWidget* parent = nullptr);
 
-    ComponentPicker(screens::RunState& state, store::SolidContentTable& singles, store::MixtureTable& mixtures,
+    ComponentPicker(screens::RunState& state, store::SavedSingleProducts& singles, store::SavedMixtures& mixtures,
                     QWidget* parent = nullptr);
     std::optional<store::PickedComponent> picked() const { return m_picked; }
 
@@ -61,11 +62,12 @@ private:
     void remove(int row);
     void retranslate();
     Choice choice() const;
-    void showError(const QString& text);
+    // Tells a failure (StoreFailure); true when the connection was lost and the dialog closes.
+    bool told(const store::StoreError& error);
 
     screens::RunState& m_state;
-    store::SolidContentTable& m_singles;
-    store::MixtureTable& m_mixtures;
+    store::SavedSingleProducts& m_singles;
+    store::SavedMixtures& m_mixtures;
     QLabel* m_label;
     QLineEdit* m_text;
     QPushButton* m_search;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SavedCalculationManager.h"
+#include "StoreFailure.h"
 
 #include "screens/RunState.h"
 
@@ -9,25 +10,26 @@
 
 namespace pu::store::ui {
 
-// Load's first steps on every calculator: the manager of `table` chooses a save name, then
-// `read(name)` reads its rows (a StoreResult). Nothing when the user left the manager or the
-// rows could not be read; a failed read is told to the user.
+// Load's first steps on every calculator: the manager of `table` chooses a save name of
+// `saved` (SavedSingleProducts, SavedMixtures or SavedWorkspaces), then its calculation is
+// read. Nothing when the user left the manager or the calculation could not be read; a
+// failed read is told (StoreFailure).
 class LoadSteps
 {
 public:
-    template <class Read>
-    static auto load(screens::RunState& state, LocalTable table, SavedNames& names, Read read, QWidget* parent)
-        -> std::optional<std::pair<QString, typename decltype(read(QString()))::value_type>>
+    template <class Saved>
+    static auto load(screens::RunState& state, LocalTable table, Saved& saved, QWidget* parent)
+        -> std::optional<std::pair<QString, typename decltype(saved.load(QString()))::value_type>>
     {
-        const std::optional<QString> name = SavedCalculationManager::choose(state, table, names, parent);
+        const std::optional<QString> name = SavedCalculationManager::choose(state, table, saved, parent);
         if (!name)
             return std::nullopt;
-        auto rows = read(*name);
-        if (!rows) {
-            state.prompter().message(QStringLiteral("NOTE"), rows.error().describe());
+        auto calculation = saved.load(*name);
+        if (!calculation) {
+            StoreFailure::tell(state, calculation.error(), QStringLiteral("NOTE"), parent);
             return std::nullopt;
         }
-        return std::pair{*name, std::move(rows.value())};
+        return std::pair{*name, std::move(calculation.value())};
     }
 };
 

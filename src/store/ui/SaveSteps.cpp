@@ -1,7 +1,10 @@
 #include "SaveSteps.h"
 
+#include "StoreFailure.h"
+
 #include "screens/MessageDialog.h"
 #include "screens/RunState.h"
+#include "store/SavedNames.h"
 
 #include <QCoreApplication>
 
@@ -14,24 +17,24 @@ namespace {
 QString tr(const char* text) { return QCoreApplication::translate("SaveSteps", text); }
 } // namespace
 
-bool SaveSteps::save(screens::RunState& state, const QString& name, const QString& blankMessage, const Table& table,
-                     QWidget* parent)
+bool SaveSteps::save(screens::RunState& state, const QString& name, const QString& blankMessage,
+                     const store::SavedNames& saved, const Write& write, QWidget* parent)
 {
     if (name.trimmed().isEmpty()) {
         screens::MessageDialog::showExit(state, blankMessage, tr("note"), parent);
         return false;
     }
-    const StoreResult<bool> exists = table.exists(name);
+    const StoreResult<bool> exists = saved.exists(name);
     if (!exists) {
-        state.prompter().message(QStringLiteral("NOTE"), exists.error().describe());
+        StoreFailure::tell(state, exists.error(), QStringLiteral("NOTE"), parent);
         return false;
     }
     if (exists.value()
         && !screens::MessageDialog::confirm2(state, name.trimmed(),
                                              tr("is already exists. Do you want to replace it ?"), tr("note"), parent))
         return false;
-    if (const StoreStatus failure = table.replace(name)) {
-        state.prompter().message(QStringLiteral("NOTE"), failure->describe());
+    if (const StoreStatus failure = write(name)) {
+        StoreFailure::tell(state, *failure, QStringLiteral("NOTE"), parent);
         return false;
     }
     screens::MessageDialog::showExit(state, tr("Save Successfully !"), QStringLiteral("ok"), parent);

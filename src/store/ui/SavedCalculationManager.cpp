@@ -1,17 +1,19 @@
 #include "SavedCalculationManager.h"
 
 #include "SavedList.h"
-#include "SavedNames.h"
 #include "SavedNamesModel.h"
+#include "StoreFailure.h"
 
 #include "screens/MessageDialog.h"
 #include "screens/RunState.h"
 #include "screens/ScreenButton.h"
+#include "store/SavedNames.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -81,7 +83,7 @@ void SavedCalculationManager::fill()
     StoreResult<QStringList> names = m_names.names();
     if (!names) {
         m_model->setNames({});
-        showError(names.error().describe());
+        told(names.error());
         return;
     }
     m_model->setNames(std::move(names.value()));
@@ -101,17 +103,22 @@ void SavedCalculationManager::remove(int row)
                                  this))
         return;
     if (const StoreStatus failure = m_names.remove(name)) {
-        showError(failure->describe());
-        fill(); // the list shows what the table holds
+        if (!told(*failure))
+            fill(); // the list shows what the table holds
         return;
     }
     m_model->removeName(row);
     m_list->setCurrentRow(row);
 }
 
-void SavedCalculationManager::showError(const QString& text)
+bool SavedCalculationManager::told(const StoreError& error)
 {
-    m_state.prompter().message(QStringLiteral("Note"), text);
+    // Closed before the calculator under it, which the connection-lost rule closes.
+    const bool lost = error.connectionLost();
+    if (lost)
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    StoreFailure::tell(m_state, error, QStringLiteral("Note"), parentWidget());
+    return lost;
 }
 
 void SavedCalculationManager::keyPressEvent(QKeyEvent* event)

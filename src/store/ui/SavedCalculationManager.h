@@ -12,11 +12,14 @@ class QPushButton;
 namespace pu::screens {
 class RunState;
 } // namespace pu::screens
+namespace pu::store {
+class SavedNames;
+struct StoreError;
+} // namespace pu::store
 
 namespace pu::store::ui {
 
 class SavedList;
-class SavedNames;
 class SavedNamesModel;
 
 // The saved-calculation manager formula1 .. formula5 of one local table: lists its save
@@ -46,7 +49,8 @@ private:
     void load(int row);
     void remove(int row);
     void retranslate();
-    void showError(const QString& text);
+    // Tells a failure (StoreFailure); true when the connection was lost and the dialog closes.
+    bool told(const store::StoreError& error);
 
     screens::RunState& m_state;
     SavedNames& m_names;

@@ -24,6 +24,8 @@ using namespace ListDriver;
 namespace {
 
 using Button = SavedListModel::Button;
+constexpr auto Single = PickedComponent::From::SingleProduct;
+constexpr auto Mixture = PickedComponent::From::Mixture;
 
 Figure fig(const char* text) { return *Figure::parse(QString::fromLatin1(text)); }
 
@@ -270,19 +272,21 @@ void TestComponentPicker::deleteOneSolidContent()
 void TestComponentPicker::loadHandsBackTheEntry()
 {
     Fixture f;
-    QCOMPARE(f.pick([](QDialog& d) { clickButton(d, Button::Load, 2); }), (PickedComponent{"Resin A", fig("50"), 0}));
-    QCOMPARE(f.pick([](QDialog& d) { clickButton(d, Button::Load, 5); }), (PickedComponent{"mix b", Figure(), 1}));
+    QCOMPARE(f.pick([](QDialog& d) { clickButton(d, Button::Load, 2); }),
+             (PickedComponent{"Resin A", fig("50"), Single}));
+    QCOMPARE(f.pick([](QDialog& d) { clickButton(d, Button::Load, 5); }),
+             (PickedComponent{"mix b", Figure(), Mixture}));
     // Enter in the list loads the current row.
     QCOMPARE(f.pick([](QDialog& d) {
         clickCell(d, 3);
         QTest::keyClick(list(d), Qt::Key_Enter);
     }),
-             (PickedComponent{"resin b", fig("80"), 0}));
+             (PickedComponent{"resin b", fig("80"), Single}));
     QCOMPARE(f.pick([](QDialog& d) {
         clickCell(d, 4);
         QTest::keyClick(list(d), Qt::Key_Return);
     }),
-             (PickedComponent{"Mix A", Figure(), 1}));
+             (PickedComponent{"Mix A", Figure(), Mixture}));
     // Exit hands back nothing, whatever was current.
     QCOMPARE(f.pick([](QDialog& d) {
         clickCell(d, 1);

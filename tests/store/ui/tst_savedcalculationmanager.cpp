@@ -4,8 +4,8 @@
 #include "TestMain.h"
 
 #include "screens/RunState.h"
+#include "store/SavedNames.h"
 #include "store/ui/SavedCalculationManager.h"
-#include "store/ui/SavedNames.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -24,7 +24,7 @@ using Button = SavedListModel::Button;
 class Names : public SavedNames
 {
 public:
-    StoreResult<QStringList> names() override
+    StoreResult<QStringList> names() const override
     {
         if (!failing)
             return list;
@@ -33,8 +33,20 @@ public:
         error.file = QStringLiteral("t01.dbf");
         return error;
     }
+    StoreStatus removal(const QString& name)
+    {
+        if (!lostAtRemove)
+            return std::nullopt;
+        StoreError error;
+        error.kind = StoreError::Kind::ConnectionLost;
+        error.file = name;
+        return error;
+    }
+    StoreResult<bool> exists(const QString& name) const override { return list.contains(name); }
     StoreStatus remove(const QString& name) override
     {
+        if (StoreStatus failed = removal(name))
+            return failed;
         list.removeAll(name);
         ++removals;
         return std::nullopt;
@@ -42,6 +54,7 @@ public:
     QStringList list;
     int removals = 0;
     bool failing = false;
+    bool lostAtRemove = false; // the connection to the server that keeps the names is lost
 };
 
 void answer(ScriptedPrompter& prompter, const char* button)
@@ -71,6 +84,7 @@ private slots:
     void loadHandsBackTheName();
     void aLongListHasNoWidgetPerRow();
     void unreadableTableIsTold();
+    void lostConnectionEndsTheRun();
     void chineseCaptions();
 };
 
@@ -182,6 +196,24 @@ void TestSavedCalculationManager::unreadableTableIsTold()
     QCOMPARE(SavedCalculationManager::choose(f.state, LocalTable::T01, f.names), std::nullopt);
     QCOMPARE(f.prompter.shown().front().kind, "message");
     QVERIFY(f.prompter.shown().front().text.contains("t01.dbf"));
+    QVERIFY(f.prompter.unexpected().isEmpty());
+}
+
+void TestSavedCalculationManager::lostConnectionEndsTheRun()
+{
+    Fixture f;
+    f.names.list = {"Resin A", "Resin B"};
+    f.names.lostAtRemove = true;
+    f.prompter.answerNext(Prompter::Answer::Ok);
+    f.prompter.onNextDialog([&](QDialog& d) {
+        answer(f.prompter, "Command1");
+        clickButton(d, Button::Delete, 0);
+        QTRY_VERIFY(!d.isVisible()); // the manager closes by itself
+    });
+    QCOMPARE(SavedCalculationManager::choose(f.state, LocalTable::T01, f.names), std::nullopt);
+    QVERIFY(f.state.quitsw);
+    QCOMPARE(f.prompter.shown().back().text, "Your internet connection has been disrupted,please Log-in again.");
+    QCOMPARE(f.names.list.size(), 2);
     QVERIFY(f.prompter.unexpected().isEmpty());
 }
 
