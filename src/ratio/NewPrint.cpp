@@ -1,5 +1,6 @@
 #include "NewPrint.h"
 
+#include "RatioTexts.h"
 #include "SuggestedThinner.h"
 
 #include "core/Equivalents.h"
@@ -89,14 +90,6 @@ QString fixedOrBlanks(const Figure& value, int blanks)
     return value.isZero() ? QString(blanks, u' ') : value.toText(4);
 }
 
-QString trimmedEnd(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    return text.left(end);
-}
-
 QString proname(const std::vector<PrintRow>& rows, int mode)
 {
     const PrintRow* row = NewPrint::first(rows, mode);
@@ -122,7 +115,7 @@ Perprocessed NewPrint::perprocess(const std::vector<PrintRow>& print, const Figu
     out.x = factor(er, oh1, out.tnco);
 
     const QString p1 = formula(er, oh1, out.tnco);
-    const QString p2 = trimmedEnd(out.proname1) + QStringLiteral(" : ") + trimmedEnd(out.proname2);
+    const QString p2 = RatioTexts::names(sideName(out.rows, kPaint), sideName(out.rows, kCuringAgent));
     for (PrintRow& r : out.rows) {
         r.p1 = p1;
         r.p2 = p2;
@@ -172,6 +165,12 @@ const PrintRow* NewPrint::first(const std::vector<PrintRow>& rows, int mode)
         if (r.mode == mode)
             return &r;
     return nullptr;
+}
+
+QString NewPrint::sideName(const std::vector<PrintRow>& rows, int mode)
+{
+    const PrintRow* row = first(rows, mode);
+    return row ? row->proname.trimmed() : QString();
 }
 
 } // namespace pu::ratio

@@ -54,8 +54,10 @@ public:
     static QString formula(const core::Figure& er, const core::Figure& oh, const core::Figure& nco);
     // ER x (4200 / 56100) x OH / NCO rounded, 0 when NCO is 0.
     static core::Figure factor(const core::Figure& er, const core::Figure& oh, const core::Figure& nco);
-    // The first row of a side (mode 1 paint, 2 curing agent), or nullptr.
+    // The first row of a side (PrintRow::paintSide, PrintRow::curingAgentSide), or nullptr.
     static const core::PrintRow* first(const std::vector<core::PrintRow>& rows, int mode);
+    // The product name of a side's first row without blanks around it; blank without such a row.
+    static QString sideName(const std::vector<core::PrintRow>& rows, int mode);
 };
 
 } // namespace pu::ratio

@@ -19,6 +19,8 @@ public:
     static QString accurate();    // the new volume ratio is reached within 1 %
     static QString inaccurate();  // it is not
 
+    // "paint : curing agent", the two product names of a ratio, the same in every language.
+    static QString names(const QString& paint, const QString& curingAgent);
     // The heading lines of the volume-ratio working (pstr1, pstr6): the two product names,
     // with "weight ratio" (resp. "volume ratio") after them in Chinese.
     static QString weightRatioOf(const QString& paint, const QString& curingAgent);

@@ -1,5 +1,6 @@
 #include "VolumeRatio.h"
 
+#include "RatioCheck.h"
 #include "RatioTexts.h"
 
 #include "core/deletezero.h"
@@ -40,18 +41,12 @@ Figure sideQuantity(const std::vector<PrintRow>& rows, int mode)
     return sum;
 }
 
-QString trimmedProname(const std::vector<PrintRow>& rows, int mode)
-{
-    const PrintRow* row = NewPrint::first(rows, mode);
-    return row ? row->proname.trimmed() : QString();
-}
-
 // pstr1 and pstr3 to pstr6: the product names, the weight ratio both ways and the volume
 // ratio's heading.
 void writeNames(std::array<QString, 9>& pstr, const QString& paint, const QString& curingAgent, const Figure& x)
 {
     pstr[0] = RatioTexts::weightRatioOf(paint, curingAgent);
-    pstr[2] = paint + QStringLiteral(" : ") + curingAgent;
+    pstr[2] = RatioTexts::names(paint, curingAgent);
     pstr[3] = QStringLiteral("=1 : ") + dz(x);
     pstr[4] = QStringLiteral("=") + dz(Figure(1).dividedBy(x)) + QStringLiteral(" :  1");
     pstr[5] = RatioTexts::volumeRatioOf(paint, curingAgent);
@@ -193,7 +188,7 @@ RatioReportFeed VolumeRatio::newRatioReport(const HandOver& handOver, const Open
         r.x = x;
 
     RatioReportFeed feed;
-    writeNames(feed.pstr, trimmedProname(t.rows, kPaint), trimmedProname(t.rows, kCuringAgent), x);
+    writeNames(feed.pstr, NewPrint::sideName(t.rows, kPaint), NewPrint::sideName(t.rows, kCuringAgent), x);
     feed.pstr[1] = erFormula(handOver.er, t.oh, t.nco);
     const std::optional<Figure> inverse = roundedInverse(x);
     const Figure& p1qty = opening.p1qty;
@@ -223,19 +218,9 @@ RatioReportFeed VolumeRatio::newRatioReport(const HandOver& handOver, const Open
     feed.x = x;
     feed.ccc1 = handOver.reportCcc1();
     feed.ccc2 = handOver.reportCcc2();
-    feed.passed = accurate(newRatio, feed.cc);
+    feed.passed = RatioCheck::withinOnePercent(newRatio, feed.cc);
     feed.chkok = feed.passed ? RatioTexts::accurate() : RatioTexts::inaccurate();
     return feed;
-}
-
-bool VolumeRatio::accurate(const Figure& newRatio, const Figure& cc)
-{
-    if (newRatio <= Figure())
-        return false;
-    Figure d = newRatio - cc;
-    if (d.sign() < 0)
-        d = -d;
-    return *d.dividedBy(newRatio) <= Figure::fromRatio(1, 100);
 }
 
 } // namespace pu::ratio

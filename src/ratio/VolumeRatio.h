@@ -117,9 +117,6 @@ public:
     // the check |New - cc| / New <= 0.01. No server call.
     static RatioReportFeed newRatioReport(const HandOver& handOver, const Opening& opening, const Gravities& gravities,
                                           const core::Figure& newRatio, const core::Figure& thinner);
-
-    // New within 1 % of cc.
-    static bool accurate(const core::Figure& newRatio, const core::Figure& cc);
 };
 
 } // namespace pu::ratio

@@ -1,5 +1,6 @@
 #include "WeightRatio.h"
 
+#include "RatioCheck.h"
 #include "RatioTexts.h"
 
 namespace pu::ratio {
@@ -11,12 +12,6 @@ using core::Product;
 namespace {
 
 Figure inverse(const Figure& x) { return Figure(1).dividedBy(x).value_or(Figure()).rounded(4); }
-
-QString trimmedProname(const std::vector<PrintRow>& rows, int mode)
-{
-    const PrintRow* row = NewPrint::first(rows, mode);
-    return row ? row->proname.trimmed() : QString();
-}
 
 } // namespace
 
@@ -60,7 +55,8 @@ RatioReportFeed WeightRatio::newRatioReport(const HandOver& handOver, const Figu
 {
     ThinnedPrint t = NewPrint::thinned(handOver.print, newer, ev, thinner);
     const QString p1 = NewPrint::formula(handOver.er, t.oh, t.nco);
-    const QString p2 = trimmedProname(t.rows, 1) + QStringLiteral(" : ") + trimmedProname(t.rows, 2);
+    const QString p2 = RatioTexts::names(NewPrint::sideName(t.rows, PrintRow::paintSide),
+                                         NewPrint::sideName(t.rows, PrintRow::curingAgentSide));
     const Figure x = NewPrint::factor(handOver.er, t.oh, t.nco);
     for (PrintRow& r : t.rows) {
         r.p1 = p1;
@@ -79,13 +75,7 @@ RatioReportFeed WeightRatio::newRatioReport(const HandOver& handOver, const Figu
 
 bool WeightRatio::balanced(const Figure& newer, const Figure& x)
 {
-    const std::optional<Figure> ratio = Figure(1).dividedBy(x);
-    if (!ratio || newer <= Figure())
-        return false;
-    Figure d = newer - *ratio;
-    if (d.sign() < 0)
-        d = -d;
-    return *d.dividedBy(newer) <= Figure::fromRatio(1, 100);
+    return RatioCheck::withinOnePercent(newer, Figure(1).dividedBy(x));
 }
 
 } // namespace pu::ratio

@@ -44,7 +44,7 @@ Side side(const std::vector<PrintRow>& print, int mode, int ccc)
     // newPrint holds 0 for an equivalent weight that has no value.
     const auto weight
         = [ccc](const Figure& ew) { return ccc == 3 || ew.isZero() ? TotalCell::inf() : TotalCell::number(ew); };
-    if (mode == 1) {
+    if (mode == PrintRow::paintSide) {
         s.totals.tohvalue = TotalCell::number(first->tohvalue);
         s.totals.toh = TotalCell::number(first->toh);
         s.totals.tohew = weight(first->tohew);
@@ -112,8 +112,8 @@ QString RatioReport::html(Working working, const ReportTexts& texts, const Repor
     const std::vector<PrintRow>& print = input.printRows;
     const bool newRatio = !input.values.chkok.isEmpty();
     const bool weight = working == Working::Weight;
-    const Side paint = side(print, 1, input.values.ccc1);
-    const Side curingAgent = side(print, 2, input.values.ccc2);
+    const Side paint = side(print, PrintRow::paintSide, input.values.ccc1);
+    const Side curingAgent = side(print, PrintRow::curingAgentSide, input.values.ccc2);
 
     ReportHtml page;
     page.header(texts.programTitle, texts.ratioSubject,
