@@ -63,8 +63,6 @@ std::optional<HandOver> HandOver::fromWorkspace(const WorkspaceInput& w)
     h.tnco = w.tnco;
     h.tohew = w.tohew;
     h.tncoew = w.tncoew;
-    h.ccc1 = w.tohew.displayCode();
-    h.ccc2 = w.tncoew.displayCode();
     return h;
 }
 

@@ -5,8 +5,7 @@
 namespace pu::ratio {
 
 // The texts that the ratio calculations write into rows and report values, in the language
-// of the run (the Chinese translation is installed when the run's language is 1). Reports
-// recognise the verdicts by these exact texts.
+// of the run (the Chinese translation is installed when the run's language is Chinese).
 class RatioTexts
 {
 public:

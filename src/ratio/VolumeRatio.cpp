@@ -11,6 +11,7 @@ using core::deletezero;
 using core::Figure;
 using core::PrintRow;
 using core::Product;
+using reports::VolumeWorking;
 
 namespace {
 
@@ -41,15 +42,14 @@ Figure sideQuantity(const std::vector<PrintRow>& rows, int mode)
     return sum;
 }
 
-// pstr1 and pstr3 to pstr6: the product names, the weight ratio both ways and the volume
-// ratio's heading.
-void writeNames(std::array<QString, 9>& pstr, const QString& paint, const QString& curingAgent, const Figure& x)
+// The product names, the weight ratio both ways and the volume ratio's heading.
+void writeNames(VolumeWorking& working, const QString& paint, const QString& curingAgent, const Figure& x)
 {
-    pstr[0] = RatioTexts::weightRatioOf(paint, curingAgent);
-    pstr[2] = RatioTexts::names(paint, curingAgent);
-    pstr[3] = QStringLiteral("=1 : ") + dz(x);
-    pstr[4] = QStringLiteral("=") + dz(Figure(1).dividedBy(x)) + QStringLiteral(" :  1");
-    pstr[5] = RatioTexts::volumeRatioOf(paint, curingAgent);
+    working.weightHeading = RatioTexts::weightRatioOf(paint, curingAgent);
+    working.names = RatioTexts::names(paint, curingAgent);
+    working.weightRatio = QStringLiteral("=1 : ") + dz(x);
+    working.invertedWeightRatio = QStringLiteral("=") + dz(Figure(1).dividedBy(x)) + QStringLiteral(" :  1");
+    working.volumeHeading = RatioTexts::volumeRatioOf(paint, curingAgent);
 }
 
 QString erFormula(const Figure& er, const Figure& oh, const Figure& nco)
@@ -58,11 +58,11 @@ QString erFormula(const Figure& er, const Figure& oh, const Figure& nco)
         + QStringLiteral(" * X");
 }
 
-// pstr8 and pstr9.
-void writeVolumes(std::array<QString, 9>& pstr, const Figure& aa, const Figure& bb, const Figure& cc)
+// The two volumes and their ratio.
+void writeVolumes(VolumeWorking& working, const Figure& aa, const Figure& bb, const Figure& cc)
 {
-    pstr[7] = QStringLiteral("=") + dz(aa) + QStringLiteral(" : ") + dz(bb);
-    pstr[8] = QStringLiteral("=") + dz(cc) + QStringLiteral(" : 1");
+    working.volumes = QStringLiteral("=") + dz(aa) + QStringLiteral(" : ") + dz(bb);
+    working.volumeRatio = QStringLiteral("=") + dz(cc) + QStringLiteral(" : 1");
 }
 
 } // namespace
@@ -96,12 +96,12 @@ std::optional<VolumeRatio::Working> VolumeRatio::original(const HandOver& handOv
         w.cc = answer->cc;
     }
     const Figure oht = perprocessed.rows.empty() ? Figure() : perprocessed.rows.front().tohvalue;
-    writeNames(w.pstr, perprocessed.proname1.trimmed(), perprocessed.proname2.trimmed(), w.x);
-    w.pstr[1] = erFormula(handOver.er, oht, perprocessed.tnco);
-    w.pstr[6] = QStringLiteral("=(") + dz(quantity) + QStringLiteral(" / ") + dz(paintGravity) + QStringLiteral("):[(")
-        + dz(quantity) + QStringLiteral("/") + dz(roundedInverse(w.x)) + QStringLiteral(")/") + dz(curingGravity)
-        + QStringLiteral("]");
-    writeVolumes(w.pstr, w.aa, w.bb, w.cc);
+    writeNames(w.lines, perprocessed.proname1.trimmed(), perprocessed.proname2.trimmed(), w.x);
+    w.lines.erFormula = erFormula(handOver.er, oht, perprocessed.tnco);
+    w.lines.volumeFormula = QStringLiteral("=(") + dz(quantity) + QStringLiteral(" / ") + dz(paintGravity)
+        + QStringLiteral("):[(") + dz(quantity) + QStringLiteral("/") + dz(roundedInverse(w.x)) + QStringLiteral(")/")
+        + dz(curingGravity) + QStringLiteral("]");
+    writeVolumes(w.lines, w.aa, w.bb, w.cc);
     return w;
 }
 
@@ -168,9 +168,9 @@ std::optional<RatioReportFeed> VolumeRatio::originalReport(const HandOver& handO
         return std::nullopt;
     RatioReportFeed feed;
     feed.newPrint = std::move(perprocessed.rows);
-    feed.ccc1 = handOver.reportCcc1();
-    feed.ccc2 = handOver.reportCcc2();
-    feed.pstr = w->pstr;
+    feed.values.paintWeightShown = handOver.paintWeightShown();
+    feed.values.curingAgentWeightShown = handOver.curingAgentWeightShown();
+    feed.values.volumeWorking = w->lines;
     feed.x = w->x;
     feed.aa = w->aa;
     feed.bb = w->bb;
@@ -188,8 +188,9 @@ RatioReportFeed VolumeRatio::newRatioReport(const HandOver& handOver, const Open
         r.x = x;
 
     RatioReportFeed feed;
-    writeNames(feed.pstr, NewPrint::sideName(t.rows, kPaint), NewPrint::sideName(t.rows, kCuringAgent), x);
-    feed.pstr[1] = erFormula(handOver.er, t.oh, t.nco);
+    VolumeWorking& lines = feed.values.volumeWorking;
+    writeNames(lines, NewPrint::sideName(t.rows, kPaint), NewPrint::sideName(t.rows, kCuringAgent), x);
+    lines.erFormula = erFormula(handOver.er, t.oh, t.nco);
     const std::optional<Figure> inverse = roundedInverse(x);
     const Figure& p1qty = opening.p1qty;
     const Figure& p2qty = opening.p2qty;
@@ -198,28 +199,27 @@ RatioReportFeed VolumeRatio::newRatioReport(const HandOver& handOver, const Open
         const Figure thinnerVolume = thinner.dividedBy(g.paintThinner).value_or(Figure());
         feed.aa = g.paint.isZero() ? Figure() : (*p1qty.dividedBy(g.paint) + thinnerVolume).rounded(4);
         feed.bb = quotient((p1qty + thinner) * x, g.curingAgent);
-        feed.pstr[6] = QStringLiteral("=[(") + dz(p1qty) + QStringLiteral(" / ") + dz(g.paint) + QStringLiteral(")+(")
-            + dz(thinner) + QStringLiteral("/") + dz(g.paintThinner) + QStringLiteral(")]:{[(") + dz(p1qty)
-            + QStringLiteral("+") + dz(thinner) + QStringLiteral(")/") + dz(inverse) + QStringLiteral("]/")
+        lines.volumeFormula = QStringLiteral("=[(") + dz(p1qty) + QStringLiteral(" / ") + dz(g.paint)
+            + QStringLiteral(")+(") + dz(thinner) + QStringLiteral("/") + dz(g.paintThinner) + QStringLiteral(")]:{[(")
+            + dz(p1qty) + QStringLiteral("+") + dz(thinner) + QStringLiteral(")/") + dz(inverse) + QStringLiteral("]/")
             + dz(g.curingAgent) + QStringLiteral("}");
     } else {
         // Thinner on the curing agent side.
         feed.aa = inverse ? quotient((p2qty + thinner) * *inverse, g.paint) : Figure();
         feed.bb = (quotient(p2qty, g.curingAgent) + quotient(thinner, g.curingAgentThinner)).rounded(4);
-        feed.pstr[6] = QStringLiteral("={[(") + dz(p2qty) + QStringLiteral("+") + dz(thinner) + QStringLiteral(")*")
-            + dz(inverse) + QStringLiteral("]/") + dz(g.paint) + QStringLiteral("}:[(") + dz(p2qty)
-            + QStringLiteral("/") + dz(g.curingAgent) + QStringLiteral(")+(") + dz(thinner) + QStringLiteral("/")
-            + dz(g.curingAgentThinner) + QStringLiteral(")]");
+        lines.volumeFormula = QStringLiteral("={[(") + dz(p2qty) + QStringLiteral("+") + dz(thinner)
+            + QStringLiteral(")*") + dz(inverse) + QStringLiteral("]/") + dz(g.paint) + QStringLiteral("}:[(")
+            + dz(p2qty) + QStringLiteral("/") + dz(g.curingAgent) + QStringLiteral(")+(") + dz(thinner)
+            + QStringLiteral("/") + dz(g.curingAgentThinner) + QStringLiteral(")]");
     }
     feed.cc = quotient(feed.aa, feed.bb);
-    writeVolumes(feed.pstr, feed.aa, feed.bb, feed.cc);
+    writeVolumes(lines, feed.aa, feed.bb, feed.cc);
 
     feed.newPrint = std::move(t.rows);
     feed.x = x;
-    feed.ccc1 = handOver.reportCcc1();
-    feed.ccc2 = handOver.reportCcc2();
-    feed.passed = RatioCheck::withinOnePercent(newRatio, feed.cc);
-    feed.chkok = feed.passed ? RatioTexts::accurate() : RatioTexts::inaccurate();
+    feed.values.paintWeightShown = handOver.paintWeightShown();
+    feed.values.curingAgentWeightShown = handOver.curingAgentWeightShown();
+    feed.values.verdict = RatioCheck::accuracy(newRatio, feed.cc);
     return feed;
 }
 

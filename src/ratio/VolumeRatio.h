@@ -6,10 +6,10 @@
 #include "SuggestedThinner.h"
 
 #include "core/Figure.h"
+#include "reports/VolumeWorking.h"
 
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <optional>
 
@@ -46,14 +46,14 @@ using MixccCall = std::function<bool(const core::Figure& newRatio, const core::F
 
 // The volume ratio of PU paint to PU curing agent from the weight ratio and the gravities,
 // the thinner for a wanted new volume ratio, and the reports of both with their working
-// texts pstr1 to pstr9. Texts write figures through deletezero; 1 / x when x is 0 has no
-// value and is written "INF".
+// working's texts. Texts write figures through deletezero; 1 / x when x is 0 has no value and
+// is written "INF".
 class VolumeRatio
 {
 public:
     // The working of the original ratio (the routine `original`): x from newPrint, aa, bb
     // and cc from the server's pper with (quantity, paint gravity, x, curing agent gravity),
-    // and the nine texts. pper is called only when the ratio is computable; otherwise aa, bb
+    // and the working's lines. pper is called only when the ratio is computable; otherwise aa, bb
     // and cc are 0. std::nullopt when pper failed.
     struct Working
     {
@@ -61,7 +61,7 @@ public:
         core::Figure aa;
         core::Figure bb;
         core::Figure cc;
-        std::array<QString, 9> pstr;
+        reports::VolumeWorking lines;
     };
     static std::optional<Working> original(const HandOver& handOver, const Perprocessed& perprocessed,
                                            const core::Figure& quantity, const core::Figure& paintGravity,
@@ -109,7 +109,7 @@ public:
 
     // The report of the original volume ratio (R1): perprocess, then `original` with the
     // paint's total quantity and the gravities P and H (pper is sent unless not computable);
-    // chkok empty. std::nullopt when pper failed.
+    // no verdict. std::nullopt when pper failed.
     static std::optional<RatioReportFeed> originalReport(const HandOver& handOver, const Opening& opening,
                                                          const Gravities& gravities, const PperCall& pper);
     // The report of a new volume ratio (Report2), with `thinner` (the suggestion as shown)

@@ -45,8 +45,8 @@ RatioReportFeed WeightRatio::originalReport(const HandOver& handOver)
     Perprocessed p = NewPrint::perprocess(handOver.print, handOver.er);
     feed.newPrint = std::move(p.rows);
     feed.x = p.x;
-    feed.ccc1 = handOver.reportCcc1();
-    feed.ccc2 = handOver.reportCcc2();
+    feed.values.paintWeightShown = handOver.paintWeightShown();
+    feed.values.curingAgentWeightShown = handOver.curingAgentWeightShown();
     return feed;
 }
 
@@ -66,10 +66,9 @@ RatioReportFeed WeightRatio::newRatioReport(const HandOver& handOver, const Figu
     RatioReportFeed feed;
     feed.newPrint = std::move(t.rows);
     feed.x = x;
-    feed.ccc1 = handOver.reportCcc1();
-    feed.ccc2 = handOver.reportCcc2();
-    feed.passed = balanced(newer, x);
-    feed.chkok = feed.passed ? RatioTexts::balanced() : RatioTexts::notBalanced();
+    feed.values.paintWeightShown = handOver.paintWeightShown();
+    feed.values.curingAgentWeightShown = handOver.curingAgentWeightShown();
+    feed.values.verdict = RatioCheck::equivalentBalance(newer, Figure(1).dividedBy(x));
     return feed;
 }
 

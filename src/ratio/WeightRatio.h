@@ -34,7 +34,7 @@ public:
     // The new ratio's report (R2) is open to the user while a new ratio above 0 is entered.
     static bool newRatioReportEnabled(const core::Figure& newer) { return newer > core::Figure(); }
 
-    // The report of the original ratio (R1): newPrint by perprocess, chkok empty.
+    // The report of the original ratio (R1): newPrint by perprocess, no verdict.
     static RatioReportFeed originalReport(const HandOver& handOver);
     // The report of a new ratio (R2), with `thinner` (the suggested quantity as shown) added
     // to the side the new ratio calls for, both sides' totals from the rows, p1, p2 and x from

@@ -19,10 +19,7 @@ ReportInput input(const RatioReportFeed& feed)
 {
     ReportInput in;
     in.printRows = feed.newPrint;
-    in.values.ccc1 = feed.ccc1;
-    in.values.ccc2 = feed.ccc2;
-    in.values.chkok = feed.chkok;
-    in.values.pstr = feed.pstr;
+    in.values = feed.values;
     in.date = QDate(2024, 5, 3);
     return in;
 }

@@ -10,6 +10,8 @@
 
 using namespace pu::core;
 using namespace pu::ratio;
+using pu::reports::Verdict;
+using pu::reports::VolumeWorking;
 using namespace RatioFixtures;
 
 namespace {
@@ -75,7 +77,7 @@ void TestVolumeRatio::startOfThePath()
     QCOMPARE(server.calls, QStringList{"pper 0 0 0.7487 0"});
     QCOMPARE(dz(w->x), QStringLiteral("0.7487"));
     QVERIFY(w->aa.isZero() && w->bb.isZero() && w->cc.isZero());
-    QCOMPARE(w->pstr[6], QStringLiteral("=(0 / 0):[(0/1.3356)/0]"));
+    QCOMPARE(w->lines.volumeFormula, QStringLiteral("=(0 / 0):[(0/1.3356)/0]"));
 }
 
 void TestVolumeRatio::opening()
@@ -131,7 +133,8 @@ void TestVolumeRatio::newRatioReport_data()
     QTest::addColumn<QString>("suggest");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("x");
-    QTest::addColumn<QStringList>("pstr"); // pstr2, pstr4, pstr5, pstr7, pstr8, pstr9
+    // The working's ER formula, weight ratio both ways, volume formula, volumes and volume ratio.
+    QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("accurate");
 
     QTest::newRow("1.5, paint thinned")
@@ -193,7 +196,7 @@ void TestVolumeRatio::newRatioReport()
     QFETCH(QString, suggest);
     QFETCH(QStringList, rows);
     QFETCH(QString, x);
-    QFETCH(QStringList, pstr);
+    QFETCH(QStringList, lines);
     QFETCH(bool, accurate);
     const HandOver h = handOver(workedExample());
     const VolumeRatio::Opening o = VolumeRatio::open(h, gravities());
@@ -206,13 +209,17 @@ void TestVolumeRatio::newRatioReport()
         QCOMPARE(r.x, feed.x);
         QVERIFY(r.p1.isEmpty() && r.p2.isEmpty());
     }
-    QCOMPARE(feed.pstr[0], QStringLiteral("Clear coat : Hardener"));
-    QCOMPARE(feed.pstr[2], QStringLiteral("Clear coat : Hardener"));
-    QCOMPARE(feed.pstr[5], QStringLiteral("Clear coat : Hardener"));
-    QCOMPARE((QStringList{feed.pstr[1], feed.pstr[3], feed.pstr[4], feed.pstr[6], feed.pstr[7], feed.pstr[8]}), pstr);
-    QCOMPARE(QStringLiteral("=%1 : %2").arg(dz(feed.aa), dz(feed.bb)), feed.pstr[7]);
-    QCOMPARE(feed.passed, accurate);
-    QCOMPARE(feed.chkok,
+    const VolumeWorking& working = feed.values.volumeWorking;
+    QCOMPARE(working.weightHeading, QStringLiteral("Clear coat : Hardener"));
+    QCOMPARE(working.names, QStringLiteral("Clear coat : Hardener"));
+    QCOMPARE(working.volumeHeading, QStringLiteral("Clear coat : Hardener"));
+    QCOMPARE((QStringList{working.erFormula, working.weightRatio, working.invertedWeightRatio, working.volumeFormula,
+                          working.volumes, working.volumeRatio}),
+             lines);
+    QCOMPARE(QStringLiteral("=%1 : %2").arg(dz(feed.aa), dz(feed.bb)), working.volumes);
+    QVERIFY(feed.values.verdict);
+    QCOMPARE(feed.values.verdict->passed, accurate);
+    QCOMPARE(feed.values.verdict->text,
              accurate ? QStringLiteral("Accuracy verified.") : QStringLiteral("Inaccurate,please re-check"));
 }
 
@@ -224,25 +231,25 @@ void TestVolumeRatio::originalReport()
     const auto feed = VolumeRatio::originalReport(h, o, gravities(), server.pper());
     QVERIFY(feed);
     QCOMPARE(server.calls, QStringList{"pper 100 1.2 0.7487 1"});
-    QVERIFY(feed->chkok.isEmpty());
+    QVERIFY(!feed->values.verdict);
     QCOMPARE(totals(feed->newPrint),
              (QStringList{"1 Polyol A 100 : 100 100 3.0303 561 | 0 0", "2 HDI trimer 50 : 50 0 0 0 | 10 420"}));
     QCOMPARE(dz(feed->x), QStringLiteral("0.7487"));
     QCOMPARE(dz(feed->aa), QStringLiteral("83.3333"));
     QCOMPARE(dz(feed->bb), QStringLiteral("74.87"));
     QCOMPARE(dz(feed->cc), QStringLiteral("1.113"));
-    const std::array<QString, 9> pstr{"Clear coat : Hardener",
-                                      "1*[(4200/56100)*100]=10 * X",
-                                      "Clear coat : Hardener",
-                                      "=1 : 0.7487",
-                                      "=1.3356 :  1",
-                                      "Clear coat : Hardener",
-                                      "=(100 / 1.2):[(100/1.3356)/1]",
-                                      "=83.3333 : 74.87",
-                                      "=1.113 : 1"};
-    QCOMPARE(feed->pstr, pstr);
-    QCOMPARE(feed->ccc1, 1);
-    QCOMPARE(feed->ccc2, 1);
+    const VolumeWorking working{"Clear coat : Hardener",
+                                "1*[(4200/56100)*100]=10 * X",
+                                "Clear coat : Hardener",
+                                "=1 : 0.7487",
+                                "=1.3356 :  1",
+                                "Clear coat : Hardener",
+                                "=(100 / 1.2):[(100/1.3356)/1]",
+                                "=83.3333 : 74.87",
+                                "=1.113 : 1"};
+    QCOMPARE(feed->values.volumeWorking, working);
+    QCOMPARE(feed->values.paintWeightShown, TotalCell::Kind::Number);
+    QCOMPARE(feed->values.curingAgentWeightShown, TotalCell::Kind::Number);
 }
 
 void TestVolumeRatio::chineseHeadings()
@@ -254,13 +261,14 @@ void TestVolumeRatio::chineseHeadings()
     const VolumeRatio::Opening o = VolumeRatio::open(h, gravities());
     const auto original = VolumeRatio::originalReport(h, o, gravities(), server.pper());
     QVERIFY(original);
-    QCOMPARE(original->pstr[0], QStringLiteral("Clear coat : Hardener之重量比"));
-    QCOMPARE(original->pstr[2], QStringLiteral("Clear coat : Hardener"));
-    QCOMPARE(original->pstr[5], QStringLiteral("Clear coat : Hardener之体积比"));
+    QCOMPARE(original->values.volumeWorking.weightHeading, QStringLiteral("Clear coat : Hardener之重量比"));
+    QCOMPARE(original->values.volumeWorking.names, QStringLiteral("Clear coat : Hardener"));
+    QCOMPARE(original->values.volumeWorking.volumeHeading, QStringLiteral("Clear coat : Hardener之体积比"));
     const RatioReportFeed accurate = VolumeRatio::newRatioReport(h, o, gravities(), f("1.5"), f("26.0782"));
-    QCOMPARE(accurate.chkok, QStringLiteral("验算合格"));
+    QCOMPARE(accurate.values.verdict, (Verdict{true, QStringLiteral("验算合格")}));
     QCOMPARE(accurate.newPrint[1].desc, QStringLiteral("建议增加稀释剂"));
-    QCOMPARE(VolumeRatio::newRatioReport(h, o, gravities(), f("1.5"), f("0")).chkok, QStringLiteral("验算不合格"));
+    QCOMPARE(VolumeRatio::newRatioReport(h, o, gravities(), f("1.5"), f("0")).values.verdict,
+             (Verdict{false, QStringLiteral("验算不合格")}));
 }
 
 void TestVolumeRatio::explanationRatio()
@@ -317,10 +325,10 @@ void TestVolumeRatio::notComputable()
     QVERIFY(feed);
     QVERIFY(server.calls.isEmpty());
     QVERIFY(feed->aa.isZero() && feed->bb.isZero() && feed->cc.isZero());
-    QCOMPARE(feed->ccc1, 3);
-    QCOMPARE(feed->pstr[4], QStringLiteral("=INF :  1"));
-    QCOMPARE(feed->pstr[6], QStringLiteral("=(100 / 1.2):[(100/INF)/1]"));
-    QCOMPARE(feed->pstr[8], QStringLiteral("=0 : 1"));
+    QCOMPARE(feed->values.paintWeightShown, TotalCell::Kind::Inf);
+    QCOMPARE(feed->values.volumeWorking.invertedWeightRatio, QStringLiteral("=INF :  1"));
+    QCOMPARE(feed->values.volumeWorking.volumeFormula, QStringLiteral("=(100 / 1.2):[(100/INF)/1]"));
+    QCOMPARE(feed->values.volumeWorking.volumeRatio, QStringLiteral("=0 : 1"));
 }
 
 void TestVolumeRatio::noOriginalRatio()
@@ -342,9 +350,9 @@ void TestVolumeRatio::noOriginalRatio()
     QCOMPARE(entry->suggest, std::optional<Thinner>(Thinner{Product::Resin, Figure()}));
     const RatioReportFeed feed = VolumeRatio::newRatioReport(h, o, gravities(), f("1.5"), Figure());
     QCOMPARE(feed.newPrint.size(), size_t(2));
-    QCOMPARE(feed.pstr[6], QStringLiteral("=[(100 / 1.2)+(0/0.9)]:{[(100+0)/INF]/1}"));
+    QCOMPARE(feed.values.volumeWorking.volumeFormula, QStringLiteral("=[(100 / 1.2)+(0/0.9)]:{[(100+0)/INF]/1}"));
     QVERIFY(feed.cc.isZero());
-    QVERIFY(!feed.passed);
+    QVERIFY(!feed.values.verdict->passed);
 }
 
 void TestVolumeRatio::failedCalls()

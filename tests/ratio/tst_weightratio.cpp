@@ -11,6 +11,7 @@
 
 using namespace pu::core;
 using namespace pu::ratio;
+using pu::reports::Verdict;
 using namespace RatioFixtures;
 
 Q_DECLARE_METATYPE(WorkspaceInput)
@@ -89,31 +90,35 @@ void TestWeightRatio::handOverCodes_data()
 {
     QTest::addColumn<TotalCell>("tohew");
     QTest::addColumn<TotalCell>("tohvalue");
-    QTest::addColumn<int>("ccc1");
+    QTest::addColumn<TotalCell::Kind>("reported"); // how the reports show the total OH(EW)
     QTest::addColumn<int>("printTohew");
     QTest::addColumn<bool>("computable");
 
-    QTest::newRow("a number") << TotalCell::number(f("561")) << TotalCell::number(f("100")) << 1 << 561 << true;
-    QTest::newRow("INF: total OH value 0") << TotalCell::inf() << TotalCell::number(Figure()) << 3 << 0 << false;
-    QTest::newRow("empty: a row not entered") << TotalCell::blank() << TotalCell::blank() << 2 << 0 << false;
+    using Kind = TotalCell::Kind;
+    QTest::newRow("a number") << TotalCell::number(f("561")) << TotalCell::number(f("100")) << Kind::Number << 561
+                              << true;
+    QTest::newRow("INF: total OH value 0")
+        << TotalCell::inf() << TotalCell::number(Figure()) << Kind::Inf << 0 << false;
+    QTest::newRow("empty: a row not entered") << TotalCell::blank() << TotalCell::blank() << Kind::Blank << 0 << false;
+    QTest::newRow("a number beside a missing OH value: blank")
+        << TotalCell::number(f("561")) << TotalCell::blank() << Kind::Blank << 561 << true;
 }
 
 void TestWeightRatio::handOverCodes()
 {
     QFETCH(TotalCell, tohew);
     QFETCH(TotalCell, tohvalue);
-    QFETCH(int, ccc1);
+    QFETCH(TotalCell::Kind, reported);
     QFETCH(int, printTohew);
     QFETCH(bool, computable);
     WorkspaceInput w = workedExample();
     w.tohew = tohew;
     w.tohvalue = tohvalue;
     const HandOver h = handOver(w);
-    QCOMPARE(h.ccc1, ccc1);
-    QCOMPARE(h.ccc2, 1);
+    QCOMPARE(h.paintWeightShown(), reported);
+    QCOMPARE(h.curingAgentWeightShown(), TotalCell::Kind::Number);
     QCOMPARE(h.print.front().tohew, Figure(printTohew));
     QCOMPARE(h.computable(), computable);
-    QCOMPARE(h.reportCcc1(), tohvalue.isNumber() ? ccc1 : 2);
 }
 
 void TestWeightRatio::perprocess_data()
@@ -292,10 +297,12 @@ void TestWeightRatio::newRatio()
     const RatioReportFeed feed = WeightRatio::newRatioReport(h, wanted, *o.ev, t.quantity);
     QCOMPARE(totals(feed.newPrint), rows);
     QCOMPARE(dz(feed.x), x);
-    QCOMPARE(feed.passed, balanced);
-    QCOMPARE(feed.chkok, balanced ? QStringLiteral("Equivalent balance") : QStringLiteral("Equivalent not balance"));
-    QCOMPARE(feed.ccc1, 1);
-    QCOMPARE(feed.ccc2, 1);
+    QVERIFY(feed.values.verdict);
+    QCOMPARE(feed.values.verdict->passed, balanced);
+    QCOMPARE(feed.values.verdict->text,
+             balanced ? QStringLiteral("Equivalent balance") : QStringLiteral("Equivalent not balance"));
+    QCOMPARE(feed.values.paintWeightShown, TotalCell::Kind::Number);
+    QCOMPARE(feed.values.curingAgentWeightShown, TotalCell::Kind::Number);
     for (const PrintRow& r : feed.newPrint) {
         QCOMPARE(r.p1, p1);
         QCOMPARE(r.p2, QStringLiteral("Clear coat : Hardener"));
@@ -352,15 +359,15 @@ void TestWeightRatio::notComputable()
 
     const RatioReportFeed feed = WeightRatio::originalReport(h);
     QCOMPARE(feed.newPrint.size(), size_t(2));
-    QVERIFY(feed.chkok.isEmpty());
-    QCOMPARE(feed.ccc1, 1);
-    QCOMPARE(feed.ccc2, 3);
+    QVERIFY(!feed.values.verdict);
+    QCOMPARE(feed.values.paintWeightShown, TotalCell::Kind::Number);
+    QCOMPARE(feed.values.curingAgentWeightShown, TotalCell::Kind::Inf);
     QVERIFY(feed.x.isZero());
 
     // A curing agent row not entered yet: its totals are empty, the report shows them blank.
     w.curingAgentRows.front().initsw = true;
     w.tnco = w.tncoew = TotalCell::blank();
-    QCOMPARE(WeightRatio::originalReport(handOver(w)).ccc2, 2);
+    QCOMPARE(WeightRatio::originalReport(handOver(w)).values.curingAgentWeightShown, TotalCell::Kind::Blank);
 }
 
 void TestWeightRatio::factorRoundedToZero()
@@ -383,8 +390,7 @@ void TestWeightRatio::factorRoundedToZero()
     const RatioReportFeed feed = WeightRatio::newRatioReport(h, f("1"), *o.ev, t.quantity);
     QCOMPARE(feed.newPrint.size(), size_t(2)); // no thinner row without an original ratio
     QVERIFY(feed.x.isZero());
-    QCOMPARE(feed.chkok, QStringLiteral("Equivalent not balance"));
-    QVERIFY(!feed.passed);
+    QCOMPARE(feed.values.verdict, (Verdict{false, QStringLiteral("Equivalent not balance")}));
 }
 
 void TestWeightRatio::keptThinner()
@@ -433,10 +439,11 @@ void TestWeightRatio::chineseTexts()
     QCOMPARE(h.proname1, QStringLiteral("PU涂料"));
     QCOMPARE(h.proname2, QStringLiteral("PU固化剂"));
     const RatioReportFeed balanced = WeightRatio::newRatioReport(h, f("2"), f("1.3356"), f("49.7454"));
-    QCOMPARE(balanced.chkok, QStringLiteral("当量验算合格"));
+    QCOMPARE(balanced.values.verdict, (Verdict{true, QStringLiteral("当量验算合格")}));
     QCOMPARE(balanced.newPrint[1].desc, QStringLiteral("建议增加稀释剂"));
     QCOMPARE(balanced.newPrint[0].p2, QStringLiteral("PU涂料 : PU固化剂"));
-    QCOMPARE(WeightRatio::newRatioReport(h, f("2"), f("1.3356"), f("10")).chkok, QStringLiteral("当量验算不合格"));
+    QCOMPARE(WeightRatio::newRatioReport(h, f("2"), f("1.3356"), f("10")).values.verdict,
+             (Verdict{false, QStringLiteral("当量验算不合格")}));
     QCOMPARE(SuggestedThinner::keptIn({}, f("1"))->front().desc, QStringLiteral("建议增加稀释剂"));
 }
 
