@@ -45,6 +45,8 @@ private Q_SLOTS:
     void ratioSideTotals_data();
     void ratioSideTotals();
     void ratioWithoutFactorIsNotComputable();
+    void ratioVerdictColourIsTheCheck_data();
+    void ratioVerdictColourIsTheCheck();
     void namesAreShownAsTyped();
     void pdfKeepsTheText_data();
     void pdfKeepsTheText();
@@ -368,6 +370,34 @@ void TestReports::ratioWithoutFactorIsNotComputable()
     QVERIFY(text.contains(QStringLiteral("No components.")));
     QVERIFY(!text.contains(QStringLiteral("1 : 0.0000")));
     QVERIFY(!text.contains(QStringLiteral("Verdict:")));
+}
+
+void TestReports::ratioVerdictColourIsTheCheck_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<bool>("passed");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("weight ratio balanced") << "mix_en" << true << "Equivalent balance";
+    QTest::newRow("a failed check whatever its text says") << "mix_en" << false << "Equivalent balance";
+    QTest::newRow("volume ratio not reached, in Chinese") << "mix_ch_vm" << false << "验算不合格";
+    QTest::newRow("a passed check with a text of its own") << "mix_en_vm" << true << "Checked by hand";
+}
+
+// The verdict is printed as given and coloured by the check's result, not by its wording.
+void TestReports::ratioVerdictColourIsTheCheck()
+{
+    QFETCH(QString, layout);
+    QFETCH(bool, passed);
+    QFETCH(QString, text);
+    const ReportLayout chosen = *reportLayoutFromName(layout);
+    ReportInput input = ReportFixtures::forLayout(chosen);
+    input.values.verdict = Verdict{passed, text};
+    const auto document = ReportWriter::build(chosen, input);
+    // The verdict closes the report.
+    const QTextCursor found = document->find(text, document->characterCount(), QTextDocument::FindBackward);
+    QVERIFY2(!found.isNull(), qPrintable(text));
+    QCOMPARE(found.charFormat().foreground().color().name(), passed ? "#1d6b2f" : "#a11d1d");
 }
 
 void TestReports::namesAreShownAsTyped()
