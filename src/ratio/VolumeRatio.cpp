@@ -20,6 +20,9 @@ constexpr int kCuringAgent = PrintRow::curingAgentSide;
 
 QString dz(const std::optional<Figure>& value) { return deletezero(value); }
 
+// x as newPrint's first row holds it.
+Figure firstRowFactor(const std::vector<PrintRow>& rows) { return rows.empty() ? Figure() : rows.front().x; }
+
 // value / divisor rounded, 0 where the divisor is 0.
 Figure quotient(const Figure& value, const Figure& divisor)
 {
@@ -59,10 +62,16 @@ QString erFormula(const Figure& er, const Figure& oh, const Figure& nco)
 }
 
 // The two volumes and their ratio.
-void writeVolumes(VolumeWorking& working, const Figure& aa, const Figure& bb, const Figure& cc)
+void writeVolumes(VolumeWorking& working, const Volumes& volumes)
 {
-    working.volumes = QStringLiteral("=") + dz(aa) + QStringLiteral(" : ") + dz(bb);
-    working.volumeRatio = QStringLiteral("=") + dz(cc) + QStringLiteral(" : 1");
+    working.volumes = QStringLiteral("=") + dz(volumes.paint) + QStringLiteral(" : ") + dz(volumes.curingAgent);
+    working.volumeRatio = QStringLiteral("=") + dz(volumes.ratio) + QStringLiteral(" : 1");
+}
+
+void showWeightsAsTheWorkspace(RatioReportFeed& feed, const HandOver& handOver)
+{
+    feed.values.paintWeightShown = handOver.paintWeightShown();
+    feed.values.curingAgentWeightShown = handOver.curingAgentWeightShown();
 }
 
 } // namespace
@@ -81,34 +90,33 @@ std::optional<Gravities::Box> Gravities::firstMissing() const
     return std::nullopt;
 }
 
-std::optional<VolumeRatio::Working> VolumeRatio::original(const HandOver& handOver, const Perprocessed& perprocessed,
-                                                          const Figure& quantity, const Figure& paintGravity,
-                                                          const Figure& curingGravity, const PperCall& pper)
+std::optional<VolumeRatio::Working> VolumeRatio::originalWorking(const HandOver& handOver, const OriginalPrint& print,
+                                                                 const Figure& quantity, const Figure& paintGravity,
+                                                                 const Figure& curingGravity, const PperCall& pper)
 {
     Working w;
-    w.x = perprocessed.rows.empty() ? Figure() : perprocessed.rows.front().x;
+    w.weightFactor = firstRowFactor(print.rows);
     if (handOver.computable()) {
-        const std::optional<PperAnswer> answer = pper(quantity, paintGravity, w.x, curingGravity);
+        const std::optional<Volumes> answer = pper(quantity, paintGravity, w.weightFactor, curingGravity);
         if (!answer)
             return std::nullopt;
-        w.aa = answer->aa;
-        w.bb = answer->bb;
-        w.cc = answer->cc;
+        w.volumes = *answer;
     }
-    const Figure oht = perprocessed.rows.empty() ? Figure() : perprocessed.rows.front().tohvalue;
-    writeNames(w.lines, perprocessed.proname1.trimmed(), perprocessed.proname2.trimmed(), w.x);
-    w.lines.erFormula = erFormula(handOver.er, oht, perprocessed.tnco);
+    // OHt: the paint side's total OH value as newPrint's first row carries it.
+    const Figure paintOhValue = print.rows.empty() ? Figure() : print.rows.front().tohvalue;
+    writeNames(w.lines, print.paintName.trimmed(), print.curingAgentName.trimmed(), w.weightFactor);
+    w.lines.erFormula = erFormula(handOver.er, paintOhValue, print.curingAgentNco);
     w.lines.volumeFormula = QStringLiteral("=(") + dz(quantity) + QStringLiteral(" / ") + dz(paintGravity)
-        + QStringLiteral("):[(") + dz(quantity) + QStringLiteral("/") + dz(roundedInverse(w.x)) + QStringLiteral(")/")
-        + dz(curingGravity) + QStringLiteral("]");
-    writeVolumes(w.lines, w.aa, w.bb, w.cc);
+        + QStringLiteral("):[(") + dz(quantity) + QStringLiteral("/") + dz(roundedInverse(w.weightFactor))
+        + QStringLiteral(")/") + dz(curingGravity) + QStringLiteral("]");
+    writeVolumes(w.lines, w.volumes);
     return w;
 }
 
 std::optional<VolumeRatio::Working> VolumeRatio::start(const HandOver& handOver, const PperCall& pper)
 {
-    const Perprocessed perprocessed = NewPrint::perprocess(handOver.print, handOver.er);
-    return original(handOver, perprocessed, Figure(), Figure(), Figure(), pper);
+    const OriginalPrint print = NewPrint::forOriginalRatio(handOver.print, handOver.er);
+    return originalWorking(handOver, print, Figure(), Figure(), Figure(), pper);
 }
 
 QString VolumeRatio::explanationRatio(const HandOver& handOver, const Figure& x)
@@ -118,108 +126,107 @@ QString VolumeRatio::explanationRatio(const HandOver& handOver, const Figure& x)
 
 VolumeRatio::Opening VolumeRatio::open(const HandOver& handOver, const Gravities& g)
 {
-    const Perprocessed perprocessed = NewPrint::perprocess(handOver.print, handOver.er);
+    const OriginalPrint print = NewPrint::forOriginalRatio(handOver.print, handOver.er);
     Opening o;
-    o.p1qty = sideQuantity(perprocessed.rows, kPaint);
-    o.p2qty = sideQuantity(perprocessed.rows, kCuringAgent);
-    o.x = perprocessed.rows.empty() ? Figure() : perprocessed.rows.front().x;
-    o.aa = quotient(o.p1qty, g.paint);
-    o.bb = quotient(o.p1qty * o.x, g.curingAgent); // p1qty / (1 / x), which is 0 when x is 0
-    o.cc = quotient(o.aa, o.bb);
+    o.paintQuantity = sideQuantity(print.rows, kPaint);
+    o.curingAgentQuantity = sideQuantity(print.rows, kCuringAgent);
+    o.weightFactor = firstRowFactor(print.rows);
+    o.volumes.paint = quotient(o.paintQuantity, g.paint);
+    // paintQuantity / (1 / x), which is 0 when x is 0
+    o.volumes.curingAgent = quotient(o.paintQuantity * o.weightFactor, g.curingAgent);
+    o.volumes.ratio = quotient(o.volumes.paint, o.volumes.curingAgent);
     if (handOver.computable())
-        o.original = o.cc;
+        o.originalRatio = o.volumes.ratio;
     return o;
 }
 
-std::optional<VolumeRatio::Entry> VolumeRatio::enterNewRatio(const Opening& opening, const Gravities& gravities,
-                                                             const Figure& newRatio, const MixccCall& mixcc)
+std::optional<NewRatioEntry> VolumeRatio::enterNewRatio(const Opening& opening, const Gravities& gravities,
+                                                        const Figure& wanted, const MixccCall& mixcc)
 {
-    if (!opening.original || newRatio <= Figure())
-        return Entry{};
-    if (!mixcc(newRatio, *opening.original))
+    if (!opening.originalRatio || wanted <= Figure())
+        return NewRatioEntry{};
+    if (!mixcc(wanted, *opening.originalRatio))
         return std::nullopt;
-    return Entry{thinnerFor(opening, gravities, newRatio), true};
+    return NewRatioEntry{thinnerFor(opening, gravities, wanted), true};
 }
 
-Thinner VolumeRatio::thinnerFor(const Opening& opening, const Gravities& g, const Figure& newRatio)
+Thinner VolumeRatio::thinnerFor(const Opening& opening, const Gravities& g, const Figure& wanted)
 {
-    const Figure original = opening.original.value_or(Figure());
-    if (newRatio > original) {
-        const std::optional<Figure> share = newRatio.dividedBy(original);
+    const Figure original = opening.originalRatio.value_or(Figure());
+    if (wanted > original) {
+        const std::optional<Figure> share = wanted.dividedBy(original);
         if (!share)
             return {Product::Resin, Figure()};
-        const Figure volume = opening.p1qty.dividedBy(g.paint).value_or(Figure());
+        const Figure volume = opening.paintQuantity.dividedBy(g.paint).value_or(Figure());
         return {Product::Resin, ((*share - 1) * volume * g.paintThinner).rounded(4)};
     }
-    const std::optional<Figure> share = original.dividedBy(newRatio);
-    if (!share || newRatio <= Figure())
+    const std::optional<Figure> share = original.dividedBy(wanted);
+    if (!share || wanted <= Figure())
         return {Product::CuringAgent, Figure()};
-    const Figure volume = opening.p2qty.dividedBy(g.curingAgent).value_or(Figure());
+    const Figure volume = opening.curingAgentQuantity.dividedBy(g.curingAgent).value_or(Figure());
     return {Product::CuringAgent, ((*share - 1) * volume * g.curingAgentThinner).rounded(4)};
 }
 
 std::optional<RatioReportFeed> VolumeRatio::originalReport(const HandOver& handOver, const Opening& opening,
                                                            const Gravities& gravities, const PperCall& pper)
 {
-    Perprocessed perprocessed = NewPrint::perprocess(handOver.print, handOver.er);
+    OriginalPrint print = NewPrint::forOriginalRatio(handOver.print, handOver.er);
     const std::optional<Working> w
-        = original(handOver, perprocessed, opening.p1qty, gravities.paint, gravities.curingAgent, pper);
+        = originalWorking(handOver, print, opening.paintQuantity, gravities.paint, gravities.curingAgent, pper);
     if (!w)
         return std::nullopt;
     RatioReportFeed feed;
-    feed.newPrint = std::move(perprocessed.rows);
-    feed.values.paintWeightShown = handOver.paintWeightShown();
-    feed.values.curingAgentWeightShown = handOver.curingAgentWeightShown();
+    feed.newPrint = std::move(print.rows);
+    showWeightsAsTheWorkspace(feed, handOver);
     feed.values.volumeWorking = w->lines;
-    feed.x = w->x;
-    feed.aa = w->aa;
-    feed.bb = w->bb;
-    feed.cc = w->cc;
+    feed.weightFactor = w->weightFactor;
+    feed.volumes = w->volumes;
     return feed;
 }
 
 RatioReportFeed VolumeRatio::newRatioReport(const HandOver& handOver, const Opening& opening, const Gravities& g,
-                                            const Figure& newRatio, const Figure& thinner)
+                                            const Figure& wanted, const Figure& thinner)
 {
-    const Figure original = opening.original.value_or(Figure());
-    ThinnedPrint t = NewPrint::thinned(handOver.print, newRatio, original, thinner);
-    const Figure x = NewPrint::factor(handOver.er, t.oh, t.nco);
-    for (PrintRow& r : t.rows)
+    const Figure original = opening.originalRatio.value_or(Figure());
+    NewRatioPrint print = NewPrint::forNewRatio(handOver.print, wanted, original, thinner);
+    const Figure x = NewPrint::factor(handOver.er, print.paintOhValue, print.curingAgentNco);
+    for (PrintRow& r : print.rows)
         r.x = x;
 
     RatioReportFeed feed;
     VolumeWorking& lines = feed.values.volumeWorking;
-    writeNames(lines, NewPrint::sideName(t.rows, kPaint), NewPrint::sideName(t.rows, kCuringAgent), x);
-    lines.erFormula = erFormula(handOver.er, t.oh, t.nco);
+    writeNames(lines, NewPrint::sideName(print.rows, kPaint), NewPrint::sideName(print.rows, kCuringAgent), x);
+    lines.erFormula = erFormula(handOver.er, print.paintOhValue, print.curingAgentNco);
     const std::optional<Figure> inverse = roundedInverse(x);
-    const Figure& p1qty = opening.p1qty;
-    const Figure& p2qty = opening.p2qty;
-    if (newRatio >= original) {
+    const Figure& paintQuantity = opening.paintQuantity;
+    const Figure& curingAgentQuantity = opening.curingAgentQuantity;
+    Volumes& v = feed.volumes;
+    if (wanted >= original) {
         // Thinner on the paint side, or none.
         const Figure thinnerVolume = thinner.dividedBy(g.paintThinner).value_or(Figure());
-        feed.aa = g.paint.isZero() ? Figure() : (*p1qty.dividedBy(g.paint) + thinnerVolume).rounded(4);
-        feed.bb = quotient((p1qty + thinner) * x, g.curingAgent);
-        lines.volumeFormula = QStringLiteral("=[(") + dz(p1qty) + QStringLiteral(" / ") + dz(g.paint)
+        v.paint = g.paint.isZero() ? Figure() : (*paintQuantity.dividedBy(g.paint) + thinnerVolume).rounded(4);
+        v.curingAgent = quotient((paintQuantity + thinner) * x, g.curingAgent);
+        lines.volumeFormula = QStringLiteral("=[(") + dz(paintQuantity) + QStringLiteral(" / ") + dz(g.paint)
             + QStringLiteral(")+(") + dz(thinner) + QStringLiteral("/") + dz(g.paintThinner) + QStringLiteral(")]:{[(")
-            + dz(p1qty) + QStringLiteral("+") + dz(thinner) + QStringLiteral(")/") + dz(inverse) + QStringLiteral("]/")
-            + dz(g.curingAgent) + QStringLiteral("}");
+            + dz(paintQuantity) + QStringLiteral("+") + dz(thinner) + QStringLiteral(")/") + dz(inverse)
+            + QStringLiteral("]/") + dz(g.curingAgent) + QStringLiteral("}");
     } else {
         // Thinner on the curing agent side.
-        feed.aa = inverse ? quotient((p2qty + thinner) * *inverse, g.paint) : Figure();
-        feed.bb = (quotient(p2qty, g.curingAgent) + quotient(thinner, g.curingAgentThinner)).rounded(4);
-        lines.volumeFormula = QStringLiteral("={[(") + dz(p2qty) + QStringLiteral("+") + dz(thinner)
+        v.paint = inverse ? quotient((curingAgentQuantity + thinner) * *inverse, g.paint) : Figure();
+        v.curingAgent
+            = (quotient(curingAgentQuantity, g.curingAgent) + quotient(thinner, g.curingAgentThinner)).rounded(4);
+        lines.volumeFormula = QStringLiteral("={[(") + dz(curingAgentQuantity) + QStringLiteral("+") + dz(thinner)
             + QStringLiteral(")*") + dz(inverse) + QStringLiteral("]/") + dz(g.paint) + QStringLiteral("}:[(")
-            + dz(p2qty) + QStringLiteral("/") + dz(g.curingAgent) + QStringLiteral(")+(") + dz(thinner)
+            + dz(curingAgentQuantity) + QStringLiteral("/") + dz(g.curingAgent) + QStringLiteral(")+(") + dz(thinner)
             + QStringLiteral("/") + dz(g.curingAgentThinner) + QStringLiteral(")]");
     }
-    feed.cc = quotient(feed.aa, feed.bb);
-    writeVolumes(lines, feed.aa, feed.bb, feed.cc);
+    v.ratio = quotient(v.paint, v.curingAgent);
+    writeVolumes(lines, v);
 
-    feed.newPrint = std::move(t.rows);
-    feed.x = x;
-    feed.values.paintWeightShown = handOver.paintWeightShown();
-    feed.values.curingAgentWeightShown = handOver.curingAgentWeightShown();
-    feed.values.verdict = RatioCheck::accuracy(newRatio, feed.cc);
+    feed.newPrint = std::move(print.rows);
+    feed.weightFactor = x;
+    showWeightsAsTheWorkspace(feed, handOver);
+    feed.values.verdict = RatioCheck::accuracy(wanted, v.ratio);
     return feed;
 }
 

@@ -13,68 +13,75 @@ namespace {
 
 Figure inverse(const Figure& x) { return Figure(1).dividedBy(x).value_or(Figure()).rounded(4); }
 
+void showWeightsAsTheWorkspace(RatioReportFeed& feed, const HandOver& handOver)
+{
+    feed.values.paintWeightShown = handOver.paintWeightShown();
+    feed.values.curingAgentWeightShown = handOver.curingAgentWeightShown();
+}
+
 } // namespace
 
 WeightRatio::Opening WeightRatio::open(const HandOver& handOver)
 {
     Opening o;
-    o.perprocessed = NewPrint::perprocess(handOver.print, handOver.er);
-    if (handOver.computable()) {
-        o.ev = inverse(o.perprocessed.x);
-        o.newRatioEnabled = true;
-    }
+    o.print = NewPrint::forOriginalRatio(handOver.print, handOver.er);
+    if (handOver.computable())
+        o.originalRatio = inverse(o.print.weightFactor);
     return o;
 }
 
-Thinner WeightRatio::thinnerFor(const Figure& ev, const Figure& newer, const HandOver& handOver)
+NewRatioEntry WeightRatio::enterNewRatio(const Opening& opening, const HandOver& handOver, const Figure& wanted)
 {
-    if (newer > ev) {
-        const std::optional<Figure> share = newer.dividedBy(ev);
+    return {thinnerFor(opening.originalRatio.value_or(Figure()), wanted, handOver), wanted > Figure()};
+}
+
+Thinner WeightRatio::thinnerFor(const Figure& originalRatio, const Figure& wanted, const HandOver& handOver)
+{
+    if (wanted > originalRatio) {
+        const std::optional<Figure> share = wanted.dividedBy(originalRatio);
         const Figure t = share ? (*share - 1) * handOver.paintQuantity.numberOrZero() : Figure();
         return {Product::Resin, t.rounded(4)};
     }
-    if (newer <= Figure())
+    if (wanted <= Figure())
         return {Product::CuringAgent, Figure()};
-    const Figure t = (*ev.dividedBy(newer) - 1) * handOver.curingAgentQuantity.numberOrZero();
+    const Figure t = (*originalRatio.dividedBy(wanted) - 1) * handOver.curingAgentQuantity.numberOrZero();
     return {Product::CuringAgent, t.rounded(4)};
 }
 
 RatioReportFeed WeightRatio::originalReport(const HandOver& handOver)
 {
     RatioReportFeed feed;
-    Perprocessed p = NewPrint::perprocess(handOver.print, handOver.er);
-    feed.newPrint = std::move(p.rows);
-    feed.x = p.x;
-    feed.values.paintWeightShown = handOver.paintWeightShown();
-    feed.values.curingAgentWeightShown = handOver.curingAgentWeightShown();
+    OriginalPrint print = NewPrint::forOriginalRatio(handOver.print, handOver.er);
+    feed.newPrint = std::move(print.rows);
+    feed.weightFactor = print.weightFactor;
+    showWeightsAsTheWorkspace(feed, handOver);
     return feed;
 }
 
-RatioReportFeed WeightRatio::newRatioReport(const HandOver& handOver, const Figure& newer, const Figure& ev,
+RatioReportFeed WeightRatio::newRatioReport(const HandOver& handOver, const Figure& wanted, const Figure& originalRatio,
                                             const Figure& thinner)
 {
-    ThinnedPrint t = NewPrint::thinned(handOver.print, newer, ev, thinner);
-    const QString p1 = NewPrint::formula(handOver.er, t.oh, t.nco);
-    const QString p2 = RatioTexts::names(NewPrint::sideName(t.rows, PrintRow::paintSide),
-                                         NewPrint::sideName(t.rows, PrintRow::curingAgentSide));
-    const Figure x = NewPrint::factor(handOver.er, t.oh, t.nco);
-    for (PrintRow& r : t.rows) {
+    NewRatioPrint print = NewPrint::forNewRatio(handOver.print, wanted, originalRatio, thinner);
+    const QString p1 = NewPrint::formula(handOver.er, print.paintOhValue, print.curingAgentNco);
+    const QString p2 = RatioTexts::names(NewPrint::sideName(print.rows, PrintRow::paintSide),
+                                         NewPrint::sideName(print.rows, PrintRow::curingAgentSide));
+    const Figure x = NewPrint::factor(handOver.er, print.paintOhValue, print.curingAgentNco);
+    for (PrintRow& r : print.rows) {
         r.p1 = p1;
         r.p2 = p2;
         r.x = x;
     }
     RatioReportFeed feed;
-    feed.newPrint = std::move(t.rows);
-    feed.x = x;
-    feed.values.paintWeightShown = handOver.paintWeightShown();
-    feed.values.curingAgentWeightShown = handOver.curingAgentWeightShown();
-    feed.values.verdict = RatioCheck::equivalentBalance(newer, Figure(1).dividedBy(x));
+    feed.newPrint = std::move(print.rows);
+    feed.weightFactor = x;
+    showWeightsAsTheWorkspace(feed, handOver);
+    feed.values.verdict = RatioCheck::equivalentBalance(wanted, Figure(1).dividedBy(x));
     return feed;
 }
 
-bool WeightRatio::balanced(const Figure& newer, const Figure& x)
+bool WeightRatio::balanced(const Figure& wanted, const Figure& x)
 {
-    return RatioCheck::withinOnePercent(newer, Figure(1).dividedBy(x));
+    return RatioCheck::withinOnePercent(wanted, Figure(1).dividedBy(x));
 }
 
 } // namespace pu::ratio

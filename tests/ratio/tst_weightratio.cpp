@@ -31,8 +31,8 @@ private Q_SLOTS:
     void handOverFromTheWorkspace();
     void handOverCodes_data();
     void handOverCodes();
-    void perprocess_data();
-    void perprocess();
+    void originalPrint_data();
+    void originalPrint();
     void newRatio_data();
     void newRatio();
     void balanceTest_data();
@@ -121,7 +121,7 @@ void TestWeightRatio::handOverCodes()
     QCOMPARE(h.computable(), computable);
 }
 
-void TestWeightRatio::perprocess_data()
+void TestWeightRatio::originalPrint_data()
 {
     QTest::addColumn<WorkspaceInput>("workspace");
     QTest::addColumn<QStringList>("rows");
@@ -199,7 +199,7 @@ void TestWeightRatio::perprocess_data()
         << "0";
 }
 
-void TestWeightRatio::perprocess()
+void TestWeightRatio::originalPrint()
 {
     QFETCH(WorkspaceInput, workspace);
     QFETCH(QStringList, rows);
@@ -207,7 +207,7 @@ void TestWeightRatio::perprocess()
     QFETCH(QString, p2);
     QFETCH(QString, x);
     const HandOver h = handOver(workspace);
-    const Perprocessed p = NewPrint::perprocess(h.print, h.er);
+    const OriginalPrint p = NewPrint::forOriginalRatio(h.print, h.er);
 
     QCOMPARE(totals(p.rows), rows);
     for (const PrintRow& r : p.rows) {
@@ -215,11 +215,11 @@ void TestWeightRatio::perprocess()
         QCOMPARE(r.p2, p2);
         QCOMPARE(dz(r.x), x);
     }
-    QCOMPARE(dz(p.x), x);
-    QCOMPARE(p.proname1, workspace.paintRows.empty() ? QString() : QStringLiteral("Clear coat"));
-    QCOMPARE(p.proname2, workspace.curingAgentRows.empty() ? QString() : QStringLiteral("Hardener"));
+    QCOMPARE(dz(p.weightFactor), x);
+    QCOMPARE(p.paintName, workspace.paintRows.empty() ? QString() : QStringLiteral("Clear coat"));
+    QCOMPARE(p.curingAgentName, workspace.curingAgentRows.empty() ? QString() : QStringLiteral("Hardener"));
     const PrintRow* agent = NewPrint::first(p.rows, 2);
-    QCOMPARE(p.tnco, agent ? agent->tnco : Figure());
+    QCOMPARE(p.curingAgentNco, agent ? agent->tnco : Figure());
     // Everything else is print's.
     for (size_t i = 0; i < p.rows.size(); ++i) {
         PrintRow copy = p.rows[i];
@@ -284,19 +284,21 @@ void TestWeightRatio::newRatio()
     QFETCH(bool, balanced);
     const HandOver h = handOver(workedExample());
     const WeightRatio::Opening o = WeightRatio::open(h);
-    QCOMPARE(dz(o.perprocessed.x), QStringLiteral("0.7487"));
-    QCOMPARE(o.ev.value_or(f("-1")), f("1.3356"));
-    QVERIFY(o.newRatioEnabled);
+    QCOMPARE(dz(o.print.weightFactor), QStringLiteral("0.7487"));
+    QCOMPARE(o.originalRatio.value_or(f("-1")), f("1.3356"));
 
     const Figure wanted = f(qPrintable(newer));
-    const Thinner t = WeightRatio::thinnerFor(*o.ev, wanted, h);
+    const NewRatioEntry entry = WeightRatio::enterNewRatio(o, h, wanted);
+    QVERIFY(entry.thinner);
+    const Thinner t = *entry.thinner;
     QCOMPARE(t.side, paintSide ? Product::Resin : Product::CuringAgent);
     QCOMPARE(dz(t.quantity), thinner);
-    QVERIFY(WeightRatio::newRatioReportEnabled(wanted));
+    QVERIFY(entry.reportEnabled);
+    QCOMPARE(WeightRatio::thinnerFor(*o.originalRatio, wanted, h), t);
 
-    const RatioReportFeed feed = WeightRatio::newRatioReport(h, wanted, *o.ev, t.quantity);
+    const RatioReportFeed feed = WeightRatio::newRatioReport(h, wanted, *o.originalRatio, t.quantity);
     QCOMPARE(totals(feed.newPrint), rows);
-    QCOMPARE(dz(feed.x), x);
+    QCOMPARE(dz(feed.weightFactor), x);
     QVERIFY(feed.values.verdict);
     QCOMPARE(feed.values.verdict->passed, balanced);
     QCOMPARE(feed.values.verdict->text,
@@ -306,7 +308,7 @@ void TestWeightRatio::newRatio()
     for (const PrintRow& r : feed.newPrint) {
         QCOMPARE(r.p1, p1);
         QCOMPARE(r.p2, QStringLiteral("Clear coat : Hardener"));
-        QCOMPARE(r.x, feed.x);
+        QCOMPARE(r.x, feed.weightFactor);
         if (r.appmode == 1) {
             QCOMPARE(r.savename, QStringLiteral("Job 17"));
             QVERIFY(r.proname.isEmpty());
@@ -354,15 +356,14 @@ void TestWeightRatio::notComputable()
     const HandOver h = handOver(w);
     QVERIFY(!h.computable());
     const WeightRatio::Opening o = WeightRatio::open(h);
-    QVERIFY(!o.ev);
-    QVERIFY(!o.newRatioEnabled);
+    QVERIFY(!o.originalRatio);
 
     const RatioReportFeed feed = WeightRatio::originalReport(h);
     QCOMPARE(feed.newPrint.size(), size_t(2));
     QVERIFY(!feed.values.verdict);
     QCOMPARE(feed.values.paintWeightShown, TotalCell::Kind::Number);
     QCOMPARE(feed.values.curingAgentWeightShown, TotalCell::Kind::Inf);
-    QVERIFY(feed.x.isZero());
+    QVERIFY(feed.weightFactor.isZero());
 
     // A curing agent row not entered yet: its totals are empty, the report shows them blank.
     w.curingAgentRows.front().initsw = true;
@@ -384,12 +385,12 @@ void TestWeightRatio::factorRoundedToZero()
     w.tncoew = TotalCell::number(f("42"));
     const HandOver h = handOver(w);
     const WeightRatio::Opening o = WeightRatio::open(h);
-    QCOMPARE(o.ev, std::optional<Figure>(Figure()));
-    const Thinner t = WeightRatio::thinnerFor(*o.ev, f("1"), h);
+    QCOMPARE(o.originalRatio, std::optional<Figure>(Figure()));
+    const Thinner t = WeightRatio::thinnerFor(*o.originalRatio, f("1"), h);
     QCOMPARE(t, (Thinner{Product::Resin, Figure()}));
-    const RatioReportFeed feed = WeightRatio::newRatioReport(h, f("1"), *o.ev, t.quantity);
+    const RatioReportFeed feed = WeightRatio::newRatioReport(h, f("1"), *o.originalRatio, t.quantity);
     QCOMPARE(feed.newPrint.size(), size_t(2)); // no thinner row without an original ratio
-    QVERIFY(feed.x.isZero());
+    QVERIFY(feed.weightFactor.isZero());
     QCOMPARE(feed.values.verdict, (Verdict{false, QStringLiteral("Equivalent not balance")}));
 }
 

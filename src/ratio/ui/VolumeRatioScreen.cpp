@@ -64,8 +64,8 @@ VolumeRatioScreen::VolumeRatioScreen(RunState& state, const HandOver& handOver, 
     new ResultRows({{{originalLabel, m_original, r1}, {newLabel, m_new, m_report2}, {suggestLabel, m_suggest}}},
                    {rs, exitButton}, this);
 
-    if (m_opening.original) {
-        m_original->showFigure(*m_opening.original);
+    if (m_opening.originalRatio) {
+        m_original->showFigure(*m_opening.originalRatio);
         m_new->showFigure(Figure());
         m_suggest->showFigure(Figure());
     } else {
@@ -88,16 +88,16 @@ VolumeRatioScreen::VolumeRatioScreen(RunState& state, const HandOver& handOver, 
 
 void VolumeRatioScreen::enterNewRatio()
 {
-    const std::optional<VolumeRatio::Entry> entry
+    const std::optional<NewRatioEntry> entry
         = VolumeRatio::enterNewRatio(m_opening, m_gravities, m_new->figure(), m_calls.mixcc());
     if (!entry) {
         if (m_calls.lost())
             lost();
         return;
     }
-    if (entry->suggest)
-        m_suggest->showFigure(entry->suggest->quantity);
-    m_report2->setEnabled(entry->newRatioReportEnabled);
+    if (entry->thinner)
+        m_suggest->showFigure(entry->thinner->quantity);
+    m_report2->setEnabled(entry->reportEnabled);
 }
 
 bool VolumeRatioScreen::takeNew()

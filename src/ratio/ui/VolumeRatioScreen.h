@@ -48,7 +48,7 @@ private:
     void exit();
     void preview(const RatioReportFeed& feed);
     void lost();
-    core::Figure original() const { return m_opening.original.value_or(core::Figure()); }
+    core::Figure original() const { return m_opening.originalRatio.value_or(core::Figure()); }
 
     screens::RunState& m_state;
     const HandOver& m_handOver;

@@ -59,12 +59,12 @@ WeightRatioScreen::WeightRatioScreen(RunState& state, const HandOver& handOver, 
     new ResultRows({{{originalLabel, m_ev, r1}, {newLabel, m_newer, m_r2}, {thinnerLabel, m_nvalue}}}, {exitButton},
                    this);
 
-    if (m_opening.ev)
-        m_ev->showFigure(*m_opening.ev);
+    if (m_opening.originalRatio)
+        m_ev->showFigure(*m_opening.originalRatio);
     else
         m_ev->showNothing();
     m_newer->showFigure(Figure());
-    m_newer->setEnabled(m_opening.newRatioEnabled);
+    m_newer->setEnabled(m_opening.originalRatio.has_value());
     m_nvalue->showFigure(Figure());
     m_r2->setEnabled(false);
 
@@ -76,13 +76,13 @@ WeightRatioScreen::WeightRatioScreen(RunState& state, const HandOver& handOver, 
         m_newer->setFocus();
 }
 
-Figure WeightRatioScreen::ev() const { return m_opening.ev.value_or(Figure()); }
+Figure WeightRatioScreen::ev() const { return m_opening.originalRatio.value_or(Figure()); }
 
 void WeightRatioScreen::enterNewRatio()
 {
-    const Figure& newer = m_newer->figure();
-    m_nvalue->showFigure(WeightRatio::thinnerFor(ev(), newer, m_handOver).quantity);
-    m_r2->setEnabled(WeightRatio::newRatioReportEnabled(newer));
+    const NewRatioEntry entry = WeightRatio::enterNewRatio(m_opening, m_handOver, m_newer->figure());
+    m_nvalue->showFigure(entry.thinner->quantity);
+    m_r2->setEnabled(entry.reportEnabled);
 }
 
 bool WeightRatioScreen::takeNewer()
