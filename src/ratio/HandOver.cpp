@@ -26,7 +26,7 @@ PrintRow printRow(const WorkspaceInput& w, const ComponentRow& row, int mode, co
     p.quantity = row.quantity;
     p.infsw = row.infsw;
     p.appmode = row.appmode;
-    if (mode == 1) {
+    if (mode == PrintRow::paintSide) {
         p.ohvalue = row.ohvalue;
         p.oh = row.oh;
         p.ohew = row.ohew;
@@ -54,17 +54,15 @@ std::optional<HandOver> HandOver::fromWorkspace(const WorkspaceInput& w)
     h.proname2 = nameOr(w.curingAgentName, RatioTexts::curingAgentName());
     h.print.reserve(w.paintRows.size() + w.curingAgentRows.size());
     for (const ComponentRow& row : w.paintRows)
-        h.print.push_back(printRow(w, row, 1, h.proname1));
+        h.print.push_back(printRow(w, row, PrintRow::paintSide, h.proname1));
     for (const ComponentRow& row : w.curingAgentRows)
-        h.print.push_back(printRow(w, row, 2, h.proname2));
+        h.print.push_back(printRow(w, row, PrintRow::curingAgentSide, h.proname2));
     h.paintQuantity = w.paintQuantity;
     h.curingAgentQuantity = w.curingAgentQuantity;
     h.tohvalue = w.tohvalue;
     h.tnco = w.tnco;
     h.tohew = w.tohew;
     h.tncoew = w.tncoew;
-    h.ccc1 = w.tohew.displayCode();
-    h.ccc2 = w.tncoew.displayCode();
     return h;
 }
 

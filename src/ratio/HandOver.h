@@ -50,8 +50,6 @@ struct HandOver
     core::TotalCell tnco;
     core::TotalCell tohew;
     core::TotalCell tncoew;
-    int ccc1 = 2; // how page 1's total OH(EW) shows: 1 a number, 2 blank, 3 "INF"
-    int ccc2 = 2; // the same for page 2's total NCO(EW)
 
     // Calculate with ER 0 or less is refused: nothing is handed over (std::nullopt).
     static std::optional<HandOver> fromWorkspace(const WorkspaceInput& workspace);
@@ -61,10 +59,17 @@ struct HandOver
     bool computable() const { return tohew.isNumber() && tncoew.isNumber(); }
     // A total that the explanation and the reports treat as missing (its box is empty).
     bool totalMissing() const { return !tohvalue.isNumber() || !tnco.isNumber(); }
-    // ccc1 and ccc2 for a report of the original ratio: 2 where the total OH value (resp.
-    // the total NCO %) is missing, else as Calculate set them.
-    int reportCcc1() const { return tohvalue.isNumber() ? ccc1 : 2; }
-    int reportCcc2() const { return tnco.isNumber() ? ccc2 : 2; }
+    // How the ratio reports show each side's total equivalent weight (ccc1, ccc2): as the
+    // workspace shows its total OH(EW) (resp. NCO(EW)), and blank where the side's total OH
+    // value (resp. NCO %) is missing.
+    core::TotalCell::Kind paintWeightShown() const
+    {
+        return tohvalue.isNumber() ? tohew.kind : core::TotalCell::Kind::Blank;
+    }
+    core::TotalCell::Kind curingAgentWeightShown() const
+    {
+        return tnco.isNumber() ? tncoew.kind : core::TotalCell::Kind::Blank;
+    }
 };
 
 } // namespace pu::ratio

@@ -1,5 +1,6 @@
 #include "NewPrint.h"
 
+#include "RatioTexts.h"
 #include "SuggestedThinner.h"
 
 #include "core/Equivalents.h"
@@ -89,14 +90,6 @@ QString fixedOrBlanks(const Figure& value, int blanks)
     return value.isZero() ? QString(blanks, u' ') : value.toText(4);
 }
 
-QString trimmedEnd(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    return text.left(end);
-}
-
 QString proname(const std::vector<PrintRow>& rows, int mode)
 {
     const PrintRow* row = NewPrint::first(rows, mode);
@@ -105,36 +98,37 @@ QString proname(const std::vector<PrintRow>& rows, int mode)
 
 } // namespace
 
-Perprocessed NewPrint::perprocess(const std::vector<PrintRow>& print, const Figure& er)
+OriginalPrint NewPrint::forOriginalRatio(const std::vector<PrintRow>& print, const Figure& er)
 {
-    Perprocessed out;
+    OriginalPrint out;
     out.rows = print;
 
     const Sums paint = sums(print, kPaint, &PrintRow::ohvalue);
-    const Figure oh1 = paint.count == 0 ? Figure() : paint.last.tohvalue;
-    writePaintTotals(out.rows, paint, oh1);
+    // OH1: the workspace's total OH value, as the last paint row with a quantity carries it.
+    const Figure paintOhValue = paint.count == 0 ? Figure() : paint.last.tohvalue;
+    writePaintTotals(out.rows, paint, paintOhValue);
     writeCuringAgentTotals(out.rows);
 
-    out.proname1 = proname(out.rows, kPaint);
-    out.proname2 = proname(out.rows, kCuringAgent);
+    out.paintName = proname(out.rows, kPaint);
+    out.curingAgentName = proname(out.rows, kCuringAgent);
     const PrintRow* curingAgent = first(out.rows, kCuringAgent);
-    out.tnco = curingAgent ? curingAgent->tnco : Figure();
-    out.x = factor(er, oh1, out.tnco);
+    out.curingAgentNco = curingAgent ? curingAgent->tnco : Figure();
+    out.weightFactor = factor(er, paintOhValue, out.curingAgentNco);
 
-    const QString p1 = formula(er, oh1, out.tnco);
-    const QString p2 = trimmedEnd(out.proname1) + QStringLiteral(" : ") + trimmedEnd(out.proname2);
+    const QString p1 = formula(er, paintOhValue, out.curingAgentNco);
+    const QString p2 = RatioTexts::names(sideName(out.rows, kPaint), sideName(out.rows, kCuringAgent));
     for (PrintRow& r : out.rows) {
         r.p1 = p1;
         r.p2 = p2;
-        r.x = out.x;
+        r.x = out.weightFactor;
     }
     return out;
 }
 
-ThinnedPrint NewPrint::thinned(const std::vector<PrintRow>& print, const Figure& wanted, const Figure& current,
-                               const Figure& thinner)
+NewRatioPrint NewPrint::forNewRatio(const std::vector<PrintRow>& print, const Figure& wanted, const Figure& current,
+                                    const Figure& thinner)
 {
-    ThinnedPrint out;
+    NewRatioPrint out;
     const QString savename = print.empty() ? QString() : print.front().savename;
     out.rows.reserve(print.size() + 1);
     for (const PrintRow& r : print)
@@ -149,9 +143,9 @@ ThinnedPrint NewPrint::thinned(const std::vector<PrintRow>& print, const Figure&
         out.rows.push_back(SuggestedThinner::printRow(savename, kCuringAgent, thinner));
 
     const Sums paint = sums(out.rows, kPaint, &PrintRow::ohvalue);
-    out.oh = paint.count == 1 ? paint.last.ohvalue : weightedMean(paint);
-    writePaintTotals(out.rows, paint, out.oh);
-    out.nco = writeCuringAgentTotals(out.rows);
+    out.paintOhValue = paint.count == 1 ? paint.last.ohvalue : weightedMean(paint);
+    writePaintTotals(out.rows, paint, out.paintOhValue);
+    out.curingAgentNco = writeCuringAgentTotals(out.rows);
     return out;
 }
 
@@ -172,6 +166,12 @@ const PrintRow* NewPrint::first(const std::vector<PrintRow>& rows, int mode)
         if (r.mode == mode)
             return &r;
     return nullptr;
+}
+
+QString NewPrint::sideName(const std::vector<PrintRow>& rows, int mode)
+{
+    const PrintRow* row = first(rows, mode);
+    return row ? row->proname.trimmed() : QString();
 }
 
 } // namespace pu::ratio

@@ -1,30 +1,26 @@
 #pragma once
 
+#include "Volumes.h"
+
 #include "core/Figure.h"
 #include "core/PrintRow.h"
+#include "reports/ReportValues.h"
 
-#include <QString>
-
-#include <array>
 #include <vector>
 
 namespace pu::ratio {
 
-// What a ratio report reads (mix_en, mix_ch; mix_en_vm, mix_ch_vm with pstr): the cursor
-// newPrint and the named values, ready to be copied into the report's input and the run's
-// state (ccc1, ccc2, chkok, pstr1 to pstr9, x, aa, bb, cc).
+// What a ratio report reads (mix_en, mix_ch; mix_en_vm, mix_ch_vm with the volume-ratio
+// working): the cursor newPrint and the named values beside it, with the figures the run
+// keeps of the last report.
 struct RatioReportFeed
 {
     std::vector<core::PrintRow> newPrint;
-    int ccc1 = 1;
-    int ccc2 = 1;
-    QString chkok;               // empty for the original ratio; the verdict for a new one
-    std::array<QString, 9> pstr; // pstr1 .. pstr9; empty for the weight ratio
-    core::Figure x;              // paint : curing agent = 1 : x by weight
-    core::Figure aa;             // volume ratio only: the paint side's volume
-    core::Figure bb;             // the curing agent side's volume
-    core::Figure cc;             // aa / bb
-    bool passed = false;         // a new ratio's check passed (chkok is a passing verdict)
+    // How each side's total equivalent weight shows, the verdict of a new ratio (none for the
+    // original ratio) and, for the volume ratio, its working.
+    reports::ReportValues values;
+    core::Figure weightFactor; // x: paint : curing agent = 1 : x by weight
+    Volumes volumes;           // the volume ratio's; 0 for the weight ratio
 };
 
 } // namespace pu::ratio

@@ -20,6 +20,11 @@ QString RatioTexts::notBalanced() { return tr("Equivalent not balance"); }
 QString RatioTexts::accurate() { return tr("Accuracy verified."); }
 QString RatioTexts::inaccurate() { return tr("Inaccurate,please re-check"); }
 
+QString RatioTexts::names(const QString& paint, const QString& curingAgent)
+{
+    return QStringLiteral("%1 : %2").arg(paint, curingAgent);
+}
+
 QString RatioTexts::weightRatioOf(const QString& paint, const QString& curingAgent)
 {
     return tr("%1 : %2", "the products of a weight ratio").arg(paint, curingAgent);

@@ -5,8 +5,7 @@
 namespace pu::ratio {
 
 // The texts that the ratio calculations write into rows and report values, in the language
-// of the run (the Chinese translation is installed when the run's language is 1). Reports
-// recognise the verdicts by these exact texts.
+// of the run (the Chinese translation is installed when the run's language is Chinese).
 class RatioTexts
 {
 public:
@@ -19,6 +18,8 @@ public:
     static QString accurate();    // the new volume ratio is reached within 1 %
     static QString inaccurate();  // it is not
 
+    // "paint : curing agent", the two product names of a ratio, the same in every language.
+    static QString names(const QString& paint, const QString& curingAgent);
     // The heading lines of the volume-ratio working (pstr1, pstr6): the two product names,
     // with "weight ratio" (resp. "volume ratio") after them in Chinese.
     static QString weightRatioOf(const QString& paint, const QString& curingAgent);

@@ -1,5 +1,6 @@
 #include "VolumeRatio.h"
 
+#include "RatioCheck.h"
 #include "RatioTexts.h"
 
 #include "core/deletezero.h"
@@ -10,6 +11,7 @@ using core::deletezero;
 using core::Figure;
 using core::PrintRow;
 using core::Product;
+using reports::VolumeWorking;
 
 namespace {
 
@@ -17,6 +19,9 @@ constexpr int kPaint = PrintRow::paintSide;
 constexpr int kCuringAgent = PrintRow::curingAgentSide;
 
 QString dz(const std::optional<Figure>& value) { return deletezero(value); }
+
+// x as newPrint's first row holds it.
+Figure firstRowFactor(const std::vector<PrintRow>& rows) { return rows.empty() ? Figure() : rows.front().x; }
 
 // value / divisor rounded, 0 where the divisor is 0.
 Figure quotient(const Figure& value, const Figure& divisor)
@@ -40,21 +45,14 @@ Figure sideQuantity(const std::vector<PrintRow>& rows, int mode)
     return sum;
 }
 
-QString trimmedProname(const std::vector<PrintRow>& rows, int mode)
+// The product names, the weight ratio both ways and the volume ratio's heading.
+void writeNames(VolumeWorking& working, const QString& paint, const QString& curingAgent, const Figure& x)
 {
-    const PrintRow* row = NewPrint::first(rows, mode);
-    return row ? row->proname.trimmed() : QString();
-}
-
-// pstr1 and pstr3 to pstr6: the product names, the weight ratio both ways and the volume
-// ratio's heading.
-void writeNames(std::array<QString, 9>& pstr, const QString& paint, const QString& curingAgent, const Figure& x)
-{
-    pstr[0] = RatioTexts::weightRatioOf(paint, curingAgent);
-    pstr[2] = paint + QStringLiteral(" : ") + curingAgent;
-    pstr[3] = QStringLiteral("=1 : ") + dz(x);
-    pstr[4] = QStringLiteral("=") + dz(Figure(1).dividedBy(x)) + QStringLiteral(" :  1");
-    pstr[5] = RatioTexts::volumeRatioOf(paint, curingAgent);
+    working.weightHeading = RatioTexts::weightRatioOf(paint, curingAgent);
+    working.names = RatioTexts::names(paint, curingAgent);
+    working.weightRatio = QStringLiteral("=1 : ") + dz(x);
+    working.invertedWeightRatio = QStringLiteral("=") + dz(Figure(1).dividedBy(x)) + QStringLiteral(" :  1");
+    working.volumeHeading = RatioTexts::volumeRatioOf(paint, curingAgent);
 }
 
 QString erFormula(const Figure& er, const Figure& oh, const Figure& nco)
@@ -63,11 +61,17 @@ QString erFormula(const Figure& er, const Figure& oh, const Figure& nco)
         + QStringLiteral(" * X");
 }
 
-// pstr8 and pstr9.
-void writeVolumes(std::array<QString, 9>& pstr, const Figure& aa, const Figure& bb, const Figure& cc)
+// The two volumes and their ratio.
+void writeVolumes(VolumeWorking& working, const Volumes& volumes)
 {
-    pstr[7] = QStringLiteral("=") + dz(aa) + QStringLiteral(" : ") + dz(bb);
-    pstr[8] = QStringLiteral("=") + dz(cc) + QStringLiteral(" : 1");
+    working.volumes = QStringLiteral("=") + dz(volumes.paint) + QStringLiteral(" : ") + dz(volumes.curingAgent);
+    working.volumeRatio = QStringLiteral("=") + dz(volumes.ratio) + QStringLiteral(" : 1");
+}
+
+void showWeightsAsTheWorkspace(RatioReportFeed& feed, const HandOver& handOver)
+{
+    feed.values.paintWeightShown = handOver.paintWeightShown();
+    feed.values.curingAgentWeightShown = handOver.curingAgentWeightShown();
 }
 
 } // namespace
@@ -86,34 +90,35 @@ std::optional<Gravities::Box> Gravities::firstMissing() const
     return std::nullopt;
 }
 
-std::optional<VolumeRatio::Working> VolumeRatio::original(const HandOver& handOver, const Perprocessed& perprocessed,
-                                                          const Figure& quantity, const Figure& paintGravity,
-                                                          const Figure& curingGravity, const PperCall& pper)
+std::optional<VolumeRatio::Working> VolumeRatio::originalWorking(const HandOver& handOver, const OriginalPrint& print,
+                                                                 const Figure& quantity, const Figure& paintGravity,
+                                                                 const Figure& curingGravity, const PperCall& pper)
 {
     Working w;
-    w.x = perprocessed.rows.empty() ? Figure() : perprocessed.rows.front().x;
+    w.weightFactor = firstRowFactor(print.rows);
     if (handOver.computable()) {
-        const std::optional<PperAnswer> answer = pper(quantity, paintGravity, w.x, curingGravity);
+        const std::optional<Volumes> answer = pper(quantity, paintGravity, w.weightFactor, curingGravity);
         if (!answer)
             return std::nullopt;
-        w.aa = answer->aa;
-        w.bb = answer->bb;
-        w.cc = answer->cc;
+        w.volumes = *answer;
     }
-    const Figure oht = perprocessed.rows.empty() ? Figure() : perprocessed.rows.front().tohvalue;
-    writeNames(w.pstr, perprocessed.proname1.trimmed(), perprocessed.proname2.trimmed(), w.x);
-    w.pstr[1] = erFormula(handOver.er, oht, perprocessed.tnco);
-    // The working multiplies by x as pper receives it (4 decimals), so that it gives bb by hand.
-    w.pstr[6] = QStringLiteral("=(") + dz(quantity) + QStringLiteral(" / ") + dz(paintGravity) + QStringLiteral("):[(")
-        + dz(quantity) + QStringLiteral("*") + dz(w.x) + QStringLiteral(")/") + dz(curingGravity) + QStringLiteral("]");
-    writeVolumes(w.pstr, w.aa, w.bb, w.cc);
+    // OHt: the paint side's total OH value as newPrint's first row carries it.
+    const Figure paintOhValue = print.rows.empty() ? Figure() : print.rows.front().tohvalue;
+    writeNames(w.lines, print.paintName.trimmed(), print.curingAgentName.trimmed(), w.weightFactor);
+    w.lines.erFormula = erFormula(handOver.er, paintOhValue, print.curingAgentNco);
+    // The working multiplies by x as pper receives it (4 decimals), so that it gives the
+    // curing agent's volume by hand.
+    w.lines.volumeFormula = QStringLiteral("=(") + dz(quantity) + QStringLiteral(" / ") + dz(paintGravity)
+        + QStringLiteral("):[(") + dz(quantity) + QStringLiteral("*") + dz(w.weightFactor) + QStringLiteral(")/")
+        + dz(curingGravity) + QStringLiteral("]");
+    writeVolumes(w.lines, w.volumes);
     return w;
 }
 
 std::optional<VolumeRatio::Working> VolumeRatio::start(const HandOver& handOver, const PperCall& pper)
 {
-    const Perprocessed perprocessed = NewPrint::perprocess(handOver.print, handOver.er);
-    return original(handOver, perprocessed, Figure(), Figure(), Figure(), pper);
+    const OriginalPrint print = NewPrint::forOriginalRatio(handOver.print, handOver.er);
+    return originalWorking(handOver, print, Figure(), Figure(), Figure(), pper);
 }
 
 QString VolumeRatio::explanationRatio(const HandOver& handOver, const Figure& x)
@@ -123,120 +128,109 @@ QString VolumeRatio::explanationRatio(const HandOver& handOver, const Figure& x)
 
 VolumeRatio::Opening VolumeRatio::open(const HandOver& handOver, const Gravities& g)
 {
-    const Perprocessed perprocessed = NewPrint::perprocess(handOver.print, handOver.er);
+    const OriginalPrint print = NewPrint::forOriginalRatio(handOver.print, handOver.er);
     Opening o;
-    o.p1qty = sideQuantity(perprocessed.rows, kPaint);
-    o.p2qty = sideQuantity(perprocessed.rows, kCuringAgent);
-    o.x = perprocessed.rows.empty() ? Figure() : perprocessed.rows.front().x;
-    o.aa = quotient(o.p1qty, g.paint);
-    o.bb = quotient(o.p1qty * o.x, g.curingAgent); // p1qty / (1 / x), which is 0 when x is 0
-    o.cc = quotient(o.aa, o.bb);
+    o.paintQuantity = sideQuantity(print.rows, kPaint);
+    o.curingAgentQuantity = sideQuantity(print.rows, kCuringAgent);
+    o.weightFactor = firstRowFactor(print.rows);
+    o.volumes.paint = quotient(o.paintQuantity, g.paint);
+    // paintQuantity / (1 / x), which is 0 when x is 0
+    o.volumes.curingAgent = quotient(o.paintQuantity * o.weightFactor, g.curingAgent);
+    o.volumes.ratio = quotient(o.volumes.paint, o.volumes.curingAgent);
     if (handOver.computable())
-        o.original = o.cc;
+        o.originalRatio = o.volumes.ratio;
     return o;
 }
 
-std::optional<VolumeRatio::Entry> VolumeRatio::enterNewRatio(const Opening& opening, const Gravities& gravities,
-                                                             const Figure& newRatio, const MixccCall& mixcc)
+std::optional<NewRatioEntry> VolumeRatio::enterNewRatio(const Opening& opening, const Gravities& gravities,
+                                                        const Figure& wanted, const MixccCall& mixcc)
 {
-    if (!opening.original || newRatio <= Figure())
-        return Entry{};
-    if (!mixcc(newRatio, *opening.original))
+    if (!opening.originalRatio || wanted <= Figure())
+        return NewRatioEntry{};
+    if (!mixcc(wanted, *opening.originalRatio))
         return std::nullopt;
-    return Entry{thinnerFor(opening, gravities, newRatio), true};
+    return NewRatioEntry{thinnerFor(opening, gravities, wanted), true};
 }
 
-Thinner VolumeRatio::thinnerFor(const Opening& opening, const Gravities& g, const Figure& newRatio)
+Thinner VolumeRatio::thinnerFor(const Opening& opening, const Gravities& g, const Figure& wanted)
 {
-    const Figure original = opening.original.value_or(Figure());
-    if (newRatio > original) {
-        const std::optional<Figure> share = newRatio.dividedBy(original);
+    const Figure original = opening.originalRatio.value_or(Figure());
+    if (wanted > original) {
+        const std::optional<Figure> share = wanted.dividedBy(original);
         if (!share)
             return {Product::Resin, Figure()};
-        const Figure volume = opening.p1qty.dividedBy(g.paint).value_or(Figure());
+        const Figure volume = opening.paintQuantity.dividedBy(g.paint).value_or(Figure());
         return {Product::Resin, ((*share - 1) * volume * g.paintThinner).rounded(4)};
     }
-    const std::optional<Figure> share = original.dividedBy(newRatio);
-    if (!share || newRatio <= Figure())
+    const std::optional<Figure> share = original.dividedBy(wanted);
+    if (!share || wanted <= Figure())
         return {Product::CuringAgent, Figure()};
-    const Figure volume = opening.p2qty.dividedBy(g.curingAgent).value_or(Figure());
+    const Figure volume = opening.curingAgentQuantity.dividedBy(g.curingAgent).value_or(Figure());
     return {Product::CuringAgent, ((*share - 1) * volume * g.curingAgentThinner).rounded(4)};
 }
 
 std::optional<RatioReportFeed> VolumeRatio::originalReport(const HandOver& handOver, const Opening& opening,
                                                            const Gravities& gravities, const PperCall& pper)
 {
-    Perprocessed perprocessed = NewPrint::perprocess(handOver.print, handOver.er);
+    OriginalPrint print = NewPrint::forOriginalRatio(handOver.print, handOver.er);
     const std::optional<Working> w
-        = original(handOver, perprocessed, opening.p1qty, gravities.paint, gravities.curingAgent, pper);
+        = originalWorking(handOver, print, opening.paintQuantity, gravities.paint, gravities.curingAgent, pper);
     if (!w)
         return std::nullopt;
     RatioReportFeed feed;
-    feed.newPrint = std::move(perprocessed.rows);
-    feed.ccc1 = handOver.reportCcc1();
-    feed.ccc2 = handOver.reportCcc2();
-    feed.pstr = w->pstr;
-    feed.x = w->x;
-    feed.aa = w->aa;
-    feed.bb = w->bb;
-    feed.cc = w->cc;
+    feed.newPrint = std::move(print.rows);
+    showWeightsAsTheWorkspace(feed, handOver);
+    feed.values.volumeWorking = w->lines;
+    feed.weightFactor = w->weightFactor;
+    feed.volumes = w->volumes;
     return feed;
 }
 
 RatioReportFeed VolumeRatio::newRatioReport(const HandOver& handOver, const Opening& opening, const Gravities& g,
-                                            const Figure& newRatio, const Figure& thinner)
+                                            const Figure& wanted, const Figure& thinner)
 {
-    const Figure original = opening.original.value_or(Figure());
-    ThinnedPrint t = NewPrint::thinned(handOver.print, newRatio, original, thinner);
-    const Figure x = NewPrint::factor(handOver.er, t.oh, t.nco);
-    for (PrintRow& r : t.rows)
+    const Figure original = opening.originalRatio.value_or(Figure());
+    NewRatioPrint print = NewPrint::forNewRatio(handOver.print, wanted, original, thinner);
+    const Figure x = NewPrint::factor(handOver.er, print.paintOhValue, print.curingAgentNco);
+    for (PrintRow& r : print.rows)
         r.x = x;
 
     RatioReportFeed feed;
-    writeNames(feed.pstr, trimmedProname(t.rows, kPaint), trimmedProname(t.rows, kCuringAgent), x);
-    feed.pstr[1] = erFormula(handOver.er, t.oh, t.nco);
+    VolumeWorking& lines = feed.values.volumeWorking;
+    writeNames(lines, NewPrint::sideName(print.rows, kPaint), NewPrint::sideName(print.rows, kCuringAgent), x);
+    lines.erFormula = erFormula(handOver.er, print.paintOhValue, print.curingAgentNco);
     const std::optional<Figure> inverse = roundedInverse(x);
-    const Figure& p1qty = opening.p1qty;
-    const Figure& p2qty = opening.p2qty;
-    if (newRatio >= original) {
+    const Figure& paintQuantity = opening.paintQuantity;
+    const Figure& curingAgentQuantity = opening.curingAgentQuantity;
+    Volumes& v = feed.volumes;
+    if (wanted >= original) {
         // Thinner on the paint side, or none.
         const Figure thinnerVolume = thinner.dividedBy(g.paintThinner).value_or(Figure());
-        feed.aa = g.paint.isZero() ? Figure() : (*p1qty.dividedBy(g.paint) + thinnerVolume).rounded(4);
-        // With x as the working writes it (4 decimals), so that it gives bb by hand.
-        feed.bb = quotient((p1qty + thinner) * x.rounded(4), g.curingAgent);
-        feed.pstr[6] = QStringLiteral("=[(") + dz(p1qty) + QStringLiteral(" / ") + dz(g.paint) + QStringLiteral(")+(")
-            + dz(thinner) + QStringLiteral("/") + dz(g.paintThinner) + QStringLiteral(")]:{[(") + dz(p1qty)
-            + QStringLiteral("+") + dz(thinner) + QStringLiteral(")*") + dz(x) + QStringLiteral("]/")
-            + dz(g.curingAgent) + QStringLiteral("}");
+        v.paint = g.paint.isZero() ? Figure() : (*paintQuantity.dividedBy(g.paint) + thinnerVolume).rounded(4);
+        // With x as the working writes it (4 decimals), so that it gives the volume by hand.
+        v.curingAgent = quotient((paintQuantity + thinner) * x.rounded(4), g.curingAgent);
+        lines.volumeFormula = QStringLiteral("=[(") + dz(paintQuantity) + QStringLiteral(" / ") + dz(g.paint)
+            + QStringLiteral(")+(") + dz(thinner) + QStringLiteral("/") + dz(g.paintThinner) + QStringLiteral(")]:{[(")
+            + dz(paintQuantity) + QStringLiteral("+") + dz(thinner) + QStringLiteral(")*") + dz(x)
+            + QStringLiteral("]/") + dz(g.curingAgent) + QStringLiteral("}");
     } else {
         // Thinner on the curing agent side.
-        feed.aa = inverse ? quotient((p2qty + thinner) * *inverse, g.paint) : Figure();
-        feed.bb = (quotient(p2qty, g.curingAgent) + quotient(thinner, g.curingAgentThinner)).rounded(4);
-        feed.pstr[6] = QStringLiteral("={[(") + dz(p2qty) + QStringLiteral("+") + dz(thinner) + QStringLiteral(")*")
-            + dz(inverse) + QStringLiteral("]/") + dz(g.paint) + QStringLiteral("}:[(") + dz(p2qty)
-            + QStringLiteral("/") + dz(g.curingAgent) + QStringLiteral(")+(") + dz(thinner) + QStringLiteral("/")
-            + dz(g.curingAgentThinner) + QStringLiteral(")]");
+        v.paint = inverse ? quotient((curingAgentQuantity + thinner) * *inverse, g.paint) : Figure();
+        v.curingAgent
+            = (quotient(curingAgentQuantity, g.curingAgent) + quotient(thinner, g.curingAgentThinner)).rounded(4);
+        lines.volumeFormula = QStringLiteral("={[(") + dz(curingAgentQuantity) + QStringLiteral("+") + dz(thinner)
+            + QStringLiteral(")*") + dz(inverse) + QStringLiteral("]/") + dz(g.paint) + QStringLiteral("}:[(")
+            + dz(curingAgentQuantity) + QStringLiteral("/") + dz(g.curingAgent) + QStringLiteral(")+(") + dz(thinner)
+            + QStringLiteral("/") + dz(g.curingAgentThinner) + QStringLiteral(")]");
     }
-    feed.cc = quotient(feed.aa, feed.bb);
-    writeVolumes(feed.pstr, feed.aa, feed.bb, feed.cc);
+    v.ratio = quotient(v.paint, v.curingAgent);
+    writeVolumes(lines, v);
 
-    feed.newPrint = std::move(t.rows);
-    feed.x = x;
-    feed.ccc1 = handOver.reportCcc1();
-    feed.ccc2 = handOver.reportCcc2();
-    feed.passed = accurate(newRatio, feed.cc);
-    feed.chkok = feed.passed ? RatioTexts::accurate() : RatioTexts::inaccurate();
+    feed.newPrint = std::move(print.rows);
+    feed.weightFactor = x;
+    showWeightsAsTheWorkspace(feed, handOver);
+    feed.values.verdict = RatioCheck::accuracy(wanted, v.ratio);
     return feed;
-}
-
-bool VolumeRatio::accurate(const Figure& newRatio, const Figure& cc)
-{
-    if (newRatio <= Figure())
-        return false;
-    Figure d = newRatio - cc;
-    if (d.sign() < 0)
-        d = -d;
-    return *d.dividedBy(newRatio) <= Figure::fromRatio(1, 100);
 }
 
 } // namespace pu::ratio

@@ -2,14 +2,16 @@
 
 #include "HandOver.h"
 #include "NewPrint.h"
+#include "NewRatioEntry.h"
 #include "RatioReportFeed.h"
 #include "SuggestedThinner.h"
+#include "Volumes.h"
 
 #include "core/Figure.h"
+#include "reports/VolumeWorking.h"
 
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <optional>
 
@@ -33,94 +35,79 @@ struct Gravities
 // The calculation server's procedures that the volume ratio asks. Each answers std::nullopt
 // when the call failed (the connection is then lost and the screen closes): nothing that did
 // not come back is shown.
-struct PperAnswer
-{
-    core::Figure aa; // quantity / paint gravity
-    core::Figure bb; // quantity x ratio / curing agent gravity
-    core::Figure cc; // aa / bb
-};
-using PperCall = std::function<std::optional<PperAnswer>(const core::Figure& quantity, const core::Figure& paintGravity,
-                                                         const core::Figure& ratio, const core::Figure& curingGravity)>;
+// pper: the volumes of `quantity` of paint and of the curing agent that goes with it.
+using PperCall = std::function<std::optional<Volumes>(const core::Figure& quantity, const core::Figure& paintGravity,
+                                                      const core::Figure& ratio, const core::Figure& curingGravity)>;
 // mixcc with the new and the original volume ratio; its answer is not used, only whether it came.
 using MixccCall = std::function<bool(const core::Figure& newRatio, const core::Figure& originalRatio)>;
 
 // The volume ratio of PU paint to PU curing agent from the weight ratio and the gravities,
-// the thinner for a wanted new volume ratio, and the reports of both with their working
-// texts pstr1 to pstr9. Texts write figures through deletezero; 1 / x when x is 0 has no
-// value and is written "INF". A working (pstr7) writes the figures its volumes are computed
-// from: x to 4 decimals, as the server receives it, so that it gives pstr8 by hand.
+// the thinner for a wanted new volume ratio, and the reports of both with the lines of their
+// working. The lines write figures through deletezero; 1 / x when x is 0 has no value and is
+// written "INF". A working line writes the figures its volumes are computed from: x to 4
+// decimals, as the server receives it, so that it gives the volumes by hand.
 class VolumeRatio
 {
 public:
-    // The working of the original ratio (the routine `original`): x from newPrint, aa, bb
-    // and cc from the server's pper with (quantity, paint gravity, x, curing agent gravity),
-    // and the nine texts. pper is called only when the ratio is computable; otherwise aa, bb
-    // and cc are 0. std::nullopt when pper failed.
+    // The working of the original ratio (the routine `original`): x from newPrint, the
+    // volumes from the server's pper with (quantity, paint gravity, x, curing agent gravity),
+    // and the lines. pper is called only when the ratio is computable; otherwise the volumes
+    // are 0. std::nullopt when pper failed.
     struct Working
     {
-        core::Figure x;
-        core::Figure aa;
-        core::Figure bb;
-        core::Figure cc;
-        std::array<QString, 9> pstr;
+        core::Figure weightFactor; // x
+        Volumes volumes;           // aa, bb, cc
+        reports::VolumeWorking lines;
     };
-    static std::optional<Working> original(const HandOver& handOver, const Perprocessed& perprocessed,
-                                           const core::Figure& quantity, const core::Figure& paintGravity,
-                                           const core::Figure& curingGravity, const PperCall& pper);
+    static std::optional<Working> originalWorking(const HandOver& handOver, const OriginalPrint& print,
+                                                  const core::Figure& quantity, const core::Figure& paintGravity,
+                                                  const core::Figure& curingGravity, const PperCall& pper);
 
-    // The chooser's "Volume Ratio": perprocess, then `original` with quantity and gravities 0
-    // (pper is sent once with them unless the ratio is not computable). Its x is the weight
-    // ratio the specific-gravity screen explains.
+    // The chooser's "Volume Ratio": newPrint for the original ratio, then its working with
+    // quantity and gravities 0 (pper is sent once with them unless the ratio is not
+    // computable). Its weight factor is the weight ratio the specific-gravity screen explains.
     static std::optional<Working> start(const HandOver& handOver, const PperCall& pper);
     // The weight ratio R of the specific-gravity screen's explanation ("... the weight ratio
     // R:1 ..."): deletezero of 1 / x, or ten asterisks when a workspace total is missing.
     static QString explanationRatio(const HandOver& handOver, const core::Figure& x);
 
     // The volume-ratio screen as it opens with the gravities (no server call): both sides'
-    // total quantities from newPrint, aa = p1qty / P, bb = p1qty x x / H, cc = aa / bb, each
-    // rounded (0 where the divisor is 0). `original` is the ratio box: cc, or std::nullopt (it
+    // total quantities from newPrint, the paint's volume quantity / P, the curing agent's
+    // quantity x x / H and their ratio, each rounded (0 where the divisor is 0).
+    // originalRatio is the ratio box (`original`): the volumes' ratio, or std::nullopt (it
     // shows nothing, New and Readjust SG are disabled) in the not-computable case.
     struct Opening
     {
-        core::Figure p1qty;
-        core::Figure p2qty;
-        core::Figure x;
-        core::Figure aa;
-        core::Figure bb;
-        core::Figure cc;
-        std::optional<core::Figure> original;
+        core::Figure paintQuantity;       // p1qty
+        core::Figure curingAgentQuantity; // p2qty
+        core::Figure weightFactor;        // x
+        Volumes volumes;                  // aa, bb, cc
+        std::optional<core::Figure> originalRatio;
     };
     static Opening open(const HandOver& handOver, const Gravities& gravities);
 
-    // Leaving the New box. With a new ratio above 0, mixcc is sent with it and the original
-    // ratio, then the thinner: paint side when New > original, (New / original - 1) x
-    // p1qty / P x S; otherwise curing agent side, (original / New - 1) x p2qty / H x Ha.
-    // With no original ratio (0) there is nothing to thin: the thinner is 0. `suggest` is
-    // std::nullopt when New is 0 (the box keeps its value). std::nullopt in all when mixcc
-    // failed.
-    struct Entry
-    {
-        std::optional<Thinner> suggest;
-        bool newRatioReportEnabled = false;
-    };
-    static std::optional<Entry> enterNewRatio(const Opening& opening, const Gravities& gravities,
-                                              const core::Figure& newRatio, const MixccCall& mixcc);
-    // The thinner alone, without the server.
-    static Thinner thinnerFor(const Opening& opening, const Gravities& gravities, const core::Figure& newRatio);
+    // Leaving the New box with `wanted`. With a new ratio above 0, mixcc is sent with it and
+    // the original ratio, then the thinner (thinnerFor) is shown and the new ratio's report
+    // (Report2) enabled. With New 0 the thinner box keeps its value and the report is
+    // disabled. std::nullopt when mixcc failed.
+    static std::optional<NewRatioEntry> enterNewRatio(const Opening& opening, const Gravities& gravities,
+                                                      const core::Figure& wanted, const MixccCall& mixcc);
+    // The thinner alone, without the server: paint side when wanted > original, (wanted /
+    // original - 1) x the paint's quantity / P x S; otherwise curing agent side, (original /
+    // wanted - 1) x the curing agent's quantity / H x Ha. With no original ratio (0) there is
+    // nothing to thin: the thinner is 0.
+    static Thinner thinnerFor(const Opening& opening, const Gravities& gravities, const core::Figure& wanted);
 
-    // The report of the original volume ratio (R1): perprocess, then `original` with the
-    // paint's total quantity and the gravities P and H (pper is sent unless not computable);
-    // chkok empty. std::nullopt when pper failed.
+    // The report of the original volume ratio (R1): newPrint for the original ratio, then
+    // its working with the paint's total quantity and the gravities P and H (pper is sent
+    // unless not computable); no verdict. std::nullopt when pper failed.
     static std::optional<RatioReportFeed> originalReport(const HandOver& handOver, const Opening& opening,
                                                          const Gravities& gravities, const PperCall& pper);
     // The report of a new volume ratio (Report2), with `thinner` (the suggestion as shown)
     // on the side it goes to, x from the rows' new totals, the volumes with the thinner, and
-    // the check |New - cc| / New <= 0.01. No server call.
+    // the check |wanted - ratio| / wanted <= 0.01. No server call.
     static RatioReportFeed newRatioReport(const HandOver& handOver, const Opening& opening, const Gravities& gravities,
-                                          const core::Figure& newRatio, const core::Figure& thinner);
-
-    // New within 1 % of cc.
-    static bool accurate(const core::Figure& newRatio, const core::Figure& cc);
+                                          const core::Figure& wanted, const core::Figure& thinner);
 };
 
 } // namespace pu::ratio

@@ -1,5 +1,6 @@
 #include "WeightRatio.h"
 
+#include "RatioCheck.h"
 #include "RatioTexts.h"
 
 namespace pu::ratio {
@@ -12,10 +13,10 @@ namespace {
 
 Figure inverse(const Figure& x) { return Figure(1).dividedBy(x).value_or(Figure()).rounded(4); }
 
-QString trimmedProname(const std::vector<PrintRow>& rows, int mode)
+void showWeightsAsTheWorkspace(RatioReportFeed& feed, const HandOver& handOver)
 {
-    const PrintRow* row = NewPrint::first(rows, mode);
-    return row ? row->proname.trimmed() : QString();
+    feed.values.paintWeightShown = handOver.paintWeightShown();
+    feed.values.curingAgentWeightShown = handOver.curingAgentWeightShown();
 }
 
 } // namespace
@@ -23,69 +24,64 @@ QString trimmedProname(const std::vector<PrintRow>& rows, int mode)
 WeightRatio::Opening WeightRatio::open(const HandOver& handOver)
 {
     Opening o;
-    o.perprocessed = NewPrint::perprocess(handOver.print, handOver.er);
-    if (handOver.computable()) {
-        o.ev = inverse(o.perprocessed.x);
-        o.newRatioEnabled = true;
-    }
+    o.print = NewPrint::forOriginalRatio(handOver.print, handOver.er);
+    if (handOver.computable())
+        o.originalRatio = inverse(o.print.weightFactor);
     return o;
 }
 
-Thinner WeightRatio::thinnerFor(const Figure& ev, const Figure& newer, const HandOver& handOver)
+NewRatioEntry WeightRatio::enterNewRatio(const Opening& opening, const HandOver& handOver, const Figure& wanted)
 {
-    if (newer > ev) {
-        const std::optional<Figure> share = newer.dividedBy(ev);
+    return {thinnerFor(opening.originalRatio.value_or(Figure()), wanted, handOver), wanted > Figure()};
+}
+
+Thinner WeightRatio::thinnerFor(const Figure& originalRatio, const Figure& wanted, const HandOver& handOver)
+{
+    if (wanted > originalRatio) {
+        const std::optional<Figure> share = wanted.dividedBy(originalRatio);
         const Figure t = share ? (*share - 1) * handOver.paintQuantity.numberOrZero() : Figure();
         return {Product::Resin, t.rounded(4)};
     }
-    if (newer <= Figure())
+    if (wanted <= Figure())
         return {Product::CuringAgent, Figure()};
-    const Figure t = (*ev.dividedBy(newer) - 1) * handOver.curingAgentQuantity.numberOrZero();
+    const Figure t = (*originalRatio.dividedBy(wanted) - 1) * handOver.curingAgentQuantity.numberOrZero();
     return {Product::CuringAgent, t.rounded(4)};
 }
 
 RatioReportFeed WeightRatio::originalReport(const HandOver& handOver)
 {
     RatioReportFeed feed;
-    Perprocessed p = NewPrint::perprocess(handOver.print, handOver.er);
-    feed.newPrint = std::move(p.rows);
-    feed.x = p.x;
-    feed.ccc1 = handOver.reportCcc1();
-    feed.ccc2 = handOver.reportCcc2();
+    OriginalPrint print = NewPrint::forOriginalRatio(handOver.print, handOver.er);
+    feed.newPrint = std::move(print.rows);
+    feed.weightFactor = print.weightFactor;
+    showWeightsAsTheWorkspace(feed, handOver);
     return feed;
 }
 
-RatioReportFeed WeightRatio::newRatioReport(const HandOver& handOver, const Figure& newer, const Figure& ev,
+RatioReportFeed WeightRatio::newRatioReport(const HandOver& handOver, const Figure& wanted, const Figure& originalRatio,
                                             const Figure& thinner)
 {
-    ThinnedPrint t = NewPrint::thinned(handOver.print, newer, ev, thinner);
-    const QString p1 = NewPrint::formula(handOver.er, t.oh, t.nco);
-    const QString p2 = trimmedProname(t.rows, 1) + QStringLiteral(" : ") + trimmedProname(t.rows, 2);
-    const Figure x = NewPrint::factor(handOver.er, t.oh, t.nco);
-    for (PrintRow& r : t.rows) {
+    NewRatioPrint print = NewPrint::forNewRatio(handOver.print, wanted, originalRatio, thinner);
+    const QString p1 = NewPrint::formula(handOver.er, print.paintOhValue, print.curingAgentNco);
+    const QString p2 = RatioTexts::names(NewPrint::sideName(print.rows, PrintRow::paintSide),
+                                         NewPrint::sideName(print.rows, PrintRow::curingAgentSide));
+    const Figure x = NewPrint::factor(handOver.er, print.paintOhValue, print.curingAgentNco);
+    for (PrintRow& r : print.rows) {
         r.p1 = p1;
         r.p2 = p2;
         r.x = x;
     }
     RatioReportFeed feed;
-    feed.newPrint = std::move(t.rows);
-    feed.x = x;
-    feed.ccc1 = handOver.reportCcc1();
-    feed.ccc2 = handOver.reportCcc2();
-    feed.passed = balanced(newer, x);
-    feed.chkok = feed.passed ? RatioTexts::balanced() : RatioTexts::notBalanced();
+    feed.newPrint = std::move(print.rows);
+    feed.weightFactor = x;
+    showWeightsAsTheWorkspace(feed, handOver);
+    feed.values.verdict = RatioCheck::equivalentBalance(wanted, Figure(1).dividedBy(x));
     return feed;
 }
 
-bool WeightRatio::balanced(const Figure& newer, const Figure& x)
+bool WeightRatio::balanced(const Figure& wanted, const Figure& x)
 {
-    const std::optional<Figure> ratio = Figure(1).dividedBy(x);
-    if (!ratio || newer <= Figure())
-        return false;
-    Figure d = newer - *ratio;
-    if (d.sign() < 0)
-        d = -d;
-    return *d.dividedBy(newer) <= Figure::fromRatio(1, 100);
+    return RatioCheck::withinOnePercent(wanted, Figure(1).dividedBy(x));
 }
 
 } // namespace pu::ratio

@@ -38,12 +38,13 @@ void ComponentTable::write(ReportHtml& page, Product product, const ReportTexts&
     page.endTable();
 }
 
-TotalCell ComponentTable::equivalentWeight(const TotalCell& box, int ccc)
+TotalCell ComponentTable::equivalentWeight(const TotalCell& box, TotalCell::Kind shown)
 {
-    if (ccc == 2)
-        return TotalCell::blank();
-    if (ccc == 3)
-        return TotalCell::inf();
+    switch (shown) {
+    case TotalCell::Kind::Blank: return TotalCell::blank();
+    case TotalCell::Kind::Inf: return TotalCell::inf();
+    case TotalCell::Kind::Number: break;
+    }
     return box;
 }
 

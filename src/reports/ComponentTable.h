@@ -20,9 +20,9 @@ public:
     static void write(ReportHtml& page, core::Product product, const ReportTexts& texts,
                       const std::vector<core::ComponentRow>& rows, const core::TotalBoxes& totals);
 
-    // The total equivalent weight as the screen showed it: ccc 2 blank, 3 "INF", otherwise
-    // the box's own content.
-    static core::TotalCell equivalentWeight(const core::TotalCell& box, int ccc);
+    // The total equivalent weight as the screen showed it: blank, "INF", or the box's own
+    // content where the screen showed a number.
+    static core::TotalCell equivalentWeight(const core::TotalCell& box, core::TotalCell::Kind shown);
 };
 
 } // namespace pu::reports

@@ -12,9 +12,9 @@ QString MixtureReport::html(Product product, const ReportTexts& texts, const Rep
     const bool oh = product == Product::Resin;
     TotalBoxes totals = input.totals;
     if (oh)
-        totals.tohew = ComponentTable::equivalentWeight(totals.tohew, input.values.ccc);
+        totals.tohew = ComponentTable::equivalentWeight(totals.tohew, input.values.equivalentWeightShown);
     else
-        totals.tncoew = ComponentTable::equivalentWeight(totals.tncoew, input.values.ccc);
+        totals.tncoew = ComponentTable::equivalentWeight(totals.tncoew, input.values.equivalentWeightShown);
 
     ReportHtml page;
     page.header(texts.programTitle, oh ? texts.mixtureOhSubject : texts.mixtureNcoSubject);

@@ -10,7 +10,7 @@ namespace pu::reports {
 
 // The report of a resin mixture (OH) or a curing agent mixture (NCO): the components as
 // the mixture grid shows them and the "Total Mixing" line as the total boxes show it, the
-// total equivalent weight as ccc tells.
+// total equivalent weight as the screen showed it.
 class MixtureReport
 {
 public:

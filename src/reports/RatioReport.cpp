@@ -25,8 +25,8 @@ struct Side
 };
 
 // The rows of one side of newPrint as the blend grid shows them, with the side's totals as
-// they stand on its first row.
-Side side(const std::vector<PrintRow>& print, int mode, int ccc)
+// they stand on its first row and its total equivalent weight shown as the workspace showed it.
+Side side(const std::vector<PrintRow>& print, int mode, TotalCell::Kind weightShown)
 {
     Side s;
     for (const PrintRow& p : print) {
@@ -39,12 +39,13 @@ Side side(const std::vector<PrintRow>& print, int mode, int ccc)
         return s;
     s.proname = first->proname.trimmed();
     s.totals.tquantity = TotalCell::number(first->tquantity);
-    if (ccc == 2)
+    if (weightShown == TotalCell::Kind::Blank)
         return s; // the workspace's totals were missing
     // newPrint holds 0 for an equivalent weight that has no value.
-    const auto weight
-        = [ccc](const Figure& ew) { return ccc == 3 || ew.isZero() ? TotalCell::inf() : TotalCell::number(ew); };
-    if (mode == 1) {
+    const auto weight = [weightShown](const Figure& ew) {
+        return weightShown == TotalCell::Kind::Inf || ew.isZero() ? TotalCell::inf() : TotalCell::number(ew);
+    };
+    if (mode == PrintRow::paintSide) {
         s.totals.tohvalue = TotalCell::number(first->tohvalue);
         s.totals.toh = TotalCell::number(first->toh);
         s.totals.tohew = weight(first->tohew);
@@ -86,22 +87,22 @@ void writeWeightWorking(ReportHtml& page, const ReportTexts& texts, const std::v
     page.endWorking();
 }
 
-void writeVolumeWorking(ReportHtml& page, const ReportTexts& texts, const std::array<QString, 9>& pstr)
+void writeVolumeWorking(ReportHtml& page, const ReportTexts& texts, const VolumeWorking& working)
 {
     page.heading(texts.weightRatio);
     page.beginWorking();
-    page.workingLine(pstr[0], QString(), true);
-    page.workingLine(texts.erFormula, pstr[1]);
-    page.workingLine(pstr[2], pstr[3]);
-    page.workingLine(QString(), pstr[4]);
+    page.workingLine(working.weightHeading, QString(), true);
+    page.workingLine(texts.erFormula, working.erFormula);
+    page.workingLine(working.names, working.weightRatio);
+    page.workingLine(QString(), working.invertedWeightRatio);
     page.endWorking();
 
     page.heading(texts.volumeRatio);
     page.beginWorking();
-    page.workingLine(pstr[5], QString(), true);
-    page.workingLine(pstr[2], pstr[6]);
-    page.workingLine(QString(), pstr[7]);
-    page.workingLine(QString(), pstr[8], true);
+    page.workingLine(working.volumeHeading, QString(), true);
+    page.workingLine(working.names, working.volumeFormula);
+    page.workingLine(QString(), working.volumes);
+    page.workingLine(QString(), working.volumeRatio, true);
     page.endWorking();
 }
 
@@ -110,10 +111,11 @@ void writeVolumeWorking(ReportHtml& page, const ReportTexts& texts, const std::a
 QString RatioReport::html(Working working, const ReportTexts& texts, const ReportInput& input)
 {
     const std::vector<PrintRow>& print = input.printRows;
-    const bool newRatio = !input.values.chkok.isEmpty();
+    const std::optional<Verdict>& verdict = input.values.verdict;
+    const bool newRatio = verdict.has_value();
     const bool weight = working == Working::Weight;
-    const Side paint = side(print, 1, input.values.ccc1);
-    const Side curingAgent = side(print, 2, input.values.ccc2);
+    const Side paint = side(print, PrintRow::paintSide, input.values.paintWeightShown);
+    const Side curingAgent = side(print, PrintRow::curingAgentSide, input.values.curingAgentWeightShown);
 
     ReportHtml page;
     page.header(texts.programTitle, texts.ratioSubject,
@@ -134,18 +136,11 @@ QString RatioReport::html(Working working, const ReportTexts& texts, const Repor
     if (weight)
         writeWeightWorking(page, texts, print);
     else
-        writeVolumeWorking(page, texts, input.values.pstr);
+        writeVolumeWorking(page, texts, input.values.volumeWorking);
 
-    if (newRatio)
-        page.verdict(texts.verdictLabel, input.values.chkok, verdictPassed(input.values.chkok));
+    if (verdict)
+        page.verdict(texts.verdictLabel, verdict->text, verdict->passed);
     return page.html();
-}
-
-bool RatioReport::verdictPassed(const QString& chkok)
-{
-    const QString verdict = chkok.trimmed();
-    return verdict == QStringLiteral("Equivalent balance") || verdict == QStringLiteral("当量验算合格")
-        || verdict == QStringLiteral("Accuracy verified.") || verdict == QStringLiteral("验算合格");
 }
 
 } // namespace pu::reports

@@ -9,15 +9,13 @@ namespace pu::reports {
 
 // The report of the ratio of PU paint to PU curing agent over newPrint: both blends with
 // their sides' totals, then the weight-ratio working (p1, p2 and x of the rows) or the
-// volume-ratio working (pstr1 to pstr9), and the verdict chkok for a new ratio.
+// volume-ratio working, and the verdict of a new ratio.
 class RatioReport
 {
 public:
     enum class Working { Weight, Volume };
 
     static QString html(Working working, const ReportTexts& texts, const ReportInput& input);
-    // Whether chkok is one of the passing verdicts.
-    static bool verdictPassed(const QString& chkok);
 };
 
 } // namespace pu::reports

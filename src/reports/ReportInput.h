@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ReportValues.h"
 #include "core/TotalBoxes.h"
+#include "reports/ReportValues.h"
 
 #include "core/ComponentRow.h"
 #include "core/PrintRow.h"
@@ -16,9 +16,9 @@ namespace pu::reports {
 
 // Everything a report may read. Each layout reads its own part and ignores the rest:
 //   pu_oh_*, pu_nco_*   proname, solidRows
-//   oh_*, nco_*         proname, componentRows, totals, values.ccc
-//   mix_*               printRows (newPrint), values.chkok, ccc1, ccc2
-//   mix_*_vm            the same and values.pstr
+//   oh_*, nco_*         proname, componentRows, totals, values.equivalentWeightShown
+//   mix_*               printRows (newPrint), values.verdict, paintWeightShown, curingAgentWeightShown
+//   mix_*_vm            the same and values.volumeWorking
 struct ReportInput
 {
     QString proname; // the screen's description / product name box; blank is allowed

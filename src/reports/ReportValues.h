@@ -1,23 +1,24 @@
 #pragma once
 
-#include <QString>
+#include "reports/Verdict.h"
+#include "reports/VolumeWorking.h"
 
-#include <array>
+#include "core/TotalCell.h"
+
+#include <optional>
 
 namespace pu::reports {
 
-// The named values a report reads beside its rows, copied by the screen from the run state.
-// ccc, ccc1 and ccc2 tell how a total equivalent weight is shown: 1 a number, 2 blank,
-// 3 other text ("INF"). ccc is the mixture's, ccc1 the paint side's, ccc2 the curing agent
-// side's. chkok is the verdict of a new ratio, empty for the original ratio; pstr1 to pstr9
-// are the lines of the volume-ratio working.
+// The named values a report reads beside its rows. The equivalent weights' kinds tell how a
+// screen showed a total equivalent weight (a number, blank or "INF"), which the report shows
+// the same way.
 struct ReportValues
 {
-    int ccc = 1;
-    int ccc1 = 1;
-    int ccc2 = 1;
-    QString chkok;
-    std::array<QString, 9> pstr;
+    core::TotalCell::Kind equivalentWeightShown = core::TotalCell::Kind::Number;  // ccc: a mixture's
+    core::TotalCell::Kind paintWeightShown = core::TotalCell::Kind::Number;       // ccc1: the paint side's
+    core::TotalCell::Kind curingAgentWeightShown = core::TotalCell::Kind::Number; // ccc2: the curing agent's
+    std::optional<Verdict> verdict; // chkok: a new ratio's check; none for the original ratio
+    VolumeWorking volumeWorking;    // pstr1 to pstr9
 };
 
 } // namespace pu::reports

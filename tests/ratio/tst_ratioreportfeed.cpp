@@ -19,10 +19,7 @@ ReportInput input(const RatioReportFeed& feed)
 {
     ReportInput in;
     in.printRows = feed.newPrint;
-    in.values.ccc1 = feed.ccc1;
-    in.values.ccc2 = feed.ccc2;
-    in.values.chkok = feed.chkok;
-    in.values.pstr = feed.pstr;
+    in.values = feed.values;
     in.date = QDate(2024, 5, 3);
     return in;
 }
@@ -68,7 +65,7 @@ void TestRatioReportFeed::volumeReports()
     const Gravities g{f("1.2"), f("1"), f("0.9"), f("0.87")};
     const VolumeRatio::Opening o = VolumeRatio::open(h, g);
     const PperCall pper = [](const Figure&, const Figure&, const Figure&, const Figure&) {
-        return std::optional<PperAnswer>(PperAnswer{f("83.3333"), f("74.87"), f("1.113")});
+        return std::optional<Volumes>(Volumes{f("83.3333"), f("74.87"), f("1.113")});
     };
     const QString original = text(ReportLayout::MixEnVm, *VolumeRatio::originalReport(h, o, g, pper));
     for (const char* shown :

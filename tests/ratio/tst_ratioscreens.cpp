@@ -321,14 +321,14 @@ void TestRatioScreens::weightRatio()
             click(screen, "R1");
             QVERIFY(weight.lastReport());
             QCOMPARE(rows(*weight.lastReport()), workedRows);
-            QCOMPARE(weight.lastReport()->values.chkok, "");
+            QVERIFY(!weight.lastReport()->values.verdict);
             QCOMPARE(reportX(*weight.lastReport()), "0.7487");
 
             run.prompter.onNextDialog(closePreview);
             click(screen, "R2");
             QCOMPARE(rows(*weight.lastReport()), report);
             QCOMPARE(reportX(*weight.lastReport()), x);
-            QCOMPARE(weight.lastReport()->values.chkok, verdict);
+            QCOMPARE(weight.lastReport()->values.verdict->text, verdict);
 
             run.prompter.onNextDialog(answer(&question, "Command1"));
             click(screen, "Command2");
@@ -421,7 +421,7 @@ void TestRatioScreens::volumeRatio_data()
     QTest::addColumn<QString>("newRatio");
     QTest::addColumn<QString>("suggest");
     QTest::addColumn<QString>("x");
-    QTest::addColumn<QStringList>("volumes"); // pstr8, pstr9 of the new ratio's report
+    QTest::addColumn<QStringList>("volumes"); // the new ratio's report: its volumes and their ratio
     QTest::addColumn<Thinner>("kept");
 
     for (auto [kind, name] :
@@ -488,11 +488,11 @@ void TestRatioScreens::volumeRatio()
                 run.prompter.onNextDialog(closePreview);
                 click(volume, "R1");
                 QVERIFY(screen.lastReport());
-                const auto& pstr = screen.lastReport()->values.pstr;
-                QCOMPARE(pstr[6], "=(100 / 1.2):[(100*0.7487)/1]");
-                QCOMPARE(pstr[7], "=83.3333 : 74.87");
-                QCOMPARE(pstr[8], "=1.113 : 1");
-                QCOMPARE(screen.lastReport()->values.chkok, "");
+                const auto& working = screen.lastReport()->values.volumeWorking;
+                QCOMPARE(working.volumeFormula, "=(100 / 1.2):[(100*0.7487)/1]");
+                QCOMPARE(working.volumes, "=83.3333 : 74.87");
+                QCOMPARE(working.volumeRatio, "=1.113 : 1");
+                QVERIFY(!screen.lastReport()->values.verdict);
                 click(volume, "rs");
                 QVERIFY(!volume.isVisible());
             });
@@ -512,9 +512,9 @@ void TestRatioScreens::volumeRatio()
                 run.prompter.onNextDialog(closePreview);
                 click(volume, "Report2");
                 QCOMPARE(reportX(*screen.lastReport()), x);
-                QCOMPARE(screen.lastReport()->values.pstr[7], volumes[0]);
-                QCOMPARE(screen.lastReport()->values.pstr[8], volumes[1]);
-                QCOMPARE(screen.lastReport()->values.chkok, "Accuracy verified.");
+                QCOMPARE(screen.lastReport()->values.volumeWorking.volumes, volumes[0]);
+                QCOMPARE(screen.lastReport()->values.volumeWorking.volumeRatio, volumes[1]);
+                QCOMPARE(screen.lastReport()->values.verdict->text, "Accuracy verified.");
                 run.prompter.onNextDialog(answer(nullptr, "Command1"));
                 click(volume, "Command2");
             });
@@ -727,7 +727,7 @@ void TestRatioScreens::notComputable()
                 QVERIFY(!enabled(volume, "Report2"));
                 run.prompter.onNextDialog(closePreview);
                 click(volume, "R1");
-                QCOMPARE(static_cast<VolumeRatioScreen&>(volume).lastReport()->values.pstr[7], "=0 : 0");
+                QCOMPARE(static_cast<VolumeRatioScreen&>(volume).lastReport()->values.volumeWorking.volumes, "=0 : 0");
                 click(volume, "Command2");
             });
             click(gravity, "Command1");
@@ -851,7 +851,7 @@ void TestRatioScreens::chinese()
             type(screen, "newer", "2");
             run.prompter.onNextDialog(closePreview);
             click(screen, "R2");
-            seen << static_cast<WeightRatioScreen&>(screen).lastReport()->values.chkok
+            seen << static_cast<WeightRatioScreen&>(screen).lastReport()->values.verdict->text
                  << static_cast<WeightRatioScreen&>(screen).lastReport()->printRows[1].desc;
             run.prompter.onNextDialog(answer(&question, "Command2"));
             click(screen, "Command2");
@@ -878,7 +878,8 @@ void TestRatioScreens::chinese()
                 run.prompter.onNextDialog(closePreview);
                 click(volume, "Report2");
                 const auto& report = *static_cast<VolumeRatioScreen&>(volume).lastReport();
-                seen << report.values.chkok << report.values.pstr[0] << report.values.pstr[5];
+                seen << report.values.verdict->text << report.values.volumeWorking.weightHeading
+                     << report.values.volumeWorking.volumeHeading;
                 click(volume, "rs");
             });
             click(gravity, "Command1");

@@ -176,8 +176,8 @@ void TestRatioWorkspace::workedExampleHandedOverAndThinnerKept()
     QCOMPARE(h.proname1, "PU paint");
     QCOMPARE(h.tohvalue, TotalCell::number(fig("100")));
     QCOMPARE(h.tncoew, TotalCell::number(fig("420")));
-    QCOMPARE(h.ccc1, 1);
-    QCOMPARE(h.ccc2, 1);
+    QCOMPARE(h.paintWeightShown(), TotalCell::Kind::Number);
+    QCOMPARE(h.curingAgentWeightShown(), TotalCell::Kind::Number);
 
     MixtureDriver hardener(page(*screen, 2), run.prompter);
     QCOMPARE(hardener.rows(), 2);

@@ -10,6 +10,8 @@
 
 using namespace pu::core;
 using namespace pu::ratio;
+using pu::reports::Verdict;
+using pu::reports::VolumeWorking;
 using namespace RatioFixtures;
 
 namespace {
@@ -28,9 +30,9 @@ struct Server
         return [this](const Figure& q, const Figure& p, const Figure& ratio, const Figure& h) {
             calls << QStringLiteral("pper %1 %2 %3 %4").arg(dz(q), dz(p), dz(ratio), dz(h));
             if (fail)
-                return std::optional<PperAnswer>();
+                return std::optional<Volumes>();
             const auto a = pu::server::EmbeddedProcedures::pper(q, p, ratio, h);
-            return std::optional<PperAnswer>(PperAnswer{a.aa, a.bb, a.cc});
+            return std::optional<Volumes>(Volumes{a.aa, a.bb, a.cc});
         };
     }
     MixccCall mixcc()
@@ -73,21 +75,21 @@ void TestVolumeRatio::startOfThePath()
     const auto w = VolumeRatio::start(handOver(workedExample()), server.pper());
     QVERIFY(w);
     QCOMPARE(server.calls, QStringList{"pper 0 0 0.7487 0"});
-    QCOMPARE(dz(w->x), QStringLiteral("0.7487"));
-    QVERIFY(w->aa.isZero() && w->bb.isZero() && w->cc.isZero());
-    QCOMPARE(w->pstr[6], QStringLiteral("=(0 / 0):[(0*0.7487)/0]"));
+    QCOMPARE(dz(w->weightFactor), QStringLiteral("0.7487"));
+    QVERIFY(w->volumes.paint.isZero() && w->volumes.curingAgent.isZero() && w->volumes.ratio.isZero());
+    QCOMPARE(w->lines.volumeFormula, QStringLiteral("=(0 / 0):[(0*0.7487)/0]"));
 }
 
 void TestVolumeRatio::opening()
 {
     const VolumeRatio::Opening o = VolumeRatio::open(handOver(workedExample()), gravities());
-    QCOMPARE(o.p1qty, f("100"));
-    QCOMPARE(o.p2qty, f("50"));
-    QCOMPARE(dz(o.x), QStringLiteral("0.7487"));
-    QCOMPARE(dz(o.aa), QStringLiteral("83.3333"));
-    QCOMPARE(dz(o.bb), QStringLiteral("74.87"));
-    QCOMPARE(dz(o.cc), QStringLiteral("1.113"));
-    QCOMPARE(o.original, std::optional<Figure>(f("1.113")));
+    QCOMPARE(o.paintQuantity, f("100"));
+    QCOMPARE(o.curingAgentQuantity, f("50"));
+    QCOMPARE(dz(o.weightFactor), QStringLiteral("0.7487"));
+    QCOMPARE(dz(o.volumes.paint), QStringLiteral("83.3333"));
+    QCOMPARE(dz(o.volumes.curingAgent), QStringLiteral("74.87"));
+    QCOMPARE(dz(o.volumes.ratio), QStringLiteral("1.113"));
+    QCOMPARE(o.originalRatio, std::optional<Figure>(f("1.113")));
 }
 
 void TestVolumeRatio::newRatio_data()
@@ -117,11 +119,11 @@ void TestVolumeRatio::newRatio()
     const auto entry = VolumeRatio::enterNewRatio(o, gravities(), f(qPrintable(newRatio)), server.mixcc());
     QVERIFY(entry);
     QCOMPARE(server.calls, calls);
-    QCOMPARE(entry->newRatioReportEnabled, suggested);
-    QCOMPARE(entry->suggest.has_value(), suggested);
+    QCOMPARE(entry->reportEnabled, suggested);
+    QCOMPARE(entry->thinner.has_value(), suggested);
     if (suggested) {
-        QCOMPARE(entry->suggest->side, paintSide ? Product::Resin : Product::CuringAgent);
-        QCOMPARE(dz(entry->suggest->quantity), suggest);
+        QCOMPARE(entry->thinner->side, paintSide ? Product::Resin : Product::CuringAgent);
+        QCOMPARE(dz(entry->thinner->quantity), suggest);
     }
 }
 
@@ -131,7 +133,8 @@ void TestVolumeRatio::newRatioReport_data()
     QTest::addColumn<QString>("suggest");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("x");
-    QTest::addColumn<QStringList>("pstr"); // pstr2, pstr4, pstr5, pstr7, pstr8, pstr9
+    // The working's ER formula, weight ratio both ways, volume formula, volumes and volume ratio.
+    QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("accurate");
 
     QTest::newRow("1.5, paint thinned")
@@ -193,7 +196,7 @@ void TestVolumeRatio::newRatioReport()
     QFETCH(QString, suggest);
     QFETCH(QStringList, rows);
     QFETCH(QString, x);
-    QFETCH(QStringList, pstr);
+    QFETCH(QStringList, lines);
     QFETCH(bool, accurate);
     const HandOver h = handOver(workedExample());
     const VolumeRatio::Opening o = VolumeRatio::open(h, gravities());
@@ -201,18 +204,22 @@ void TestVolumeRatio::newRatioReport()
         = VolumeRatio::newRatioReport(h, o, gravities(), f(qPrintable(newRatio)), f(qPrintable(suggest)));
 
     QCOMPARE(totals(feed.newPrint), rows);
-    QCOMPARE(dz(feed.x), x);
+    QCOMPARE(dz(feed.weightFactor), x);
     for (const PrintRow& r : feed.newPrint) {
-        QCOMPARE(r.x, feed.x);
+        QCOMPARE(r.x, feed.weightFactor);
         QVERIFY(r.p1.isEmpty() && r.p2.isEmpty());
     }
-    QCOMPARE(feed.pstr[0], QStringLiteral("Clear coat : Hardener"));
-    QCOMPARE(feed.pstr[2], QStringLiteral("Clear coat : Hardener"));
-    QCOMPARE(feed.pstr[5], QStringLiteral("Clear coat : Hardener"));
-    QCOMPARE((QStringList{feed.pstr[1], feed.pstr[3], feed.pstr[4], feed.pstr[6], feed.pstr[7], feed.pstr[8]}), pstr);
-    QCOMPARE(QStringLiteral("=%1 : %2").arg(dz(feed.aa), dz(feed.bb)), feed.pstr[7]);
-    QCOMPARE(feed.passed, accurate);
-    QCOMPARE(feed.chkok,
+    const VolumeWorking& working = feed.values.volumeWorking;
+    QCOMPARE(working.weightHeading, QStringLiteral("Clear coat : Hardener"));
+    QCOMPARE(working.names, QStringLiteral("Clear coat : Hardener"));
+    QCOMPARE(working.volumeHeading, QStringLiteral("Clear coat : Hardener"));
+    QCOMPARE((QStringList{working.erFormula, working.weightRatio, working.invertedWeightRatio, working.volumeFormula,
+                          working.volumes, working.volumeRatio}),
+             lines);
+    QCOMPARE(QStringLiteral("=%1 : %2").arg(dz(feed.volumes.paint), dz(feed.volumes.curingAgent)), working.volumes);
+    QVERIFY(feed.values.verdict);
+    QCOMPARE(feed.values.verdict->passed, accurate);
+    QCOMPARE(feed.values.verdict->text,
              accurate ? QStringLiteral("Accuracy verified.") : QStringLiteral("Inaccurate,please re-check"));
 }
 
@@ -224,25 +231,25 @@ void TestVolumeRatio::originalReport()
     const auto feed = VolumeRatio::originalReport(h, o, gravities(), server.pper());
     QVERIFY(feed);
     QCOMPARE(server.calls, QStringList{"pper 100 1.2 0.7487 1"});
-    QVERIFY(feed->chkok.isEmpty());
+    QVERIFY(!feed->values.verdict);
     QCOMPARE(totals(feed->newPrint),
              (QStringList{"1 Polyol A 100 : 100 100 3.0303 561 | 0 0", "2 HDI trimer 50 : 50 0 0 0 | 10 420"}));
-    QCOMPARE(dz(feed->x), QStringLiteral("0.7487"));
-    QCOMPARE(dz(feed->aa), QStringLiteral("83.3333"));
-    QCOMPARE(dz(feed->bb), QStringLiteral("74.87"));
-    QCOMPARE(dz(feed->cc), QStringLiteral("1.113"));
-    const std::array<QString, 9> pstr{"Clear coat : Hardener",
-                                      "1*[(4200/56100)*100]=10 * X",
-                                      "Clear coat : Hardener",
-                                      "=1 : 0.7487",
-                                      "=1.3356 :  1",
-                                      "Clear coat : Hardener",
-                                      "=(100 / 1.2):[(100*0.7487)/1]",
-                                      "=83.3333 : 74.87",
-                                      "=1.113 : 1"};
-    QCOMPARE(feed->pstr, pstr);
-    QCOMPARE(feed->ccc1, 1);
-    QCOMPARE(feed->ccc2, 1);
+    QCOMPARE(dz(feed->weightFactor), QStringLiteral("0.7487"));
+    QCOMPARE(dz(feed->volumes.paint), QStringLiteral("83.3333"));
+    QCOMPARE(dz(feed->volumes.curingAgent), QStringLiteral("74.87"));
+    QCOMPARE(dz(feed->volumes.ratio), QStringLiteral("1.113"));
+    const VolumeWorking working{"Clear coat : Hardener",
+                                "1*[(4200/56100)*100]=10 * X",
+                                "Clear coat : Hardener",
+                                "=1 : 0.7487",
+                                "=1.3356 :  1",
+                                "Clear coat : Hardener",
+                                "=(100 / 1.2):[(100*0.7487)/1]",
+                                "=83.3333 : 74.87",
+                                "=1.113 : 1"};
+    QCOMPARE(feed->values.volumeWorking, working);
+    QCOMPARE(feed->values.paintWeightShown, TotalCell::Kind::Number);
+    QCOMPARE(feed->values.curingAgentWeightShown, TotalCell::Kind::Number);
 }
 
 void TestVolumeRatio::chineseHeadings()
@@ -254,13 +261,14 @@ void TestVolumeRatio::chineseHeadings()
     const VolumeRatio::Opening o = VolumeRatio::open(h, gravities());
     const auto original = VolumeRatio::originalReport(h, o, gravities(), server.pper());
     QVERIFY(original);
-    QCOMPARE(original->pstr[0], QStringLiteral("Clear coat : Hardener之重量比"));
-    QCOMPARE(original->pstr[2], QStringLiteral("Clear coat : Hardener"));
-    QCOMPARE(original->pstr[5], QStringLiteral("Clear coat : Hardener之体积比"));
+    QCOMPARE(original->values.volumeWorking.weightHeading, QStringLiteral("Clear coat : Hardener之重量比"));
+    QCOMPARE(original->values.volumeWorking.names, QStringLiteral("Clear coat : Hardener"));
+    QCOMPARE(original->values.volumeWorking.volumeHeading, QStringLiteral("Clear coat : Hardener之体积比"));
     const RatioReportFeed accurate = VolumeRatio::newRatioReport(h, o, gravities(), f("1.5"), f("26.0782"));
-    QCOMPARE(accurate.chkok, QStringLiteral("验算合格"));
+    QCOMPARE(accurate.values.verdict, (Verdict{true, QStringLiteral("验算合格")}));
     QCOMPARE(accurate.newPrint[1].desc, QStringLiteral("建议增加稀释剂"));
-    QCOMPARE(VolumeRatio::newRatioReport(h, o, gravities(), f("1.5"), f("0")).chkok, QStringLiteral("验算不合格"));
+    QCOMPARE(VolumeRatio::newRatioReport(h, o, gravities(), f("1.5"), f("0")).values.verdict,
+             (Verdict{false, QStringLiteral("验算不合格")}));
 }
 
 void TestVolumeRatio::explanationRatio()
@@ -308,19 +316,19 @@ void TestVolumeRatio::notComputable()
     Server server;
     const auto start = VolumeRatio::start(h, server.pper());
     QVERIFY(start);
-    QVERIFY(start->x.isZero());
+    QVERIFY(start->weightFactor.isZero());
     const VolumeRatio::Opening o = VolumeRatio::open(h, gravities());
-    QVERIFY(!o.original);
+    QVERIFY(!o.originalRatio);
     const auto entry = VolumeRatio::enterNewRatio(o, gravities(), f("1.5"), server.mixcc());
-    QVERIFY(entry && !entry->suggest && !entry->newRatioReportEnabled);
+    QVERIFY(entry && !entry->thinner && !entry->reportEnabled);
     const auto feed = VolumeRatio::originalReport(h, o, gravities(), server.pper());
     QVERIFY(feed);
     QVERIFY(server.calls.isEmpty());
-    QVERIFY(feed->aa.isZero() && feed->bb.isZero() && feed->cc.isZero());
-    QCOMPARE(feed->ccc1, 3);
-    QCOMPARE(feed->pstr[4], QStringLiteral("=INF :  1"));
-    QCOMPARE(feed->pstr[6], QStringLiteral("=(100 / 1.2):[(100*0)/1]"));
-    QCOMPARE(feed->pstr[8], QStringLiteral("=0 : 1"));
+    QVERIFY(feed->volumes.paint.isZero() && feed->volumes.curingAgent.isZero() && feed->volumes.ratio.isZero());
+    QCOMPARE(feed->values.paintWeightShown, TotalCell::Kind::Inf);
+    QCOMPARE(feed->values.volumeWorking.invertedWeightRatio, QStringLiteral("=INF :  1"));
+    QCOMPARE(feed->values.volumeWorking.volumeFormula, QStringLiteral("=(100 / 1.2):[(100*0)/1]"));
+    QCOMPARE(feed->values.volumeWorking.volumeRatio, QStringLiteral("=0 : 1"));
 }
 
 void TestVolumeRatio::noOriginalRatio()
@@ -334,17 +342,17 @@ void TestVolumeRatio::noOriginalRatio()
     w.tohew = TotalCell::number(f("561000000"));
     const HandOver h = handOver(w);
     const VolumeRatio::Opening o = VolumeRatio::open(h, gravities());
-    QCOMPARE(o.original, std::optional<Figure>(Figure()));
-    QVERIFY(o.bb.isZero());
+    QCOMPARE(o.originalRatio, std::optional<Figure>(Figure()));
+    QVERIFY(o.volumes.curingAgent.isZero());
     Server server;
     const auto entry = VolumeRatio::enterNewRatio(o, gravities(), f("1.5"), server.mixcc());
     QVERIFY(entry);
-    QCOMPARE(entry->suggest, std::optional<Thinner>(Thinner{Product::Resin, Figure()}));
+    QCOMPARE(entry->thinner, std::optional<Thinner>(Thinner{Product::Resin, Figure()}));
     const RatioReportFeed feed = VolumeRatio::newRatioReport(h, o, gravities(), f("1.5"), Figure());
     QCOMPARE(feed.newPrint.size(), size_t(2));
-    QCOMPARE(feed.pstr[6], QStringLiteral("=[(100 / 1.2)+(0/0.9)]:{[(100+0)*0]/1}"));
-    QVERIFY(feed.cc.isZero());
-    QVERIFY(!feed.passed);
+    QCOMPARE(feed.values.volumeWorking.volumeFormula, QStringLiteral("=[(100 / 1.2)+(0/0.9)]:{[(100+0)*0]/1}"));
+    QVERIFY(feed.volumes.ratio.isZero());
+    QVERIFY(!feed.values.verdict->passed);
 }
 
 void TestVolumeRatio::failedCalls()

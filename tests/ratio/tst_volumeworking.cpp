@@ -89,7 +89,7 @@ PperCall embeddedPper()
     return [](const Figure& q, const Figure& p, const Figure& ratio, const Figure& h) {
         // The figures as they travel to a server: 4 decimals.
         const auto a = pu::server::EmbeddedProcedures::pper(q.rounded(4), p.rounded(4), ratio.rounded(4), h.rounded(4));
-        return std::optional<PperAnswer>(PperAnswer{a.aa, a.bb, a.cc});
+        return std::optional<Volumes>(Volumes{a.aa, a.bb, a.cc});
     };
 }
 
@@ -131,11 +131,11 @@ void TestVolumeWorking::workingGivesThePrintedVolumes()
     else
         feed = VolumeRatio::newRatioReport(h, o, gravities(), f(qPrintable(newRatio)), f(qPrintable(thinner)));
     QVERIFY(feed);
-    const QString working = feed->pstr[6];
+    const QString working = feed->values.volumeWorking.volumeFormula;
     QVERIFY2(working.startsWith(u'='), qPrintable(working));
     const QStringList sides = working.mid(1).split(u':');
     QCOMPARE(sides.size(), 2);
-    const QStringList printed = feed->pstr[7].mid(1).split(QStringLiteral(" : "));
+    const QStringList printed = feed->values.volumeWorking.volumes.mid(1).split(QStringLiteral(" : "));
     QCOMPARE(printed.size(), 2);
     for (int side = 0; side < 2; ++side) {
         const std::optional<Figure> byHand = ByHand(sides[side]).value();

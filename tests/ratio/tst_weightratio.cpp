@@ -11,6 +11,7 @@
 
 using namespace pu::core;
 using namespace pu::ratio;
+using pu::reports::Verdict;
 using namespace RatioFixtures;
 
 Q_DECLARE_METATYPE(WorkspaceInput)
@@ -30,8 +31,8 @@ private Q_SLOTS:
     void handOverFromTheWorkspace();
     void handOverCodes_data();
     void handOverCodes();
-    void perprocess_data();
-    void perprocess();
+    void originalPrint_data();
+    void originalPrint();
     void newRatio_data();
     void newRatio();
     void balanceTest_data();
@@ -89,34 +90,38 @@ void TestWeightRatio::handOverCodes_data()
 {
     QTest::addColumn<TotalCell>("tohew");
     QTest::addColumn<TotalCell>("tohvalue");
-    QTest::addColumn<int>("ccc1");
+    QTest::addColumn<TotalCell::Kind>("reported"); // how the reports show the total OH(EW)
     QTest::addColumn<int>("printTohew");
     QTest::addColumn<bool>("computable");
 
-    QTest::newRow("a number") << TotalCell::number(f("561")) << TotalCell::number(f("100")) << 1 << 561 << true;
-    QTest::newRow("INF: total OH value 0") << TotalCell::inf() << TotalCell::number(Figure()) << 3 << 0 << false;
-    QTest::newRow("empty: a row not entered") << TotalCell::blank() << TotalCell::blank() << 2 << 0 << false;
+    using Kind = TotalCell::Kind;
+    QTest::newRow("a number") << TotalCell::number(f("561")) << TotalCell::number(f("100")) << Kind::Number << 561
+                              << true;
+    QTest::newRow("INF: total OH value 0")
+        << TotalCell::inf() << TotalCell::number(Figure()) << Kind::Inf << 0 << false;
+    QTest::newRow("empty: a row not entered") << TotalCell::blank() << TotalCell::blank() << Kind::Blank << 0 << false;
+    QTest::newRow("a number beside a missing OH value: blank")
+        << TotalCell::number(f("561")) << TotalCell::blank() << Kind::Blank << 561 << true;
 }
 
 void TestWeightRatio::handOverCodes()
 {
     QFETCH(TotalCell, tohew);
     QFETCH(TotalCell, tohvalue);
-    QFETCH(int, ccc1);
+    QFETCH(TotalCell::Kind, reported);
     QFETCH(int, printTohew);
     QFETCH(bool, computable);
     WorkspaceInput w = workedExample();
     w.tohew = tohew;
     w.tohvalue = tohvalue;
     const HandOver h = handOver(w);
-    QCOMPARE(h.ccc1, ccc1);
-    QCOMPARE(h.ccc2, 1);
+    QCOMPARE(h.paintWeightShown(), reported);
+    QCOMPARE(h.curingAgentWeightShown(), TotalCell::Kind::Number);
     QCOMPARE(h.print.front().tohew, Figure(printTohew));
     QCOMPARE(h.computable(), computable);
-    QCOMPARE(h.reportCcc1(), tohvalue.isNumber() ? ccc1 : 2);
 }
 
-void TestWeightRatio::perprocess_data()
+void TestWeightRatio::originalPrint_data()
 {
     QTest::addColumn<WorkspaceInput>("workspace");
     QTest::addColumn<QStringList>("rows");
@@ -194,7 +199,7 @@ void TestWeightRatio::perprocess_data()
         << "0";
 }
 
-void TestWeightRatio::perprocess()
+void TestWeightRatio::originalPrint()
 {
     QFETCH(WorkspaceInput, workspace);
     QFETCH(QStringList, rows);
@@ -202,7 +207,7 @@ void TestWeightRatio::perprocess()
     QFETCH(QString, p2);
     QFETCH(QString, x);
     const HandOver h = handOver(workspace);
-    const Perprocessed p = NewPrint::perprocess(h.print, h.er);
+    const OriginalPrint p = NewPrint::forOriginalRatio(h.print, h.er);
 
     QCOMPARE(totals(p.rows), rows);
     for (const PrintRow& r : p.rows) {
@@ -210,11 +215,11 @@ void TestWeightRatio::perprocess()
         QCOMPARE(r.p2, p2);
         QCOMPARE(dz(r.x), x);
     }
-    QCOMPARE(dz(p.x), x);
-    QCOMPARE(p.proname1, workspace.paintRows.empty() ? QString() : QStringLiteral("Clear coat"));
-    QCOMPARE(p.proname2, workspace.curingAgentRows.empty() ? QString() : QStringLiteral("Hardener"));
+    QCOMPARE(dz(p.weightFactor), x);
+    QCOMPARE(p.paintName, workspace.paintRows.empty() ? QString() : QStringLiteral("Clear coat"));
+    QCOMPARE(p.curingAgentName, workspace.curingAgentRows.empty() ? QString() : QStringLiteral("Hardener"));
     const PrintRow* agent = NewPrint::first(p.rows, 2);
-    QCOMPARE(p.tnco, agent ? agent->tnco : Figure());
+    QCOMPARE(p.curingAgentNco, agent ? agent->tnco : Figure());
     // Everything else is print's.
     for (size_t i = 0; i < p.rows.size(); ++i) {
         PrintRow copy = p.rows[i];
@@ -279,27 +284,31 @@ void TestWeightRatio::newRatio()
     QFETCH(bool, balanced);
     const HandOver h = handOver(workedExample());
     const WeightRatio::Opening o = WeightRatio::open(h);
-    QCOMPARE(dz(o.perprocessed.x), QStringLiteral("0.7487"));
-    QCOMPARE(o.ev.value_or(f("-1")), f("1.3356"));
-    QVERIFY(o.newRatioEnabled);
+    QCOMPARE(dz(o.print.weightFactor), QStringLiteral("0.7487"));
+    QCOMPARE(o.originalRatio.value_or(f("-1")), f("1.3356"));
 
     const Figure wanted = f(qPrintable(newer));
-    const Thinner t = WeightRatio::thinnerFor(*o.ev, wanted, h);
+    const NewRatioEntry entry = WeightRatio::enterNewRatio(o, h, wanted);
+    QVERIFY(entry.thinner);
+    const Thinner t = *entry.thinner;
     QCOMPARE(t.side, paintSide ? Product::Resin : Product::CuringAgent);
     QCOMPARE(dz(t.quantity), thinner);
-    QVERIFY(WeightRatio::newRatioReportEnabled(wanted));
+    QVERIFY(entry.reportEnabled);
+    QCOMPARE(WeightRatio::thinnerFor(*o.originalRatio, wanted, h), t);
 
-    const RatioReportFeed feed = WeightRatio::newRatioReport(h, wanted, *o.ev, t.quantity);
+    const RatioReportFeed feed = WeightRatio::newRatioReport(h, wanted, *o.originalRatio, t.quantity);
     QCOMPARE(totals(feed.newPrint), rows);
-    QCOMPARE(dz(feed.x), x);
-    QCOMPARE(feed.passed, balanced);
-    QCOMPARE(feed.chkok, balanced ? QStringLiteral("Equivalent balance") : QStringLiteral("Equivalent not balance"));
-    QCOMPARE(feed.ccc1, 1);
-    QCOMPARE(feed.ccc2, 1);
+    QCOMPARE(dz(feed.weightFactor), x);
+    QVERIFY(feed.values.verdict);
+    QCOMPARE(feed.values.verdict->passed, balanced);
+    QCOMPARE(feed.values.verdict->text,
+             balanced ? QStringLiteral("Equivalent balance") : QStringLiteral("Equivalent not balance"));
+    QCOMPARE(feed.values.paintWeightShown, TotalCell::Kind::Number);
+    QCOMPARE(feed.values.curingAgentWeightShown, TotalCell::Kind::Number);
     for (const PrintRow& r : feed.newPrint) {
         QCOMPARE(r.p1, p1);
         QCOMPARE(r.p2, QStringLiteral("Clear coat : Hardener"));
-        QCOMPARE(r.x, feed.x);
+        QCOMPARE(r.x, feed.weightFactor);
         if (r.appmode == 1) {
             QCOMPARE(r.savename, QStringLiteral("Job 17"));
             QVERIFY(r.proname.isEmpty());
@@ -347,20 +356,19 @@ void TestWeightRatio::notComputable()
     const HandOver h = handOver(w);
     QVERIFY(!h.computable());
     const WeightRatio::Opening o = WeightRatio::open(h);
-    QVERIFY(!o.ev);
-    QVERIFY(!o.newRatioEnabled);
+    QVERIFY(!o.originalRatio);
 
     const RatioReportFeed feed = WeightRatio::originalReport(h);
     QCOMPARE(feed.newPrint.size(), size_t(2));
-    QVERIFY(feed.chkok.isEmpty());
-    QCOMPARE(feed.ccc1, 1);
-    QCOMPARE(feed.ccc2, 3);
-    QVERIFY(feed.x.isZero());
+    QVERIFY(!feed.values.verdict);
+    QCOMPARE(feed.values.paintWeightShown, TotalCell::Kind::Number);
+    QCOMPARE(feed.values.curingAgentWeightShown, TotalCell::Kind::Inf);
+    QVERIFY(feed.weightFactor.isZero());
 
     // A curing agent row not entered yet: its totals are empty, the report shows them blank.
     w.curingAgentRows.front().initsw = true;
     w.tnco = w.tncoew = TotalCell::blank();
-    QCOMPARE(WeightRatio::originalReport(handOver(w)).ccc2, 2);
+    QCOMPARE(WeightRatio::originalReport(handOver(w)).values.curingAgentWeightShown, TotalCell::Kind::Blank);
 }
 
 void TestWeightRatio::factorRoundedToZero()
@@ -377,14 +385,13 @@ void TestWeightRatio::factorRoundedToZero()
     w.tncoew = TotalCell::number(f("42"));
     const HandOver h = handOver(w);
     const WeightRatio::Opening o = WeightRatio::open(h);
-    QCOMPARE(o.ev, std::optional<Figure>(Figure()));
-    const Thinner t = WeightRatio::thinnerFor(*o.ev, f("1"), h);
+    QCOMPARE(o.originalRatio, std::optional<Figure>(Figure()));
+    const Thinner t = WeightRatio::thinnerFor(*o.originalRatio, f("1"), h);
     QCOMPARE(t, (Thinner{Product::Resin, Figure()}));
-    const RatioReportFeed feed = WeightRatio::newRatioReport(h, f("1"), *o.ev, t.quantity);
+    const RatioReportFeed feed = WeightRatio::newRatioReport(h, f("1"), *o.originalRatio, t.quantity);
     QCOMPARE(feed.newPrint.size(), size_t(2)); // no thinner row without an original ratio
-    QVERIFY(feed.x.isZero());
-    QCOMPARE(feed.chkok, QStringLiteral("Equivalent not balance"));
-    QVERIFY(!feed.passed);
+    QVERIFY(feed.weightFactor.isZero());
+    QCOMPARE(feed.values.verdict, (Verdict{false, QStringLiteral("Equivalent not balance")}));
 }
 
 void TestWeightRatio::keptThinner()
@@ -433,10 +440,11 @@ void TestWeightRatio::chineseTexts()
     QCOMPARE(h.proname1, QStringLiteral("PU涂料"));
     QCOMPARE(h.proname2, QStringLiteral("PU固化剂"));
     const RatioReportFeed balanced = WeightRatio::newRatioReport(h, f("2"), f("1.3356"), f("49.7454"));
-    QCOMPARE(balanced.chkok, QStringLiteral("当量验算合格"));
+    QCOMPARE(balanced.values.verdict, (Verdict{true, QStringLiteral("当量验算合格")}));
     QCOMPARE(balanced.newPrint[1].desc, QStringLiteral("建议增加稀释剂"));
     QCOMPARE(balanced.newPrint[0].p2, QStringLiteral("PU涂料 : PU固化剂"));
-    QCOMPARE(WeightRatio::newRatioReport(h, f("2"), f("1.3356"), f("10")).chkok, QStringLiteral("当量验算不合格"));
+    QCOMPARE(WeightRatio::newRatioReport(h, f("2"), f("1.3356"), f("10")).values.verdict,
+             (Verdict{false, QStringLiteral("当量验算不合格")}));
     QCOMPARE(SuggestedThinner::keptIn({}, f("1"))->front().desc, QStringLiteral("建议增加稀释剂"));
 }
 

@@ -166,7 +166,7 @@ ReportInput ReportFixtures::mixtureOh()
     in.totals.tohvalue = TotalCell::number(fig("133.3333"));
     in.totals.toh = TotalCell::number(fig("4.0404"));
     in.totals.tohew = TotalCell::number(fig("420.7501"));
-    in.values.ccc = 1;
+    in.values.equivalentWeightShown = TotalCell::Kind::Number;
     return in;
 }
 
@@ -179,7 +179,7 @@ ReportInput ReportFixtures::mixtureNco()
     in.totals.tquantity = TotalCell::number(fig("40"));
     in.totals.tnco = TotalCell::number(fig("17.5"));
     in.totals.tncoew = TotalCell::number(fig("240"));
-    in.values.ccc = 1;
+    in.values.equivalentWeightShown = TotalCell::Kind::Number;
     return in;
 }
 
@@ -203,7 +203,7 @@ ReportInput ReportFixtures::newRatio(bool chinese)
     finish(in.printRows, "149.7454", "66.78", "2.0236", "840.0719", "50", "10", "420",
            QStringLiteral("1.0000 * [(4200/56100)*66.7800]=10.0000 * X"),
            QStringLiteral("%1 : %2").arg(paintName(chinese), agentName(chinese)), "0.5");
-    in.values.chkok = chinese ? QStringLiteral("当量验算合格") : QStringLiteral("Equivalent balance");
+    in.values.verdict = Verdict{true, chinese ? QStringLiteral("当量验算合格") : QStringLiteral("Equivalent balance")};
     return in;
 }
 
@@ -215,7 +215,7 @@ ReportInput ReportFixtures::newVolumeRatio(bool chinese)
     finish(in.printRows, "126.0782", "79.3159", "2.4035", "707.2983", "50", "10", "420", QString(), QString(),
            "0.5938");
     const QString names = QStringLiteral("%1 : %2").arg(paintName(chinese), agentName(chinese));
-    in.values.pstr = {
+    in.values.volumeWorking = {
         chinese ? QStringLiteral("%1之重量比").arg(names) : names,
         QStringLiteral("1*[(4200/56100)*79.3159]=10 * X"),
         names,
@@ -226,6 +226,6 @@ ReportInput ReportFixtures::newVolumeRatio(bool chinese)
         QStringLiteral("=112.3091 : 74.8652"),
         QStringLiteral("=1.5002 : 1"),
     };
-    in.values.chkok = chinese ? QStringLiteral("验算合格") : QStringLiteral("Accuracy verified.");
+    in.values.verdict = Verdict{true, chinese ? QStringLiteral("验算合格") : QStringLiteral("Accuracy verified.")};
     return in;
 }

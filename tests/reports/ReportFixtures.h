@@ -16,7 +16,7 @@ public:
     static ReportInput solidContentNco();
     static ReportInput mixtureOh();
     static ReportInput mixtureNco();
-    // newPrint of the original weight ratio (chkok empty).
+    // newPrint of the original weight ratio (no verdict).
     static ReportInput originalRatio(bool chinese);
     // newPrint of the new ratio 2: thinner on the paint side, verdict set.
     static ReportInput newRatio(bool chinese);

@@ -40,11 +40,13 @@ private Q_SLOTS:
     void everyLayout();
     void solidContentCells_data();
     void solidContentCells();
-    void mixtureEquivalentWeightFollowsCcc_data();
-    void mixtureEquivalentWeightFollowsCcc();
+    void mixtureEquivalentWeightAsShown_data();
+    void mixtureEquivalentWeightAsShown();
     void ratioSideTotals_data();
     void ratioSideTotals();
     void ratioWithoutFactorIsNotComputable();
+    void ratioVerdictColourIsTheCheck_data();
+    void ratioVerdictColourIsTheCheck();
     void namesAreShownAsTyped();
     void pdfKeepsTheText_data();
     void pdfKeepsTheText();
@@ -274,28 +276,28 @@ void TestReports::solidContentCells()
     QCOMPARE(table[1], cells);
 }
 
-void TestReports::mixtureEquivalentWeightFollowsCcc_data()
+void TestReports::mixtureEquivalentWeightAsShown_data()
 {
     QTest::addColumn<QString>("layout");
-    QTest::addColumn<int>("ccc");
+    QTest::addColumn<TotalCell::Kind>("kind"); // how the screen showed the total
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("OH number") << "oh_en" << 1 << "420.7501";
-    QTest::newRow("OH blank") << "oh_en" << 2 << "";
-    QTest::newRow("OH INF") << "oh_ch" << 3 << "INF";
-    QTest::newRow("NCO number") << "nco_en" << 1 << "240.0000";
-    QTest::newRow("NCO blank") << "nco_ch" << 2 << "";
-    QTest::newRow("NCO INF") << "nco_en" << 3 << "INF";
+    QTest::newRow("OH number") << "oh_en" << TotalCell::Kind::Number << "420.7501";
+    QTest::newRow("OH blank") << "oh_en" << TotalCell::Kind::Blank << "";
+    QTest::newRow("OH INF") << "oh_ch" << TotalCell::Kind::Inf << "INF";
+    QTest::newRow("NCO number") << "nco_en" << TotalCell::Kind::Number << "240.0000";
+    QTest::newRow("NCO blank") << "nco_ch" << TotalCell::Kind::Blank << "";
+    QTest::newRow("NCO INF") << "nco_en" << TotalCell::Kind::Inf << "INF";
 }
 
-void TestReports::mixtureEquivalentWeightFollowsCcc()
+void TestReports::mixtureEquivalentWeightAsShown()
 {
     QFETCH(QString, layout);
-    QFETCH(int, ccc);
+    QFETCH(TotalCell::Kind, kind);
     QFETCH(QString, shown);
     const ReportLayout chosen = *reportLayoutFromName(layout);
     ReportInput input = ReportFixtures::forLayout(chosen);
-    input.values.ccc = ccc;
+    input.values.equivalentWeightShown = kind;
     const auto document = ReportWriter::build(chosen, input);
     const QList<QStringList> table
         = tableCells(*document, isChineseLayout(chosen) ? QStringLiteral("原料品名") : QStringLiteral("Description"));
@@ -307,36 +309,38 @@ void TestReports::mixtureEquivalentWeightFollowsCcc()
 
 void TestReports::ratioSideTotals_data()
 {
-    QTest::addColumn<int>("ccc1");
-    QTest::addColumn<int>("ccc2");
+    QTest::addColumn<TotalCell::Kind>("paintWeight");
+    QTest::addColumn<TotalCell::Kind>("curingAgentWeight");
     QTest::addColumn<bool>("zeroResinTotal");
     QTest::addColumn<QStringList>("paintTotal");
     QTest::addColumn<QStringList>("agentTotal");
 
-    QTest::newRow("both totals numbers") << 1 << 1 << false
+    using Kind = TotalCell::Kind;
+    QTest::newRow("both totals numbers") << Kind::Number << Kind::Number << false
                                          << QStringList{"Total Mixing:", "100.0000", "100.0000", "3.0303%", "561.0000"}
                                          << QStringList{"Total Mixing:", "50.0000", "10.0000%", "420.0000"};
     QTest::newRow("missing resin totals are blank, quantity stays")
-        << 2 << 1 << false << QStringList{"Total Mixing:", "100.0000", "", "", ""}
+        << Kind::Blank << Kind::Number << false << QStringList{"Total Mixing:", "100.0000", "", "", ""}
         << QStringList{"Total Mixing:", "50.0000", "10.0000%", "420.0000"};
     QTest::newRow("curing agent EW shown as INF")
-        << 1 << 3 << false << QStringList{"Total Mixing:", "100.0000", "100.0000", "3.0303%", "561.0000"}
+        << Kind::Number << Kind::Inf << false
+        << QStringList{"Total Mixing:", "100.0000", "100.0000", "3.0303%", "561.0000"}
         << QStringList{"Total Mixing:", "50.0000", "10.0000%", "INF"};
     QTest::newRow("zero resin OH value gives INF, not a zero weight")
-        << 1 << 2 << true << QStringList{"Total Mixing:", "100.0000", "0.0000", "0.0000%", "INF"}
+        << Kind::Number << Kind::Blank << true << QStringList{"Total Mixing:", "100.0000", "0.0000", "0.0000%", "INF"}
         << QStringList{"Total Mixing:", "50.0000", "", ""};
 }
 
 void TestReports::ratioSideTotals()
 {
-    QFETCH(int, ccc1);
-    QFETCH(int, ccc2);
+    QFETCH(TotalCell::Kind, paintWeight);
+    QFETCH(TotalCell::Kind, curingAgentWeight);
     QFETCH(bool, zeroResinTotal);
     QFETCH(QStringList, paintTotal);
     QFETCH(QStringList, agentTotal);
     ReportInput input = ReportFixtures::originalRatio(false);
-    input.values.ccc1 = ccc1;
-    input.values.ccc2 = ccc2;
+    input.values.paintWeightShown = paintWeight;
+    input.values.curingAgentWeightShown = curingAgentWeight;
     if (zeroResinTotal)
         for (PrintRow& row : input.printRows)
             if (row.mode == 1)
@@ -366,6 +370,34 @@ void TestReports::ratioWithoutFactorIsNotComputable()
     QVERIFY(text.contains(QStringLiteral("No components.")));
     QVERIFY(!text.contains(QStringLiteral("1 : 0.0000")));
     QVERIFY(!text.contains(QStringLiteral("Verdict:")));
+}
+
+void TestReports::ratioVerdictColourIsTheCheck_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<bool>("passed");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("weight ratio balanced") << "mix_en" << true << "Equivalent balance";
+    QTest::newRow("a failed check whatever its text says") << "mix_en" << false << "Equivalent balance";
+    QTest::newRow("volume ratio not reached, in Chinese") << "mix_ch_vm" << false << "验算不合格";
+    QTest::newRow("a passed check with a text of its own") << "mix_en_vm" << true << "Checked by hand";
+}
+
+// The verdict is printed as given and coloured by the check's result, not by its wording.
+void TestReports::ratioVerdictColourIsTheCheck()
+{
+    QFETCH(QString, layout);
+    QFETCH(bool, passed);
+    QFETCH(QString, text);
+    const ReportLayout chosen = *reportLayoutFromName(layout);
+    ReportInput input = ReportFixtures::forLayout(chosen);
+    input.values.verdict = Verdict{passed, text};
+    const auto document = ReportWriter::build(chosen, input);
+    // The verdict closes the report.
+    const QTextCursor found = document->find(text, document->characterCount(), QTextDocument::FindBackward);
+    QVERIFY2(!found.isNull(), qPrintable(text));
+    QCOMPARE(found.charFormat().foreground().color().name(), passed ? "#1d6b2f" : "#a11d1d");
 }
 
 void TestReports::namesAreShownAsTyped()

@@ -77,9 +77,9 @@ void MixtureScreen::report()
     input.proname = m_panel->productName();
     input.componentRows = calculation.rows();
     input.totals = calculation.totals();
-    // ccc: 1 the equivalent weight's total shows a number, 2 blank, 3 "INF".
+    // How the equivalent weight's total shows: a number, blank or "INF".
     const ProductKind& kind = calculation.kind();
-    input.values.ccc = input.totals.of(kind.field(kind.modeCount())).displayCode();
+    input.values.equivalentWeightShown = input.totals.of(kind.field(kind.modeCount())).kind;
     input.date = QDate::currentDate();
     ReportScreen::preview(m_state, kind.mixtureReport(), input, this);
 }

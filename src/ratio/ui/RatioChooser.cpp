@@ -94,7 +94,7 @@ void RatioChooser::volumePath()
             closeWith(Outcome{Screen::Workspace, std::nullopt});
         return;
     }
-    const Outcome outcome = GravityScreen::run(m_state, m_handOver, start->x, m_gravities, *m_calls, this);
+    const Outcome outcome = GravityScreen::run(m_state, m_handOver, start->weightFactor, m_gravities, *m_calls, this);
     if (outcome.closes(Screen::Chooser))
         closeWith(outcome);
 }

@@ -13,10 +13,7 @@ ReportInput RatioReports::input(const RatioReportFeed& feed)
     if (!feed.newPrint.empty())
         in.proname = feed.newPrint.front().savename.trimmed();
     in.printRows = feed.newPrint;
-    in.values.ccc1 = feed.ccc1;
-    in.values.ccc2 = feed.ccc2;
-    in.values.chkok = feed.chkok;
-    in.values.pstr = feed.pstr;
+    in.values = feed.values;
     in.date = QDate::currentDate();
     return in;
 }

@@ -20,7 +20,7 @@ ServerCalls::ServerCalls(RunState& state, Converter& converter, QWidget* screen)
 PperCall ServerCalls::pper() const
 {
     return [this](const Figure& quantity, const Figure& paintGravity, const Figure& ratio,
-                  const Figure& curingGravity) -> std::optional<PperAnswer> {
+                  const Figure& curingGravity) -> std::optional<Volumes> {
         const auto answer = m_converter.pper(quantity, paintGravity, ratio, curingGravity);
         if (!answer)
             return std::nullopt;
@@ -28,7 +28,7 @@ PperCall ServerCalls::pper() const
             tooWide();
             return std::nullopt;
         }
-        return PperAnswer{answer->row.aa, answer->row.bb, answer->row.cc};
+        return Volumes{answer->row.aa, answer->row.bb, answer->row.cc};
     };
 }
 

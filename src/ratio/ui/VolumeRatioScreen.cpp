@@ -1,30 +1,15 @@
 #include "VolumeRatioScreen.h"
 
-#include "RatioBox.h"
-#include "RatioReports.h"
-#include "ResultRows.h"
 #include "ServerCalls.h"
 
-#include "reports/ui/ReportScreen.h"
-#include "screens/MessageDialog.h"
-#include "screens/Named.h"
 #include "screens/RunState.h"
 #include "screens/ScreenButton.h"
-
-#include <QLabel>
 
 namespace pu::ratio::ui {
 
 using core::Figure;
-using core::Product;
-using screens::MessageDialog;
-using screens::named;
 using screens::RunState;
 using screens::ScreenButton;
-
-namespace {
-const QString kMask = QStringLiteral("999.9999");
-} // namespace
 
 Outcome VolumeRatioScreen::run(RunState& state, const HandOver& handOver, const Gravities& gravities,
                                ServerCalls& calls, QWidget* parent)
@@ -36,158 +21,57 @@ Outcome VolumeRatioScreen::run(RunState& state, const HandOver& handOver, const 
 
 VolumeRatioScreen::VolumeRatioScreen(RunState& state, const HandOver& handOver, const Gravities& gravities,
                                      ServerCalls& calls, QWidget* parent)
-    : ModalScreen(QStringLiteral("mix_3"), Frame::Untitled, parent),
-      m_state(state),
-      m_handOver(handOver),
+    : RatioResultScreen(state, handOver,
+                        Form{QStringLiteral("mix_3"),
+                             Frame::Untitled,
+                             tr("Volume Ratio"),
+                             Screen::VolumeRatio,
+                             Screen::SpecificGravity,
+                             reports::ReportKind::VolumeRatio,
+                             QStringLiteral("999.9999"),
+                             RatioBox::Zero::Shown,
+                             {{{"Label9", tr("Original Volume Ratio"), "original"},
+                               {"Label1", tr("New Volume Ratio"), "New"},
+                               {"Label2", tr("Suggested thinner"), "suggest"}}},
+                             "Report2",
+                             true},
+                        parent),
       m_gravities(gravities),
       m_calls(calls),
       m_opening(VolumeRatio::open(handOver, gravities))
 {
-    setWindowTitle(tr("Volume Ratio"));
-
-    auto* originalLabel = named<QLabel>("Label9", this);
-    originalLabel->setText(tr("Original Volume Ratio"));
-    auto* newLabel = named<QLabel>("Label1", this);
-    newLabel->setText(tr("New Volume Ratio"));
-    auto* suggestLabel = named<QLabel>("Label2", this);
-    suggestLabel->setText(tr("Suggested thinner"));
-    using Zero = RatioBox::Zero;
-    using Use = RatioBox::Use;
-    m_original = new RatioBox(state, "original", kMask, Zero::Shown, Use::Display, this);
-    m_new = new RatioBox(state, "New", kMask, Zero::Shown, Use::Entry, this);
-    m_suggest = new RatioBox(state, "suggest", kMask, Zero::Shown, Use::Display, this);
-    auto* r1 = new ScreenButton("R1", this, ScreenButton::Role::Report, tr("Report"));
-    m_report2 = new ScreenButton("Report2", this, ScreenButton::Role::SecondReport, tr("Report"));
     auto* rs = new ScreenButton("rs", this, ScreenButton::Role::Adjust, tr("Readjust SG"));
-    auto* exitButton = new ScreenButton("Command2", this, ScreenButton::Role::Exit, tr("Exit"));
-
-    new ResultRows({{{originalLabel, m_original, r1}, {newLabel, m_new, m_report2}, {suggestLabel, m_suggest}}},
-                   {rs, exitButton}, this);
-
-    if (m_opening.original) {
-        m_original->showFigure(*m_opening.original);
-        m_new->showFigure(Figure());
-        m_suggest->showFigure(Figure());
-    } else {
-        m_original->showNothing();
-        m_new->showNothing();
-        m_suggest->showNothing();
-        m_new->setEnabled(false);
-        rs->setEnabled(false);
-    }
-    m_report2->setEnabled(false);
-
-    connect(m_new, &RatioBox::left, this, &VolumeRatioScreen::enterNewRatio);
-    connect(r1, &QPushButton::clicked, this, &VolumeRatioScreen::originalReport);
-    connect(m_report2, &QPushButton::clicked, this, &VolumeRatioScreen::newRatioReport);
+    rs->setEnabled(m_opening.originalRatio.has_value());
     connect(rs, &QPushButton::clicked, this, &VolumeRatioScreen::readjust);
-    connect(exitButton, &QPushButton::clicked, this, &VolumeRatioScreen::exit);
-    if (m_new->isEnabled())
-        m_new->setFocus();
+    open(m_opening.originalRatio, rs);
 }
 
-void VolumeRatioScreen::enterNewRatio()
+std::optional<NewRatioEntry> VolumeRatioScreen::enterNewRatio(const Figure& wanted)
 {
-    const std::optional<VolumeRatio::Entry> entry
-        = VolumeRatio::enterNewRatio(m_opening, m_gravities, m_new->figure(), m_calls.mixcc());
-    if (!entry) {
-        if (m_calls.lost())
-            lost();
-        return;
-    }
-    if (entry->suggest)
-        m_suggest->showFigure(entry->suggest->quantity);
-    m_report2->setEnabled(entry->newRatioReportEnabled);
+    return VolumeRatio::enterNewRatio(m_opening, m_gravities, wanted, m_calls.mixcc());
 }
 
-bool VolumeRatioScreen::takeNew()
+std::optional<RatioReportFeed> VolumeRatioScreen::originalReport()
 {
-    // After the connection is lost the screen is closing: a click that was under way does nothing.
-    if (m_calls.lost())
-        return false;
-    if (!m_new->edited())
-        return true;
-    if (!m_new->take())
-        return false;
-    enterNewRatio();
-    return !m_calls.lost();
+    return VolumeRatio::originalReport(m_handOver, m_opening, m_gravities, m_calls.pper());
 }
 
-void VolumeRatioScreen::originalReport()
+RatioReportFeed VolumeRatioScreen::newRatioReport(const Figure& wanted, const Figure& thinner)
 {
-    if (!takeNew())
-        return;
-    const std::optional<RatioReportFeed> feed
-        = VolumeRatio::originalReport(m_handOver, m_opening, m_gravities, m_calls.pper());
-    if (!feed) {
-        if (m_calls.lost())
-            lost();
-        return;
-    }
-    preview(*feed);
+    return VolumeRatio::newRatioReport(m_handOver, m_opening, m_gravities, wanted, thinner);
 }
 
-void VolumeRatioScreen::newRatioReport()
-{
-    if (!takeNew() || !m_report2->isEnabled())
-        return;
-    // The report shows the thinner as the box does: one the box cannot show is no figure to print.
-    if (!m_suggest->fits()) {
-        m_state.prompter().message(QStringLiteral("NOTE"), tr("The suggested thinner is too large to be shown."));
-        return;
-    }
-    preview(VolumeRatio::newRatioReport(m_handOver, m_opening, m_gravities, m_new->figure(), m_suggest->figure()));
-}
-
-void VolumeRatioScreen::preview(const RatioReportFeed& feed)
-{
-    m_lastReport = RatioReports::input(feed);
-    reports::ui::ReportScreen::preview(m_state, reports::ReportKind::VolumeRatio, *m_lastReport, this);
-}
+bool VolumeRatioScreen::connectionLost() const { return m_calls.lost(); }
 
 void VolumeRatioScreen::readjust()
 {
-    if (!takeNew())
+    if (!takeNewRatio())
         return;
     NavigationState now;
     now.computable = m_handOver.computable();
     const Move move = Navigation::move(Screen::VolumeRatio, Action::ReadjustSg, now);
-    if (move.kind != Move::Kind::Close)
-        return;
-    m_outcome = Outcome{move.to, std::nullopt};
-    accept();
-}
-
-void VolumeRatioScreen::exit()
-{
-    if (!takeNew())
-        return;
-    const Figure& newRatio = m_new->figure();
-    NavigationState now;
-    now.computable = m_handOver.computable();
-    now.originalRatio = !original().isZero();
-    now.newRatio = newRatio > Figure();
-    const Move move = Navigation::move(Screen::VolumeRatio, Action::Exit, now);
-    m_outcome = Outcome{move.to, std::nullopt};
-    if (move.askToSaveThinner
-        && MessageDialog::confirm(m_state, tr("Save Suggested thinner?"), QStringLiteral("Note"), this)) {
-        // Kept as shown: a thinner the box shows as asterisks is not kept.
-        if (m_suggest->fits())
-            m_outcome.thinner
-                = Thinner{newRatio > original() ? Product::Resin : Product::CuringAgent, m_suggest->figure()};
-        else
-            m_state.prompter().message(QStringLiteral("NOTE"),
-                                       tr("The suggested thinner is too large to be kept in the blend."));
-    }
-    accept();
-}
-
-// The connection-lost rule has told the user and ended the run: this screen and every one
-// behind it close, back to the workspace, which closes too.
-void VolumeRatioScreen::lost()
-{
-    m_outcome = Outcome{Screen::Workspace, std::nullopt};
-    accept();
+    if (move.kind == Move::Kind::Close)
+        closeWith(Outcome{move.to, std::nullopt});
 }
 
 } // namespace pu::ratio::ui

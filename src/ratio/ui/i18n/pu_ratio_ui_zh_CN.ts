@@ -156,7 +156,19 @@
     </message>
 </context>
 <context>
-    <name>pu::ratio::ui::VolumeRatioScreen</name>
+    <name>pu::ratio::ui::RatioResultScreen</name>
+    <message>
+        <source>Report</source>
+        <translation>報表</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>Save Suggested thinner?</source>
+        <translation>是否储存建议增加稀释剂?</translation>
+    </message>
     <message>
         <source>The suggested thinner is too large to be shown.</source>
         <translation>建议的稀释剂数量过大,无法显示</translation>
@@ -165,6 +177,9 @@
         <source>The suggested thinner is too large to be kept in the blend.</source>
         <translation>建议的稀释剂数量过大,无法加入配方</translation>
     </message>
+</context>
+<context>
+    <name>pu::ratio::ui::VolumeRatioScreen</name>
     <message>
         <source>Volume Ratio</source>
         <translation>体积比</translation>
@@ -182,20 +197,8 @@
         <translation>建议增加稀释剂</translation>
     </message>
     <message>
-        <source>Report</source>
-        <translation>報表</translation>
-    </message>
-    <message>
         <source>Readjust SG</source>
         <translation>比重修改</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>离开</translation>
-    </message>
-    <message>
-        <source>Save Suggested thinner?</source>
-        <translation>是否储存建议增加稀释剂?</translation>
     </message>
 </context>
 <context>
@@ -215,18 +218,6 @@
     <message>
         <source>Suggested thinner</source>
         <translation>建议增加稀释剂</translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation>報表</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>离开</translation>
-    </message>
-    <message>
-        <source>Save Suggested thinner?</source>
-        <translation>是否储存建议增加稀释剂?</translation>
     </message>
 </context>
 <context>
