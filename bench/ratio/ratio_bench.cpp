@@ -158,7 +158,7 @@ public:
     {
         auto counting = std::make_unique<CountingServer>(std::move(server));
         m_counter = counting.get();
-        m_state.xConn = std::move(counting);
+        m_state.connection = std::move(counting);
         if (!saveWorkspace(folder, *m_counter))
             return;
         m_workspace = RatioWorkspaces::make(m_state, RatioWorkspaces::results(m_state), nullptr);

@@ -20,7 +20,7 @@ void RunState::setLanguage(int language)
 Converter RunState::converterFor(QWidget& screen)
 {
     QPointer<QWidget> target(&screen);
-    return Converter(*xConn, [this, target] { connectionLost(target.data()); });
+    return Converter(*connection, [this, target] { connectionLost(target.data()); });
 }
 
 void RunState::connectionLost(QWidget* screen)

@@ -33,6 +33,7 @@ public:
 
     // 0 English, 1 Chinese. English until the account row sets it at login.
     int language() const { return m_language; }
+    bool chinese() const { return m_language == 1; }
     void setLanguage(int language);
 
     // The calculation server's conversions for `screen`, under the connection-lost rule:
@@ -42,8 +43,8 @@ public:
     // The connection-lost rule itself, for a failure found outside a conversion.
     void connectionLost(QWidget* screen);
 
-    // The one connection of the run; null before login.
-    std::unique_ptr<server::CalcServer> xConn;
+    // The one connection of the run (xConn); null before login.
+    std::unique_ptr<server::CalcServer> connection;
     // The application must end (a calculator has lost the server).
     bool quitsw = false;
     // The folder the last report PDF of the run was saved in; empty until one is.

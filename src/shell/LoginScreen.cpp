@@ -185,7 +185,7 @@ void LoginScreen::login()
 {
     if (m_ending || m_wait->running())
         return;
-    m_state.xConn.reset();
+    m_state.connection.reset();
     m_pwd->setText(m_pwd->text().toLower());
     const ServerLine& line = m_lines[m_chosen - 1];
     if (line.isEmpty()) {
@@ -208,10 +208,10 @@ void LoginScreen::login()
         m_uid->setFocus();
         return;
     }
-    m_state.xConn = std::move(connection.server);
+    m_state.connection = std::move(connection.server);
     // From here on the screen closes whatever the outcome.
     m_ending = true;
-    CalcServer& server = *m_state.xConn;
+    CalcServer& server = *m_state.connection;
 
     const auto account = server.accountRow();
     if (!account.ok()) {
@@ -252,14 +252,14 @@ void LoginScreen::lose()
 {
     // Without the account row or its session count the account rules cannot be applied.
     m_state.connectionLost(nullptr);
-    m_state.xConn.reset();
+    m_state.connection.reset();
     end(Outcome::Refused);
 }
 
 void LoginScreen::refuse(const QString& text)
 {
     m_state.prompter().message(QStringLiteral("note"), text);
-    m_state.xConn.reset();
+    m_state.connection.reset();
     end(Outcome::Refused);
 }
 

@@ -27,7 +27,7 @@ class LoginWait;
 // Command1 "Exit". When the account's wrong passwords ask for a wait first, the screen waits
 // without blocking (LoginWait, its note in waitNote) and then logs in. A successful login
 // leaves the connection
-// in RunState::xConn with the login record written and the language set; the caller then
+// in RunState::connection with the login record written and the language set; the caller then
 // opens the main menu.
 class LoginScreen : public screens::ModalScreen
 {

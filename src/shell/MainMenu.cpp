@@ -192,7 +192,7 @@ void MainMenu::tick()
     m_mm->setText(QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
     m_dd->setText(QStringLiteral("%1").arg(today.day(), 2, 10, QLatin1Char('0')));
     // The weekday in the run's language: "Tuesday", "星期二".
-    const QLocale locale = m_state.language() == 1 ? QLocale(QLocale::Chinese, QLocale::China) : QLocale::c();
+    const QLocale locale = m_state.chinese() ? QLocale(QLocale::Chinese, QLocale::China) : QLocale::c();
     m_week->setText(locale.dayName(today.dayOfWeek(), QLocale::LongFormat));
 }
 
@@ -214,8 +214,8 @@ void MainMenu::run()
 
 void MainMenu::exitMenu()
 {
-    if (m_state.xConn)
-        m_state.xConn->recordLogout(); // the result is not tested: Exit ends the run in any case
+    if (m_state.connection)
+        m_state.connection->recordLogout(); // the result is not tested: Exit ends the run in any case
     done(QDialog::Accepted);
 }
 

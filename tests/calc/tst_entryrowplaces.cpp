@@ -30,7 +30,7 @@ struct SolidScreen
     explicit SolidScreen(int language) : state(prompter, QDir(dir.path()))
     {
         state.setLanguage(language);
-        state.xConn = std::make_unique<FakeCalcServer>();
+        state.connection = std::make_unique<FakeCalcServer>();
         screen = std::make_unique<SolidContentScreen>(state, ProductKind::resin(),
                                                       std::make_unique<MemoryTables>(storage));
         screen->show();
@@ -135,7 +135,7 @@ void TestEntryRowPlaces::infBoxMovesNothing()
 void TestEntryRowPlaces::emptyMixtureShowsNoCaptions()
 {
     LoggedInRun run(TestBackend::Kind::Embedded);
-    QVERIFY(run.backend);
+    QVERIFY2(run.backend, qPrintable(run.error));
     auto screen = MixtureScreens::resin(*run.state, nullptr);
     screen->show();
     QVERIFY(QTest::qWaitForWindowExposed(screen.get()));

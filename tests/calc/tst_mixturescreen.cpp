@@ -100,8 +100,7 @@ void TestMixtureScreen::blendFromProductsAndBlends()
     QFETCH(int, backend);
     QFETCH(bool, resin);
     Run run{TestBackend::Kind(backend)};
-    if (!run.backend)
-        QSKIP("the backend is not available");
+    QVERIFY2(run.backend, qPrintable(run.error));
     std::unique_ptr<QDialog> screen = run.open(resin);
     QVERIFY(screen);
     MixtureDriver s(*screen, run.prompter);
@@ -189,7 +188,7 @@ void TestMixtureScreen::blendFromProductsAndBlends()
 void TestMixtureScreen::quantityAndInf()
 {
     Run run{TestBackend::Kind::Embedded};
-    QVERIFY(run.backend);
+    QVERIFY2(run.backend, qPrintable(run.error));
     std::unique_ptr<QDialog> screen = run.open(true);
     MixtureDriver s(*screen, run.prompter);
     s.add("Comp X", "10");
@@ -227,8 +226,7 @@ void TestMixtureScreen::quantityAndInf()
 void TestMixtureScreen::serverLostInTheMiddle()
 {
     Run run(TestBackend::Kind::Postgres);
-    if (!run.backend)
-        QSKIP("no PostgreSQL test server");
+    QVERIFY2(run.backend, qPrintable(run.error));
     CalculatorRegistry calculators;
     MixtureScreens::addTo(calculators);
     MainMenu menu(*run.state, calculators);
@@ -257,7 +255,7 @@ void TestMixtureScreen::serverLostInTheMiddle()
 void TestMixtureScreen::keysAndCopy()
 {
     Run run{TestBackend::Kind::Embedded};
-    QVERIFY(run.backend);
+    QVERIFY2(run.backend, qPrintable(run.error));
     std::unique_ptr<QDialog> screen = run.open(true);
     MixtureDriver s(*screen, run.prompter);
     QStringList faults = buttonKeyFaults(*screen);

@@ -83,8 +83,7 @@ void TestSolidContentBackends::calculateSaveLoad()
     QFETCH(QList<QStringList>, grid);
 
     Run run{TestBackend::Kind(backend)};
-    if (!run.backend)
-        QSKIP("the backend is not available");
+    QVERIFY2(run.backend, qPrintable(run.error));
     std::unique_ptr<QDialog> screen = resin ? SolidContentScreens::resin(*run.state, nullptr)
                                             : SolidContentScreens::curingAgent(*run.state, nullptr);
     QVERIFY(screen);
@@ -165,8 +164,7 @@ void TestSolidContentBackends::calculateSaveLoad()
 void TestSolidContentBackends::serverLostInTheMiddleOfASeries()
 {
     Run run(TestBackend::Kind::Postgres);
-    if (!run.backend)
-        QSKIP("no PostgreSQL test server");
+    QVERIFY2(run.backend, qPrintable(run.error));
     CalculatorRegistry calculators;
     calculators.add(101, &SolidContentScreens::resin);
     MainMenu menu(*run.state, calculators);

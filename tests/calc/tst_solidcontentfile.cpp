@@ -54,7 +54,7 @@ void TestSolidContentFile::savedRowsReadFromOutside()
     QTemporaryDir dir;
     ScriptedPrompter prompter;
     RunState state(prompter, QDir(dir.path()));
-    state.xConn = std::make_unique<FakeCalcServer>();
+    state.connection = std::make_unique<FakeCalcServer>();
     const auto ok = [](QDialog& d) { QTest::mouseClick(d.findChild<QPushButton*>("Command1"), Qt::LeftButton); };
 
     std::unique_ptr<QDialog> screen = SolidContentScreens::resin(state, nullptr);
@@ -117,7 +117,7 @@ void TestSolidContentFile::saveNamesAgainstTheField()
     QTemporaryDir dir;
     ScriptedPrompter prompter;
     RunState state(prompter, QDir(dir.path()));
-    state.xConn = std::make_unique<FakeCalcServer>();
+    state.connection = std::make_unique<FakeCalcServer>();
     std::unique_ptr<QDialog> screen = SolidContentScreens::resin(state, nullptr);
     QVERIFY(screen);
     screen->show();
@@ -171,8 +171,8 @@ void TestSolidContentFile::corruptCalculationIsRefusedAtLoad()
     ScriptedPrompter prompter;
     RunState state(prompter, folder);
     QString error;
-    state.xConn = backend->connect(QStringLiteral("ALICE"), QStringLiteral("secret"), &error);
-    QVERIFY2(state.xConn, qPrintable(error));
+    state.connection = backend->connect(QStringLiteral("ALICE"), QStringLiteral("secret"), &error);
+    QVERIFY2(state.connection, qPrintable(error));
     std::unique_ptr<QDialog> screen = SolidContentScreens::resin(state, nullptr);
     QVERIFY(screen);
     screen->show();

@@ -36,7 +36,7 @@ struct Screen
         state.setLanguage(language);
         auto fake = std::make_unique<FakeCalcServer>();
         server = fake.get();
-        state.xConn = std::move(fake);
+        state.connection = std::move(fake);
         screen = std::make_unique<SolidContentScreen>(state, resin ? ProductKind::resin() : ProductKind::curingAgent(),
                                                       std::make_unique<MemoryTables>(storage));
         screen->show();

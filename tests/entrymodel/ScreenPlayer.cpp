@@ -122,8 +122,8 @@ void ScreenPlayer::answerDialogs(const UserStep& step)
     for (int i = 0; i < 3; ++i)
         m_prompter.onNextDialog(enterThenExit);
     if (step.verb == QLatin1String("delete"))
-        m_prompter.answerNext(step.args.value(1) == QLatin1String("yes") ? Prompter::Answer::Yes
-                                                                         : Prompter::Answer::No);
+        m_prompter.answerNext(step.args.value(1) == QLatin1String("yes") ? pu::screens::Prompter::Answer::Yes
+                                                                         : pu::screens::Prompter::Answer::No);
 }
 
 void ScreenPlayer::play(const UserStep& step)

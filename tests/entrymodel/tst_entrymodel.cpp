@@ -32,7 +32,7 @@ struct ModelRun
         if (!login.backend)
             return;
         state = std::make_unique<pu::screens::RunState>(prompter, login.backend->workFolder());
-        state->xConn = std::move(login.state->xConn);
+        state->connection = std::move(login.state->connection);
     }
 
     LoggedInRun login;

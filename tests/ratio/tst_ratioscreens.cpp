@@ -1,5 +1,6 @@
 #include "ButtonKeys.h"
 #include "FakeCalcServer.h"
+#include "LoggedInRun.h"
 #include "MixtureDriver.h"
 #include "RatioFixtures.h"
 #include "ScriptedPrompter.h"
@@ -31,82 +32,25 @@ using namespace RatioFixtures;
 
 namespace {
 
-// The calculation server behind a log of the ratio calls as they are sent ("pper 100 1.2
-// 0.7487 1", "mixcc 1.5 1.113"); `beforeCall` runs before each is sent.
-class LoggingServer : public CalcServer
-{
-public:
-    explicit LoggingServer(std::unique_ptr<CalcServer> server) : m_server(std::move(server)) { }
-
-    QStringList calls;
-    std::function<void(const QString&)> beforeCall;
-
-    ServerReply<std::optional<AccountRow>> accountRow() override { return m_server->accountRow(); }
-    ServerReply<int> loginCount() override { return m_server->loginCount(); }
-    ServerReply<bool> recordLogin() override { return m_server->recordLogin(); }
-    ServerReply<bool> recordLogout() override { return m_server->recordLogout(); }
-    ServerReply<OhFigures> puOh(int mode, const OhFigures& given, Widths widths) override
-    {
-        return m_server->puOh(mode, given, widths);
-    }
-    ServerReply<NcoFigures> puNco(int mode, const NcoFigures& given, Widths widths) override
-    {
-        return m_server->puNco(mode, given, widths);
-    }
-    ServerReply<Figure> mixcc(const Figure& newRatio, const Figure& originalRatio) override
-    {
-        log(QStringLiteral("mixcc %1 %2").arg(deletezero(newRatio), deletezero(originalRatio)));
-        return m_server->mixcc(newRatio, originalRatio);
-    }
-    ServerReply<PperFigures> pper(const Figure& q, const Figure& p, const Figure& ratio, const Figure& h) override
-    {
-        log(QStringLiteral("pper %1 %2 %3 %4").arg(deletezero(q), deletezero(p), deletezero(ratio), deletezero(h)));
-        return m_server->pper(q, p, ratio, h);
-    }
-
-private:
-    void log(const QString& call)
-    {
-        if (beforeCall)
-            beforeCall(call);
-        calls << call;
-    }
-    std::unique_ptr<CalcServer> m_server;
-};
-
-// A logged-in run with a stand-in for the workspace, whose converter the result screens use.
-struct Run
+// A logged-in run with a stand-in for the workspace, whose converter the result screens use;
+// its connection keeps the ratio calls as they are sent.
+struct Run : LoggedInRun
 {
     // On the in-memory server.
     explicit Run(std::unique_ptr<CalcServer> server = std::make_unique<FakeCalcServer>())
+        : LoggedInRun(std::move(server), QDir::temp())
     {
-        start(std::move(server), QDir::temp());
+        start();
     }
     // On a real one; `backend` stays null when it is not available.
-    explicit Run(TestBackend::Kind kind)
+    explicit Run(TestBackend::Kind kind) : LoggedInRun(kind)
     {
-        QString error;
-        backend = TestBackend::create(kind, &error);
-        if (!backend)
-            return;
-        account = TestBackend::freshAccount();
-        std::unique_ptr<CalcServer> server;
-        if (backend->createAccount(account, QStringLiteral("secret")))
-            server = backend->connect(account, QStringLiteral("secret"), &error);
-        if (!server) {
-            qWarning("not connected: %s", qPrintable(error));
-            backend.reset();
-            return;
-        }
-        start(std::move(server), backend->workFolder());
+        if (backend)
+            start();
     }
 
-    void start(std::unique_ptr<CalcServer> server, const QDir& folder)
+    void start()
     {
-        state = std::make_unique<RunState>(prompter, folder);
-        auto logging = std::make_unique<LoggingServer>(std::move(server));
-        log = logging.get();
-        state->xConn = std::move(logging);
         workspace.setObjectName(QStringLiteral("mix"));
         workspace.show();
         converter = std::make_unique<Converter>(state->converterFor(workspace));
@@ -114,11 +58,6 @@ struct Run
 
     Outcome results(const HandOver& handOver) { return RatioChooser::run(*state, handOver, *converter, &workspace); }
 
-    std::unique_ptr<TestBackend> backend;
-    QString account;
-    ScriptedPrompter prompter;
-    std::unique_ptr<RunState> state;
-    LoggingServer* log = nullptr;
     QDialog workspace;
     std::unique_ptr<Converter> converter;
 };
@@ -343,7 +282,7 @@ void TestRatioScreens::weightRatio()
     QVERIFY(run.prompter.allUsed());
     QCOMPARE(question, "Save Suggested thinner?");
     QCOMPARE(outcome, (Outcome{Screen::Workspace, kept}));
-    QCOMPARE(run.log->calls, QStringList{}); // the weight ratio asks the server nothing
+    QCOMPARE(run.counter->ratioCalls, QStringList{}); // the weight ratio asks the server nothing
 }
 
 void TestRatioScreens::weightRatioExits_data()
@@ -450,8 +389,7 @@ void TestRatioScreens::volumeRatio()
     QFETCH(Thinner, kept);
 
     Run run{TestBackend::Kind(backend)};
-    if (!run.backend)
-        QSKIP("the backend is not available");
+    QVERIFY2(run.backend, qPrintable(run.error));
     const HandOver h = handOver(workedExample());
     QStringList gravityMessages;
     QStringList sentAtGravities;
@@ -462,7 +400,7 @@ void TestRatioScreens::volumeRatio()
         run.prompter.onNextDialog([&](QDialog& gravity) {
             activate(gravity);
             QCOMPARE(buttonKeyFaults(gravity), QStringList());
-            sentAtGravities = run.log->calls;
+            sentAtGravities = run.counter->ratioCalls;
             QVERIFY(child<QLabel>(gravity, "Label9")->text().startsWith("Using the weight ratio 1.3356:1 of PU paint"));
             for (const char* box : {"P", "H", "S", "Ha"})
                 QCOMPARE(text(gravity, box), "0.0000");
@@ -531,7 +469,7 @@ void TestRatioScreens::volumeRatio()
     QCOMPARE(gravityMessages, QStringList(4, "All feilds must be filled"));
     QCOMPARE(sentAtGravities, QStringList{"pper 0 0 0.7487 0"});
     QCOMPARE(
-        run.log->calls,
+        run.counter->ratioCalls,
         (QStringList{"pper 0 0 0.7487 0", "pper 100 1.2 0.7487 1", QStringLiteral("mixcc %1 1.113").arg(newRatio)}));
     QCOMPARE(outcome, (Outcome{Screen::Workspace, kept}));
     QVERIFY(!run.state->quitsw);
@@ -740,7 +678,7 @@ void TestRatioScreens::notComputable()
     QVERIFY(run.prompter.allUsed());
     QVERIFY(chooserStayed);
     QCOMPARE(outcome, (Outcome{Screen::Workspace, std::nullopt}));
-    QCOMPARE(run.log->calls, QStringList{});
+    QCOMPARE(run.counter->ratioCalls, QStringList{});
 }
 
 void TestRatioScreens::serverLost_data()
@@ -771,9 +709,8 @@ void TestRatioScreens::serverLost()
     std::unique_ptr<Run> run;
     if (postgres) {
         run = std::make_unique<Run>(TestBackend::Kind::Postgres);
-        if (!run->backend)
-            QSKIP("no PostgreSQL test server");
-        run->log->beforeCall = [&](const QString& call) {
+        QVERIFY2(run->backend, qPrintable(run->error));
+        run->counter->beforeRatioCall = [&](const QString& call) {
             if (call == failing)
                 run->backend->terminateSessions(run->account);
         };
@@ -822,7 +759,7 @@ void TestRatioScreens::serverLost()
     QCOMPARE(lostMessages, 1);
     QVERIFY(run->state->quitsw);
     QVERIFY(run->converter->lost());
-    QCOMPARE(run->log->calls.last(), failing); // nothing sent after it
+    QCOMPARE(run->counter->ratioCalls.last(), failing); // nothing sent after it
     QCOMPARE(outcome, (Outcome{Screen::Workspace, std::nullopt}));
     if (failing.startsWith("mixcc"))
         QCOMPARE(suggestAfter, "0.0000");
@@ -946,8 +883,7 @@ void TestRatioScreens::fromTheWorkspace()
     QFETCH(QString, total);
 
     Run run{TestBackend::Kind(backend)};
-    if (!run.backend)
-        QSKIP("the backend is not available");
+    QVERIFY2(run.backend, qPrintable(run.error));
     RunState& state = *run.state;
     auto screen = RatioWorkspaces::make(
         state,
@@ -1011,7 +947,7 @@ void TestRatioScreens::fromTheWorkspace()
     QCOMPARE(thinned.rows(), 2);
     QCOMPARE(thinned.cells(1).mid(0, 2), (QStringList{"Suggested thinner", quantity}));
     QCOMPARE(thinned.total("Tquantity"), total);
-    QCOMPARE(run.log->calls.size(), volume ? 2 : 0); // pper at the start, mixcc
+    QCOMPARE(run.counter->ratioCalls.size(), volume ? 2 : 0); // pper at the start, mixcc
 }
 
 PU_TEST_GUI_MAIN(TestRatioScreens)

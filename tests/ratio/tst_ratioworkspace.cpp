@@ -110,7 +110,7 @@ void buildWorkedExample(QDialog& screen, ScriptedPrompter& prompter)
 void TestRatioWorkspace::calculateEnabledAndEr()
 {
     Run run(TestBackend::Kind::Embedded);
-    QVERIFY(run.backend);
+    QVERIFY2(run.backend, qPrintable(run.error));
     auto screen = run.open();
     QVERIFY(screen);
     QCOMPARE(screen->windowTitle(), "Ratio of PU paint to PU curing agent");
@@ -157,8 +157,7 @@ void TestRatioWorkspace::workedExampleHandedOverAndThinnerKept()
 {
     QFETCH(int, backend);
     Run run{TestBackend::Kind(backend)};
-    if (!run.backend)
-        QSKIP("the backend is not available");
+    QVERIFY2(run.backend, qPrintable(run.error));
     auto screen = run.open();
     QVERIFY(screen);
     buildWorkedExample(*screen, run.prompter);
@@ -195,7 +194,7 @@ void TestRatioWorkspace::workedExampleHandedOverAndThinnerKept()
 void TestRatioWorkspace::saveAndLoad()
 {
     Run run(TestBackend::Kind::Embedded);
-    QVERIFY(run.backend);
+    QVERIFY2(run.backend, qPrintable(run.error));
     auto screen = run.open();
     QVERIFY(screen);
     buildWorkedExample(*screen, run.prompter);
@@ -257,7 +256,7 @@ void TestRatioWorkspace::saveAndLoad()
 void TestRatioWorkspace::tableHeldByAnotherCopy()
 {
     Run run(TestBackend::Kind::Embedded);
-    QVERIFY(run.backend);
+    QVERIFY2(run.backend, qPrintable(run.error));
     auto held = MixtureTable::open(run.backend->workFolder(), Product::CuringAgent, DbfTable::Access::Exclusive);
     QVERIFY(held);
     run.prompter.answerNext(Prompter::Answer::Ok);
@@ -268,8 +267,7 @@ void TestRatioWorkspace::tableHeldByAnotherCopy()
 void TestRatioWorkspace::serverLostOnAPage()
 {
     Run run(TestBackend::Kind::Postgres);
-    if (!run.backend)
-        QSKIP("no PostgreSQL test server");
+    QVERIFY2(run.backend, qPrintable(run.error));
     auto screen = run.open();
     QVERIFY(screen);
     MixtureDriver paint(page(*screen, 1), run.prompter);
@@ -290,7 +288,7 @@ void TestRatioWorkspace::serverLostOnAPage()
 void TestRatioWorkspace::keysOfThePageShown()
 {
     Run run(TestBackend::Kind::Embedded);
-    QVERIFY(run.backend);
+    QVERIFY2(run.backend, qPrintable(run.error));
     auto screen = run.open();
     QVERIFY(screen);
     // Both blend pages carry the same buttons; only those of the page shown take their keys.

@@ -82,7 +82,7 @@ void TestUnsavedWorkspace::offeredBack()
     QFETCH(bool, clearFirst);
     QFETCH(bool, restore);
     Run run(TestBackend::Kind::Embedded);
-    QVERIFY(run.backend);
+    QVERIFY2(run.backend, qPrintable(run.error));
     {
         auto screen = run.open();
         QVERIFY(screen);
@@ -130,7 +130,7 @@ void TestUnsavedWorkspace::offeredBack()
 void TestUnsavedWorkspace::savedWorkIsNotOffered()
 {
     Run run(TestBackend::Kind::Embedded);
-    QVERIFY(run.backend);
+    QVERIFY2(run.backend, qPrintable(run.error));
     {
         auto screen = run.open();
         QVERIFY(screen);

@@ -151,7 +151,7 @@ void TestLogin::refusedConnectionKeepsTheScreen()
         explicit Earlier(bool* c) : closed(c) { }
         ~Earlier() override { *closed = true; }
     };
-    state.xConn = std::make_unique<Earlier>(&earlierClosed);
+    state.connection = std::make_unique<Earlier>(&earlierClosed);
 
     connector.refusal = QStringLiteral("password authentication failed for user \"BOB\"");
     LoginScreen screen(state, lines, 1, {}, connector.function(), nullptr, std::chrono::milliseconds(0));
@@ -173,7 +173,7 @@ void TestLogin::refusedConnectionKeepsTheScreen()
     QCOMPARE(prompter.shown().front().kind, QStringLiteral("messagebox_sqlconnect_error"));
     QCOMPARE(shownError, connector.refusal);
     QVERIFY(screen.isVisible());
-    QVERIFY(!state.xConn);
+    QVERIFY(!state.connection);
     QCOMPARE(screen.focusWidget(), screen.findChild<QLineEdit*>(QStringLiteral("uid")));
 
     // The user corrects the password and tries again on the same screen.
@@ -251,14 +251,14 @@ void TestLogin::accountRules()
     QVERIFY(prompter.unexpected().isEmpty());
     if (message.isEmpty()) {
         QCOMPARE(screen.outcome(), LoginScreen::Outcome::LoggedIn);
-        QVERIFY(state.xConn);
+        QVERIFY(state.connection);
         QCOMPARE(state.language(), language);
-        state.xConn.reset();
+        state.connection.reset();
     } else {
         QCOMPARE(screen.outcome(), LoginScreen::Outcome::Refused);
         QCOMPARE(prompter.shown().back().text, message);
         QCOMPARE(prompter.shown().back().title, failFrom ? QStringLiteral("NOTE") : QStringLiteral("note"));
-        QVERIFY(!state.xConn);
+        QVERIFY(!state.connection);
     }
     QCOMPARE(connector.serverCalls, calls); // a refused account gets no login record
     state.setLanguage(0);
@@ -334,9 +334,9 @@ void TestLogin::wrongPasswordWaitKeepsTheWindowAlive()
     QVERIFY(!login->isEnabled());
     QVERIFY(note->isVisible());
     QVERIFY2(note->text().contains(QStringLiteral("in 1 s")), qPrintable(note->text()));
-    QVERIFY(!state.xConn);
+    QVERIFY(!state.connection);
     QTest::keyClick(pwd, Qt::Key_Return); // Enter does not start a second login
-    QVERIFY(!state.xConn);
+    QVERIFY(!state.connection);
     QCOMPARE(prompter.shown().size(), 1);
 
     if (exitDuringTheWait) {
@@ -344,12 +344,12 @@ void TestLogin::wrongPasswordWaitKeepsTheWindowAlive()
         QCOMPARE(screen.outcome(), LoginScreen::Outcome::Exit);
         QVERIFY(!screen.isVisible());
         QTest::qWait(800); // past the wait: nothing logs in behind the closed screen
-        QVERIFY(!state.xConn);
+        QVERIFY(!state.connection);
         QCOMPARE(screen.outcome(), LoginScreen::Outcome::Exit);
         return;
     }
     QTRY_COMPARE_WITH_TIMEOUT(screen.outcome(), LoginScreen::Outcome::LoggedIn, 5000);
-    QVERIFY(state.xConn);
+    QVERIFY(state.connection);
     QVERIFY(!note->isVisible());
     QVERIFY(login->isEnabled());
 }
@@ -436,7 +436,7 @@ void TestLogin::emptyLineCannotBeChosen()
         QCOMPARE(connector.calls.size(), 1);
         QCOMPARE(connector.calls.front().line.kind, ServerLine::Kind::Embedded);
         QCOMPARE(screen.outcome(), LoginScreen::Outcome::LoggedIn);
-        state.xConn.reset();
+        state.connection.reset();
     }
 }
 

@@ -122,7 +122,7 @@ void TestLoginServers::login()
     }
     case Case::WrongPassword:
         QVERIFY(screen.isVisible());
-        QVERIFY(!state.xConn);
+        QVERIFY(!state.connection);
         QVERIFY(!driverText.trimmed().isEmpty());
         QVERIFY(!driverText.contains(QStringLiteral("wrong;one"), Qt::CaseInsensitive));
         QCOMPARE(backend->recordCount(account, QStringLiteral("login")), 0);
@@ -149,13 +149,13 @@ void TestLoginServers::login()
         else
             QVERIFY(prompter.shown().back().text.startsWith(QStringLiteral("This account has no entry")));
         QVERIFY(!screen.isVisible());
-        QVERIFY(!state.xConn);
+        QVERIFY(!state.connection);
         QCOMPARE(backend->recordCount(account, QStringLiteral("login")), 0);
         state.setLanguage(0);
         break;
     }
     }
-    state.xConn.reset();
+    state.connection.reset();
     elsewhere.reset();
     backend->terminateSessions(account);
 }

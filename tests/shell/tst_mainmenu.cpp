@@ -31,7 +31,7 @@ struct Fixture
     {
         auto fake = std::make_unique<FakeCalcServer>();
         server = fake.get();
-        state.xConn = std::move(fake);
+        state.connection = std::move(fake);
         for (int item = 101; item <= 105; ++item)
             calculators.add(item, [this, item](RunState&, QWidget* parent) {
                 opened << item;

@@ -41,7 +41,7 @@ void TestRunState::lostConnectionStopsEverything()
     auto server = std::make_unique<FakeCalcServer>();
     FakeCalcServer* fake = server.get();
     fake->failFromCall(2);
-    state.xConn = std::move(server);
+    state.connection = std::move(server);
 
     QWidget screen;
     screen.show();
@@ -64,7 +64,7 @@ void TestRunState::tooWideIsNotALostConnection()
 {
     ScriptedPrompter prompter;
     RunState state(prompter, QDir::temp());
-    state.xConn = std::make_unique<TooWideServer>();
+    state.connection = std::make_unique<TooWideServer>();
     QWidget screen;
     Converter converter = state.converterFor(screen);
     const auto answer = converter.puOh(1, {1, 0, 0}, CalcServer::Widths::Calculation);
@@ -80,8 +80,8 @@ void TestRunState::messagesFollowTheLanguage()
     ScriptedPrompter prompter;
     RunState state(prompter, QDir::temp());
     QCOMPARE(state.language(), 0);
-    state.xConn = std::make_unique<FakeCalcServer>();
-    static_cast<FakeCalcServer*>(state.xConn.get())->failFromCall(1);
+    state.connection = std::make_unique<FakeCalcServer>();
+    static_cast<FakeCalcServer*>(state.connection.get())->failFromCall(1);
 
     state.setLanguage(1);
     prompter.answerNext(Prompter::Answer::Ok);

@@ -30,7 +30,7 @@ struct CalculatorScreen
     {
         auto server = std::make_unique<FakeCalcServer>();
         fake = server.get();
-        state.xConn = std::move(server);
+        state.connection = std::move(server);
         using namespace pu::calc::ui;
         switch (which) {
         case Which::PuOh: window = SolidContentScreens::resin(state, nullptr); break;
@@ -85,7 +85,7 @@ struct CalculatorScreen
         return mixture() ? panel()->calculation().kind() : single()->calculation().kind();
     }
     // The figure of `mode` in the row the entry boxes edit (0 the quantity).
-    Figure committed(int mode) const
+    pu::core::Figure committed(int mode) const
     {
         if (!mixture())
             return kind().value(single()->calculation().selectedRow(), mode);
@@ -105,7 +105,7 @@ struct CalculatorScreen
         return out;
     }
     // The mode of an entry box by its name.
-    int modeOf(const QString& box) const { return page->findChild<EntryBox*>(box)->mode(); }
+    int modeOf(const QString& box) const { return page->findChild<pu::calc::ui::EntryBox*>(box)->mode(); }
 
     Which which;
     QTemporaryDir dir;

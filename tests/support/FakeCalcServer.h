@@ -4,29 +4,31 @@
 
 #include <QStringList>
 
-using namespace pu::core;
-using namespace pu::server;
-
 // A calculation server in memory for unit tests of the callers: answers the conversions
 // with the program's relations, logs every call, and fails from a chosen call on.
-class FakeCalcServer : public CalcServer
+class FakeCalcServer : public pu::server::CalcServer
 {
 public:
     // Calls numbered from 1; from call `n` on every call fails. 0: never.
     void failFromCall(int n) { m_failFrom = n; }
     const QStringList& calls() const { return m_calls; }
 
-    ServerReply<std::optional<AccountRow>> accountRow() override;
-    ServerReply<int> loginCount() override;
-    ServerReply<bool> recordLogin() override;
-    ServerReply<bool> recordLogout() override;
-    ServerReply<OhFigures> puOh(int mode, const OhFigures& given, Widths widths) override;
-    ServerReply<NcoFigures> puNco(int mode, const NcoFigures& given, Widths widths) override;
-    ServerReply<Figure> mixcc(const Figure& newRatio, const Figure& originalRatio) override;
-    ServerReply<PperFigures> pper(const Figure& quantity, const Figure& paintGravity, const Figure& ratio,
-                                  const Figure& curingGravity) override;
+    pu::server::ServerReply<std::optional<pu::server::AccountRow>> accountRow() override;
+    pu::server::ServerReply<int> loginCount() override;
+    pu::server::ServerReply<bool> recordLogin() override;
+    pu::server::ServerReply<bool> recordLogout() override;
+    pu::server::ServerReply<pu::server::OhFigures> puOh(int mode, const pu::server::OhFigures& given,
+                                                        Widths widths) override;
+    pu::server::ServerReply<pu::server::NcoFigures> puNco(int mode, const pu::server::NcoFigures& given,
+                                                          Widths widths) override;
+    pu::server::ServerReply<pu::core::Figure> mixcc(const pu::core::Figure& newRatio,
+                                                    const pu::core::Figure& originalRatio) override;
+    pu::server::ServerReply<pu::server::PperFigures> pper(const pu::core::Figure& quantity,
+                                                          const pu::core::Figure& paintGravity,
+                                                          const pu::core::Figure& ratio,
+                                                          const pu::core::Figure& curingGravity) override;
 
-    std::optional<AccountRow> account = AccountRow{};
+    std::optional<pu::server::AccountRow> account = pu::server::AccountRow{};
     int sessions = 1;
 
 private:

@@ -13,8 +13,6 @@
 #include <QTableView>
 #include <QTest>
 
-using namespace pu::calc::ui;
-
 // Drives a calculator screen (or one page of it: `screen` is where its widgets are found) as a user does: clicks, typed
 // keys, the add_per dialog.
 class ScreenDriver
@@ -27,7 +25,7 @@ public:
     {
         return m_screen.findChild<T*>(QLatin1String(name));
     }
-    EntryBox* box(const char* name) const { return find<EntryBox>(name); }
+    pu::calc::ui::EntryBox* box(const char* name) const { return find<pu::calc::ui::EntryBox>(name); }
 
     void click(const char* button) const { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
 
@@ -66,7 +64,7 @@ public:
     // Clicks a box and types `text` over what it shows.
     void type(const char* name, const QString& text) const
     {
-        EntryBox* b = box(name);
+        pu::calc::ui::EntryBox* b = box(name);
         QTest::mouseClick(b, Qt::LeftButton);
         if (!b->hasFocus())
             b->setFocus(Qt::MouseFocusReason);
@@ -78,7 +76,7 @@ public:
     // A click on the grid below its rows (on its first row when they fill it).
     void clickGrid() const
     {
-        auto* grid = find<CalculatorGrid>("Grid1");
+        auto* grid = find<pu::calc::ui::CalculatorGrid>("Grid1");
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(4, grid->viewport()->height() - 4));
     }
     // The grid's texts of one row, trimmed.
@@ -93,7 +91,7 @@ public:
     // Clicks the Delete button drawn on a row of the grid; false when the row has none.
     bool clickDelete(int row) const
     {
-        auto* grid = find<CalculatorGrid>("Grid1");
+        auto* grid = find<pu::calc::ui::CalculatorGrid>("Grid1");
         const QRect button = grid->deleteButton(row);
         if (button.isEmpty())
             return false;

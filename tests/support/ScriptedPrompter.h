@@ -9,13 +9,11 @@
 #include <deque>
 #include <functional>
 
-using namespace pu::screens;
-
 // A Prompter for tests: answers message boxes from a queue and runs each dialog through a
 // queued script that drives its real widgets; records everything that was shown.
 // A message or dialog with nothing queued for it is recorded as unexpected and answered
 // No (or Rejected), so a test sees it rather than hanging on a modal window.
-class ScriptedPrompter : public Prompter
+class ScriptedPrompter : public pu::screens::Prompter
 {
 public:
     struct Shown

@@ -10,8 +10,6 @@
 
 #include <memory>
 
-using namespace pu::server;
-
 // A calculation server for tests that log in: the embedded server in a fresh working
 // folder, or the throwaway PostgreSQL server that CTest's pg_server fixture starts (tests
 // registered with pu_add_test(... POSTGRES)). The PostgreSQL server is shared by every test
@@ -32,7 +30,7 @@ public:
 
     Kind kind() const { return m_kind; }
     // The line the login screen would use, and the working folder (the embedded store's).
-    ServerLine line() const { return m_line; }
+    pu::server::ServerLine line() const { return m_line; }
     QDir workFolder() const { return QDir(m_workFolder.path()); }
 
     // An upper-case account name of 10 characters not used before in this run.
@@ -47,8 +45,8 @@ public:
     int recordCount(const QString& account, const QString& kind);
 
     // Logs in through the program's own connector; null with the driver's text when refused.
-    std::unique_ptr<CalcServer> connect(const QString& account, const QString& password,
-                                        QString* error = nullptr) const;
+    std::unique_ptr<pu::server::CalcServer> connect(const QString& account, const QString& password,
+                                                    QString* error = nullptr) const;
 
     // PostgreSQL: ends the account's sessions from the admin connection and waits until they
     // are gone. The embedded server has no sessions to end from outside: does nothing.
@@ -66,7 +64,7 @@ private:
     bool adminExec(const QString& statement, const QVariantList& values, QString* error = nullptr);
 
     Kind m_kind;
-    ServerLine m_line;
+    pu::server::ServerLine m_line;
     QTemporaryDir m_workFolder;
     QString m_adminConnection;
     QString m_adminUser;

@@ -68,7 +68,7 @@ void SolidContentScreen::build()
     m_label2 = named<QLabel>("Label2", this);
     m_sc = named<QComboBox>("sc", this);
     m_sc->setMinimumWidth(120);
-    m_label7 = named<QLabel>("Label7", this);
+    m_chineseCaption = named<QLabel>("Label7", this);
     m_add = new ScreenButton("add", this, ScreenButton::Role::Add);
     m_add->setMinimumWidth(96);
 
@@ -107,7 +107,7 @@ void SolidContentScreen::layOut()
     top->addWidget(m_label2, 1, 0);
     top->addWidget(m_sc, 1, 1);
     // The Chinese caption goes on the sentence after the box; ALT% ends it.
-    top->addWidget(m_label7, 1, 2);
+    top->addWidget(m_chineseCaption, 1, 2);
     top->addWidget(m_add, 1, 3);
     top->setColumnStretch(4, 1);
 
@@ -128,8 +128,8 @@ void SolidContentScreen::retranslate()
     m_label1->setText(tr("Description:"));
     m_label2->setText(tr("Solid Content(RESC%):"));
     // A caption of the Chinese screen only.
-    m_label7->setText(m_state.language() == 1 ? tr("in which case the figures below, or") : QString());
-    m_label7->setVisible(m_state.language() == 1);
+    m_chineseCaption->setText(m_state.chinese() ? tr("in which case the figures below, or") : QString());
+    m_chineseCaption->setVisible(m_state.chinese());
     m_add->setText(tr("ALT%"));
     m_dataerr->setText(tr("Input mistake ! Please try again."));
     m_load->setText(tr("Load"));

@@ -90,7 +90,7 @@ private:
     QLineEdit* m_proname = nullptr;
     QLabel* m_label2 = nullptr;
     QComboBox* m_sc = nullptr;
-    QLabel* m_label7 = nullptr;
+    QLabel* m_chineseCaption = nullptr; // Label7, shown in Chinese only
     QPushButton* m_add = nullptr;
     QLabel* m_dataerr = nullptr;
     CalculatorGrid* m_grid = nullptr;

@@ -46,22 +46,23 @@ RatioWorkspace::RatioWorkspace(RunState& state, std::unique_ptr<store::ScreenTab
       m_tables(std::move(tables)),
       m_workspaces(*m_tables->workspaces()),
       m_results(std::move(results)),
-      m_temp1(ProductKind::resin(), GridColumns::MixtureGrid::WorkspacePage),
-      m_temp2(ProductKind::curingAgent(), GridColumns::MixtureGrid::WorkspacePage),
+      m_paintRows(ProductKind::resin(), GridColumns::MixtureGrid::WorkspacePage),
+      m_curingAgentRows(ProductKind::curingAgent(), GridColumns::MixtureGrid::WorkspacePage),
       m_converter(state.converterFor(*this)),
       m_unsaved(std::make_unique<UnsavedWorkspace>(state.workFolder()))
 {
     setWindowState(Qt::WindowMaximized);
-    m_p = named<QTabWidget>("p", this);
-    m_page1 = new MixturePanel(state, m_temp1, m_entryState,
+    m_pages = named<QTabWidget>("p", this);
+    m_page1 = new MixturePanel(state, m_paintRows, m_entryState,
                                {*m_tables->singleProducts(Product::Resin), *m_tables->mixtures(Product::Resin)},
-                               m_converter, m_p);
+                               m_converter, m_pages);
     m_page1->setObjectName(QStringLiteral("page1"));
-    m_page2 = new MixturePanel(
-        state, m_temp2, m_entryState,
-        {*m_tables->singleProducts(Product::CuringAgent), *m_tables->mixtures(Product::CuringAgent)}, m_converter, m_p);
+    m_page2
+        = new MixturePanel(state, m_curingAgentRows, m_entryState,
+                           {*m_tables->singleProducts(Product::CuringAgent), *m_tables->mixtures(Product::CuringAgent)},
+                           m_converter, m_pages);
     m_page2->setObjectName(QStringLiteral("page2"));
-    m_page3 = named<QWidget>("page3", m_p);
+    m_page3 = named<QWidget>("page3", m_pages);
     m_erLabel = new QLabel(QStringLiteral("ER"), m_page3);
     m_er = new ErBox(state, m_page3);
     m_savenameLabel = new QLabel(this);
@@ -74,7 +75,7 @@ RatioWorkspace::RatioWorkspace(RunState& state, std::unique_ptr<store::ScreenTab
     m_exit = new ScreenButton("exit", this, ScreenButton::Role::Exit);
 
     for (MixturePanel* page : {m_page1, m_page2}) {
-        connect(page, &MixturePanel::rowsChanged, this, &RatioWorkspace::checkcalcuate);
+        connect(page, &MixturePanel::rowsChanged, this, &RatioWorkspace::enableCalculate);
         // A page's Clear throws its rows away: what stood before is remembered first.
         connect(page->findChild<QPushButton*>(QStringLiteral("clear")), &QPushButton::pressed, this,
                 [this] { m_unsaved->remember(m_savename->text(), current()); });
@@ -84,7 +85,7 @@ RatioWorkspace::RatioWorkspace(RunState& state, std::unique_ptr<store::ScreenTab
         if (std::optional<UnsavedWorkspace::Kept> kept = m_unsaved->offer(m_state, this))
             restore(std::move(kept->workspace), kept->savename);
     });
-    connect(m_p, &QTabWidget::currentChanged, this, &RatioWorkspace::nowfocus);
+    connect(m_pages, &QTabWidget::currentChanged, this, &RatioWorkspace::nowfocus);
     connect(m_load, &QPushButton::clicked, this, &RatioWorkspace::load);
     connect(m_save, &QPushButton::clicked, this, &RatioWorkspace::save);
     connect(m_calculate, &QPushButton::clicked, this, &RatioWorkspace::calculate);
@@ -95,13 +96,13 @@ RatioWorkspace::RatioWorkspace(RunState& state, std::unique_ptr<store::ScreenTab
 }
 
 // The pages and their cursors go before the tables they read.
-RatioWorkspace::~RatioWorkspace() { delete m_p; }
+RatioWorkspace::~RatioWorkspace() { delete m_pages; }
 
 void RatioWorkspace::layOut()
 {
-    m_p->addTab(m_page1, QString());
-    m_p->addTab(m_page2, QString());
-    m_p->addTab(m_page3, QString());
+    m_pages->addTab(m_page1, QString());
+    m_pages->addTab(m_page2, QString());
+    m_pages->addTab(m_page3, QString());
     auto* ratio = new QGridLayout(m_page3);
     ratio->addWidget(m_erLabel, 0, 0);
     ratio->addWidget(m_er, 0, 1);
@@ -118,7 +119,7 @@ void RatioWorkspace::layOut()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 18);
     layout->setSpacing(12);
-    layout->addWidget(m_p, 1);
+    layout->addWidget(m_pages, 1);
     layout->addLayout(name);
     layout->addLayout(new ButtonRow({m_load, m_save, m_calculate, m_exit}));
     resize(1100, 720);
@@ -128,9 +129,9 @@ void RatioWorkspace::retranslate()
 {
     setWindowTitle(tr("Ratio of PU paint to PU curing agent"));
     // The English captions of the first and the last tab end in a blank.
-    m_p->setTabText(0, tr("Resin - OH calculation "));
-    m_p->setTabText(1, tr("Curing Agent - NCO calculation"));
-    m_p->setTabText(2, tr("Ratio of paint to curing agent "));
+    m_pages->setTabText(0, tr("Resin - OH calculation "));
+    m_pages->setTabText(1, tr("Curing Agent - NCO calculation"));
+    m_pages->setTabText(2, tr("Ratio of paint to curing agent "));
     m_savenameLabel->setText(tr("Save Name:"));
     m_load->setText(tr("Load"));
     m_save->setText(tr("Save"));
@@ -157,13 +158,16 @@ const MixturePanel& RatioWorkspace::page(Product product) const { return pageOf(
 
 MixturePanel& RatioWorkspace::pageOf(Product product) const { return product == Product::Resin ? *m_page1 : *m_page2; }
 
-void RatioWorkspace::checkcalcuate() { m_calculate->setEnabled(!m_temp1.rows().empty() || !m_temp2.rows().empty()); }
+void RatioWorkspace::enableCalculate()
+{
+    m_calculate->setEnabled(!m_paintRows.rows().empty() || !m_curingAgentRows.rows().empty());
+}
 
 void RatioWorkspace::nowfocus()
 {
-    if (m_p->currentWidget() == m_page3)
+    if (m_pages->currentWidget() == m_page3)
         m_er->setFocus();
-    else if (auto* page = qobject_cast<MixturePanel*>(m_p->currentWidget()))
+    else if (auto* page = qobject_cast<MixturePanel*>(m_pages->currentWidget()))
         page->nowfocus();
 }
 
@@ -171,7 +175,7 @@ bool RatioWorkspace::erReadable()
 {
     if (m_er->figure())
         return true;
-    m_p->setCurrentWidget(m_page3);
+    m_pages->setCurrentWidget(m_page3);
     m_er->readable();
     return false;
 }
@@ -185,8 +189,9 @@ void RatioWorkspace::save()
         m_state, m_savename->text(), tr("Please input Save Name!"), m_workspaces,
         [this](const QString& name) {
             return m_workspaces.replace(name,
-                                        SavedWorkspace{m_page1->productName(), m_temp1.rows(), m_page2->productName(),
-                                                       m_temp2.rows(), *m_er->figure()});
+                                        SavedWorkspace{m_page1->productName(), m_paintRows.rows(),
+                                                       m_page2->productName(), m_curingAgentRows.rows(),
+                                                       *m_er->figure()});
         },
         this);
     if (saved) {
@@ -197,7 +202,7 @@ void RatioWorkspace::save()
 
 store::SavedWorkspace RatioWorkspace::current() const
 {
-    return {m_page1->productName(), m_temp1.rows(), m_page2->productName(), m_temp2.rows(),
+    return {m_page1->productName(), m_paintRows.rows(), m_page2->productName(), m_curingAgentRows.rows(),
             m_er->figure().value_or(core::Figure())};
 }
 
@@ -207,7 +212,7 @@ void RatioWorkspace::restore(SavedWorkspace workspace, const QString& savename)
     m_page1->loadMixture(std::move(workspace.resinRows), workspace.resinName);
     m_page2->loadMixture(std::move(workspace.curingAgentRows), workspace.curingAgentName);
     m_er->setValue(workspace.er);
-    checkcalcuate();
+    enableCalculate();
 }
 
 void RatioWorkspace::load()
@@ -226,8 +231,8 @@ WorkspaceInput RatioWorkspace::input() const
     in.paintName = m_page1->productName();
     in.curingAgentName = m_page2->productName();
     in.er = m_er->figure().value_or(core::Figure());
-    in.paintRows = m_temp1.rows();
-    in.curingAgentRows = m_temp2.rows();
+    in.paintRows = m_paintRows.rows();
+    in.curingAgentRows = m_curingAgentRows.rows();
     const core::TotalBoxes& paint = m_page1->calculation().totals();
     const core::TotalBoxes& curingAgent = m_page2->calculation().totals();
     in.paintQuantity = paint.tquantity;
@@ -259,7 +264,8 @@ void RatioWorkspace::calculate()
 void RatioWorkspace::keep(const Thinner& thinner)
 {
     MixturePanel& page = pageOf(thinner.side);
-    const std::vector<core::ComponentRow>& rows = thinner.side == Product::Resin ? m_temp1.rows() : m_temp2.rows();
+    const std::vector<core::ComponentRow>& rows
+        = thinner.side == Product::Resin ? m_paintRows.rows() : m_curingAgentRows.rows();
     std::optional<std::vector<core::ComponentRow>> kept = SuggestedThinner::keptIn(rows, thinner.quantity);
     if (!kept) {
         m_state.prompter().message(QStringLiteral("NOTE"),

@@ -63,7 +63,7 @@ private:
     WorkspaceInput input() const;
 
     // checkcalcuate: Calculate is enabled while either blend holds a row.
-    void checkcalcuate();
+    void enableCalculate();
     void nowfocus();
     // Whether the ER box shows a number; if not, the user is told and the focus goes there.
     bool erReadable();
@@ -79,13 +79,13 @@ private:
     std::unique_ptr<store::ScreenTables> m_tables;
     store::SavedWorkspaces& m_workspaces;
     Results m_results;
-    calc::MixtureCursor m_temp1;
-    calc::MixtureCursor m_temp2;
+    calc::MixtureCursor m_paintRows;       // temp1
+    calc::MixtureCursor m_curingAgentRows; // temp2
     server::Converter m_converter;
     calc::ui::EntryState m_entryState; // updatesw and nkeycode, shared by both pages
     std::unique_ptr<UnsavedWorkspace> m_unsaved;
 
-    QTabWidget* m_p = nullptr;
+    QTabWidget* m_pages = nullptr; // the page frame p
     calc::ui::MixturePanel* m_page1 = nullptr;
     calc::ui::MixturePanel* m_page2 = nullptr;
     QWidget* m_page3 = nullptr;

@@ -20,7 +20,7 @@ using reports::ui::ReportPreview;
 
 void ReportScreen::preview(screens::RunState& state, ReportKind kind, const ReportInput& input, QWidget* parent)
 {
-    auto document = ReportWriter::build(reports::reportLayoutFor(kind, state.language() == 1), input);
+    auto document = ReportWriter::build(reports::reportLayoutFor(kind, state.chinese()), input);
     const QString fileName
         = PdfSavePrompts::suggestedFileName({input.proname, parent ? parent->windowTitle() : QString(),
                                              document->metaInformation(QTextDocument::DocumentTitle)});
