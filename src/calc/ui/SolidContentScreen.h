@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CalculatorHistory.h"
+#include "CalculatorState.h"
 #include "EntryBoxGroup.h"
 
 #include "calc/SolidContentCalculation.h"
@@ -27,7 +29,8 @@ class CalculatorGrid;
 
 // The screens pu_oh (PU resin, OH calculation) and pu_nco (PU curing agent, NCO calculation):
 // one product at several solid contents. The user enters one figure at the selected solid
-// content; the screen scales it to every row and has the server convert each row.
+// content; the screen scales it to every row and has the server convert each row. Every
+// committed change is a step of its undo history.
 // Modal and maximised; only its Exit button closes it (which also releases its table).
 class SolidContentScreen : public screens::ModalScreen
 {
@@ -40,7 +43,10 @@ public:
                        QWidget* parent = nullptr);
     ~SolidContentScreen() override;
 
+    using State = CalculatorState<SolidContentCalculation>;
+
     const SolidContentCalculation& calculation() const { return m_calculation; }
+    QUndoStack& history() { return m_history->stack(); }
 
 protected:
     bool mayCloseNow() const override;
@@ -66,6 +72,13 @@ private:
     // The focus to the active box, the INF box with the selected row's state.
     void focusSelected();
     void showDataError();
+    // Undo and redo: the screen as it was, nothing recalculated.
+    State state() const;
+    // The product name goes back only with a step that changed it (Load, Clear).
+    void restore(const State& to, const State& from);
+    // The committed change as a step of the history.
+    void record(const QString& text) { m_history->record(text); }
+    QString selectedEntry() const;
 
     void chooseSolidContent(int index);
     void addSolidContent();
@@ -99,6 +112,7 @@ private:
     QPushButton* m_save = nullptr;
     QPushButton* m_report = nullptr;
     QPushButton* m_exit = nullptr;
+    std::unique_ptr<CalculatorHistory<State>> m_history;
 };
 
 } // namespace pu::calc::ui
