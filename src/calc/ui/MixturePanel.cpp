@@ -117,13 +117,8 @@ void MixturePanel::build(EntryState& entryState)
 
     m_scale = new ScreenButton("scale", this, ScreenButton::Role::Scale);
     connect(m_scale, &QPushButton::clicked, this, &MixturePanel::scale);
-    m_history = std::make_unique<CalculatorHistory<State>>(
-        m_grid, [this] { return state(); }, [this](const State& to, const State& from) { restore(to, from); });
-    // Typing the product name is no step: the next step starts from the name as typed.
-    connect(m_proname, &QLineEdit::textEdited, this, [this] { m_history->rebase(); });
-    m_history->actions().guard(m_proname);
-    for (int mode : m_entries->modes())
-        m_history->actions().guard(m_entries->box(mode));
+    m_history = std::make_unique<CalculatorHistory<MixtureCalculation>>(m_grid, m_calculation, m_proname, *m_entries,
+                                                                        [this] { showRestored(); });
 }
 
 void MixturePanel::layOut()
@@ -242,14 +237,8 @@ QString MixturePanel::currentDesc() const
     return row ? row->desc.trimmed() : QString();
 }
 
-MixturePanel::State MixturePanel::state() const { return {m_calculation.state(), m_proname->text()}; }
-
-void MixturePanel::restore(const State& state, const State& from)
+void MixturePanel::showRestored()
 {
-    m_entries->state().updatesw = false;
-    m_calculation.restore(state.calculation);
-    if (state.productName != from.productName)
-        m_proname->setText(state.productName);
     refresh();
     showCurrent();
     if (isVisible())

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CalculatorHistory.h"
-#include "CalculatorState.h"
 #include "EntryBoxGroup.h"
 
 #include "calc/MixtureCalculation.h"
@@ -53,8 +52,6 @@ public:
     MixturePanel(screens::RunState& state, MixtureCursor& cursor, EntryState& entryState, Tables tables,
                  server::Converter& converter, QWidget* parent);
 
-    using State = CalculatorState<MixtureCalculation>;
-
     const MixtureCalculation& calculation() const { return m_calculation; }
     QUndoStack& history() { return m_history->stack(); }
     QString productName() const;
@@ -90,10 +87,8 @@ private:
     // The list, the totals and the boxes after the rows changed; the owner hears of it.
     void refresh();
     void showCurrent();
-    // Undo and redo: the panel as it was, nothing recalculated.
-    State state() const;
-    // The product name goes back only with a step that changed it (Load, Clear).
-    void restore(const State& to, const State& from);
+    // After undo or redo: the list and the boxes show the current item as it was.
+    void showRestored();
     // The committed change as a step of the history, named after the current row.
     void record(const QString& text) { m_history->record(text); }
     QString currentDesc() const;
@@ -127,7 +122,7 @@ private:
     QPushButton* m_clear = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_scale = nullptr;
-    std::unique_ptr<CalculatorHistory<State>> m_history;
+    std::unique_ptr<CalculatorHistory<MixtureCalculation>> m_history;
 };
 
 } // namespace pu::calc::ui

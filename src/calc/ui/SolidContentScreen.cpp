@@ -97,13 +97,8 @@ void SolidContentScreen::build()
     connect(m_save, &QPushButton::clicked, this, &SolidContentScreen::save);
     connect(m_report, &QPushButton::clicked, this, &SolidContentScreen::report);
     connect(m_exit, &QPushButton::clicked, this, &SolidContentScreen::exitScreen);
-    m_history = std::make_unique<CalculatorHistory<State>>(
-        m_grid, [this] { return state(); }, [this](const State& to, const State& from) { restore(to, from); });
-    // Typing the product name is no step: the next step starts from the name as typed.
-    connect(m_proname, &QLineEdit::textEdited, this, [this] { m_history->rebase(); });
-    m_history->actions().guard(m_proname);
-    for (int mode : m_entries->modes())
-        m_history->actions().guard(m_entries->box(mode));
+    m_history = std::make_unique<CalculatorHistory<SolidContentCalculation>>(m_grid, m_calculation, m_proname,
+                                                                             *m_entries, [this] { showRestored(); });
 }
 
 void SolidContentScreen::layOut()
@@ -219,14 +214,8 @@ QString SolidContentScreen::selectedEntry() const
     return SolidContentCursor::scEntry(m_calculation.selectedRow().sc);
 }
 
-SolidContentScreen::State SolidContentScreen::state() const { return {m_calculation.state(), m_proname->text()}; }
-
-void SolidContentScreen::restore(const State& state, const State& from)
+void SolidContentScreen::showRestored()
 {
-    m_entries->state().updatesw = false;
-    m_calculation.restore(state.calculation);
-    if (state.productName != from.productName)
-        m_proname->setText(state.productName);
     showList();
     const SolidContentRow& selected = m_calculation.selectedRow();
     if (selected.sc.isZero())

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CalculatorHistory.h"
-#include "CalculatorState.h"
 #include "EntryBoxGroup.h"
 
 #include "calc/SolidContentCalculation.h"
@@ -43,8 +42,6 @@ public:
                        QWidget* parent = nullptr);
     ~SolidContentScreen() override;
 
-    using State = CalculatorState<SolidContentCalculation>;
-
     const SolidContentCalculation& calculation() const { return m_calculation; }
     QUndoStack& history() { return m_history->stack(); }
 
@@ -72,10 +69,8 @@ private:
     // The focus to the active box, the INF box with the selected row's state.
     void focusSelected();
     void showDataError();
-    // Undo and redo: the screen as it was, nothing recalculated.
-    State state() const;
-    // The product name goes back only with a step that changed it (Load, Clear).
-    void restore(const State& to, const State& from);
+    // After undo or redo: the list and the boxes show the selected row as it was.
+    void showRestored();
     // The committed change as a step of the history.
     void record(const QString& text) { m_history->record(text); }
     QString selectedEntry() const;
@@ -112,7 +107,7 @@ private:
     QPushButton* m_save = nullptr;
     QPushButton* m_report = nullptr;
     QPushButton* m_exit = nullptr;
-    std::unique_ptr<CalculatorHistory<State>> m_history;
+    std::unique_ptr<CalculatorHistory<SolidContentCalculation>> m_history;
 };
 
 } // namespace pu::calc::ui
