@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace pu::calc::ui {
@@ -48,25 +49,28 @@ public:
     void rebase() { m_baseline = take(); }
     void record(const QString& text)
     {
-        State now = take();
-        if (now == m_baseline)
+        Shared now = take();
+        if (*now == *m_baseline)
             return;
-        auto* command = new StateCommand<State>(text, std::move(m_baseline), now,
-                                                [this](const State& to, const State& from) { give(to, from); });
+        auto* command = new StateCommand<State>(text, m_baseline, now,
+                                                [this](const Shared& to, const State& from) { give(to, from); });
         m_baseline = std::move(now);
         m_history->stack().push(command);
     }
 
 private:
-    State take() const { return {m_calculation.state(), m_productName->text()}; }
-    void give(const State& to, const State& from)
+    using Shared = typename StateCommand<State>::Shared;
+
+    Shared take() const { return std::make_shared<const State>(State{m_calculation.state(), m_productName->text()}); }
+    void give(const Shared& to, const State& from)
     {
         m_entries.state().updatesw = false; // what a box showed is replaced, not left to commit
-        m_calculation.restore(to.calculation);
-        if (to.productName != from.productName)
-            m_productName->setText(to.productName);
+        m_calculation.restore(to->calculation);
+        if (to->productName != from.productName)
+            m_productName->setText(to->productName);
         m_show();
-        m_baseline = take();
+        // What stands now is `to`, but for a product name typed since and kept.
+        m_baseline = m_productName->text() == to->productName ? to : take();
     }
 
     UndoHistory* m_history; // a child of the grid
@@ -74,7 +78,7 @@ private:
     QLineEdit* m_productName;
     EntryBoxGroup& m_entries;
     std::function<void()> m_show;
-    State m_baseline;
+    Shared m_baseline;
 };
 
 } // namespace pu::calc::ui

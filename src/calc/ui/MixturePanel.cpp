@@ -217,8 +217,13 @@ bool MixturePanel::succeeded(Outcome outcome)
 
 void MixturePanel::refresh()
 {
-    m_desc->clear();
-    m_desc->addItems(m_calculation.descriptions());
+    // The list is built again only when its descriptions changed (a hundred items cost).
+    QStringList descriptions = m_calculation.descriptions();
+    if (descriptions != m_listed || m_desc->count() != descriptions.size()) {
+        m_desc->clear();
+        m_desc->addItems(descriptions);
+        m_listed = std::move(descriptions);
+    }
     m_desc->setCurrentIndex(m_calculation.current());
     emit rowsChanged();
 }

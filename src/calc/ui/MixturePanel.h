@@ -110,6 +110,7 @@ private:
 
     QLabel* m_descLabel = nullptr;
     QComboBox* m_desc = nullptr;
+    QStringList m_listed; // what m_desc lists
     QPushButton* m_add = nullptr;
     EntryBoxGroup* m_entries = nullptr;
     EntryRowLayout* m_entryLayout = nullptr;
