@@ -176,6 +176,9 @@ void TestCalculatorUndo::mixtureChanges()
     const QString caption = resin ? QStringLiteral("OH Value (mg/g)") : QStringLiteral("NCO%");
     QCOMPARE(action(*screen, "undo")->text(), "Undo");
     QVERIFY(!action(*screen, "undo")->isEnabled());
+    // At the top of the grid's context menu.
+    const QList<QAction*> menu = s.find<QWidget>("Grid1")->actions();
+    QCOMPARE(menu.mid(0, 2), (QList<QAction*>{action(*screen, "undo"), action(*screen, "redo")}));
 
     QStringList before = seen(*screen);
     s.add("Comp X", "10");
@@ -249,6 +252,14 @@ void TestCalculatorUndo::mixtureChanges()
     QCOMPARE(s.find<QLineEdit>("proname")->text(), "Blend 1");
     roundTrip(*screen, counter, before, "Load Blend 1");
     QVERIFY(calculation.rows() == unscaled);
+
+    // A saved blend searched: the server gave its figures once, the redo asks for nothing.
+    s.click("clear");
+    before = seen(*screen);
+    const int calls = counter.conversions();
+    s.search(1); // the blends after the single products
+    QCOMPARE(counter.conversions(), calls + 1);
+    roundTrip(*screen, counter, before, "Search Blend 1");
     QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
 }
 

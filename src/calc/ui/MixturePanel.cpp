@@ -371,7 +371,7 @@ void MixturePanel::setRows(std::vector<ComponentRow> rows)
 void MixturePanel::clear()
 {
     m_calculation.clear();
-    m_proname->clear();
+    m_proname->setText(QString()); // not clear(): the program's change leaves the box nothing to undo
     m_entries->showZeros();
     m_entries->setShown(false);
     refresh();

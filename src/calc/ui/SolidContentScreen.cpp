@@ -296,7 +296,7 @@ void SolidContentScreen::clearCalculation()
     m_calculation.clear();
     m_dataerr->hide();
     showList();
-    m_proname->clear();
+    m_proname->setText(QString()); // not clear(): the program's change leaves the box nothing to undo
     record(tr("Clear"));
     m_entries->showZeros();
     m_entries->setInf(false);

@@ -43,7 +43,6 @@ public:
     ~SolidContentScreen() override;
 
     const SolidContentCalculation& calculation() const { return m_calculation; }
-    QUndoStack& history() { return m_history->stack(); }
 
 protected:
     bool mayCloseNow() const override;
