@@ -321,8 +321,10 @@ void TestCalculatorUndo::singleProductChanges()
     QTest::mouseClick(s.find<QCheckBox>("INF"), Qt::LeftButton);
     roundTrip(*screen, counter, before, "INF at 100.00%");
 
-    // Saved (no step), cleared and loaded back.
+    // Saved after an undo (no step): what it writes is what stood before; cleared and loaded back.
     pressKeys(*screen, QKeySequence(QStringLiteral("Ctrl+Z")));
+    const auto& calculation = qobject_cast<SolidContentScreen*>(screen.get())->calculation();
+    const std::vector<SolidContentRow> saved = calculation.table().rows();
     QTest::keyClicks(s.find<QLineEdit>("proname"), "Product 1");
     MixtureDriver(*screen, run.prompter).answerDialog(); // "Save Successfully !"
     s.click("Command2");
@@ -335,6 +337,7 @@ void TestCalculatorUndo::singleProductChanges()
         [](QDialog& d) { ListDriver::clickButton(d, ListDriver::SavedListModel::Button::Load, 0); });
     s.click("Command4");
     roundTrip(*screen, counter, before, "Load Product 1");
+    QVERIFY(calculation.table().rows() == saved); // read back from the table
     QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
 }
 
