@@ -139,20 +139,45 @@ MixtureCalculation::Outcome MixtureCalculation::process(int mode, const Figure& 
     if (mode > 0 && !kind().accepts(mode, value))
         return Outcome::OutOfRange;
     std::vector<ComponentRow> next = rows();
-    kind().setValue(next[static_cast<size_t>(index)], mode, value);
     if (mode == 0) {
-        for (ComponentRow& r : next)
-            r.mode = 0;
-        // On a workspace page a committed quantity sets infsw too: a row whose percentage
-        // is 0 (just added, or its INF box just cleared) shows "INF" until its figures come.
-        if (m_cursor.grid() == core::GridColumns::MixtureGrid::WorkspacePage) {
-            ComponentRow& row = next[static_cast<size_t>(index)];
-            row.infsw = kind().percent(row).isZero();
-        }
-    } else if (const Outcome outcome = convert(next, index, mode, converter); outcome != Outcome::Done) {
-        return outcome;
+        enterQuantity(next, index, value);
+    } else {
+        kind().setValue(next[static_cast<size_t>(index)], mode, value);
+        if (const Outcome outcome = convert(next, index, mode, converter); outcome != Outcome::Done)
+            return outcome;
     }
     return commit(std::move(next), m_current);
+}
+
+void MixtureCalculation::enterQuantity(std::vector<ComponentRow>& rows, int index, const Figure& value) const
+{
+    ComponentRow& row = rows[static_cast<size_t>(index)];
+    row.quantity = value;
+    for (ComponentRow& r : rows)
+        r.mode = 0;
+    // On a workspace page a committed quantity sets infsw too: a row whose percentage
+    // is 0 (just added, or its INF box just cleared) shows "INF" until its figures come.
+    if (m_cursor.grid() == core::GridColumns::MixtureGrid::WorkspacePage)
+        row.infsw = kind().percent(row).isZero();
+}
+
+MixtureCalculation::Outcome MixtureCalculation::setQuantities(const std::vector<Figure>& quantities)
+{
+    if (quantities.size() != rows().size())
+        return Outcome::OutOfRange;
+    std::vector<ComponentRow> next = rows();
+    for (size_t i = 0; i < next.size(); ++i) {
+        if (next[i].quantity != quantities[i])
+            enterQuantity(next, static_cast<int>(i), quantities[i]);
+    }
+    return commit(std::move(next), m_current);
+}
+
+void MixtureCalculation::restore(State state)
+{
+    m_totals = std::move(state.totals);
+    m_current = state.current;
+    m_cursor.setRows(std::move(state.rows));
 }
 
 MixtureCalculation::Outcome MixtureCalculation::add(const QString& desc, const Figure& quantity)

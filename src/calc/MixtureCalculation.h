@@ -52,6 +52,15 @@ public:
     // Whether the user confirmed replacing a row of the same description (Search).
     enum class Replace { Ask, Confirmed };
 
+    // Everything the table shows, as a value that undo and redo give back as it was.
+    struct State
+    {
+        std::vector<core::ComponentRow> rows;
+        int current = -1;
+        core::TotalBoxes totals;
+        bool operator==(const State&) const = default;
+    };
+
     explicit MixtureCalculation(MixtureCursor& cursor);
 
     MixtureCursor& cursor() { return m_cursor; }
@@ -75,6 +84,11 @@ public:
     // The totals row that Save writes.
     store::SavedMixtureTotals savedTotals() const;
 
+    // ---- the state as a value
+    State state() const { return {rows(), m_current, m_totals}; }
+    // The table as it was when `state` was taken; nothing is recalculated or sent.
+    void restore(State state);
+
     // ---- the operations
     // Commits the entry `value` of `mode` at the current row: mode 0 the quantity (taken
     // whatever it is; the entry boxes tell a quantity of 0 or less), modes 1 to modeCount()
@@ -82,6 +96,10 @@ public:
     // follows the percentage (0: no groups), on a workspace page after a quantity too.
     // Every row then carries `mode`.
     Outcome process(int mode, const core::Figure& value, server::Converter& converter);
+    // The quantities of every row become `quantities` (one per row, in row order), each as a
+    // quantity committed at that row; the figures stay. Refused with OutOfRange when the count
+    // differs, TooLarge when the rows or totals would not show.
+    Outcome setQuantities(const std::vector<core::Figure>& quantities);
     // ADD: a new row not calculated yet, with the quantity entered with its description
     // (above 0); it becomes the current item. A blank description adds nothing (Blank).
     Outcome add(const QString& desc, const core::Figure& quantity);
@@ -128,6 +146,8 @@ private:
     Outcome convert(std::vector<core::ComponentRow>& rows, int index, int mode, server::Converter& converter) const;
     // Whether every row fits its columns and the totals their boxes.
     bool shown(const std::vector<core::ComponentRow>& rows, const core::TotalBoxes& totals) const;
+    // The quantity `value` committed at row `index` of `rows`.
+    void enterQuantity(std::vector<core::ComponentRow>& rows, int index, const core::Figure& value) const;
     // The rows become the cursor's, with `current` the list's current item.
     Outcome commit(std::vector<core::ComponentRow> rows, int current);
     int listIndexOfRow(const std::vector<core::ComponentRow>& rows, int row) const;

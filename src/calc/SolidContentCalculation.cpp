@@ -17,6 +17,13 @@ SolidContentCalculation::SolidContentCalculation(SolidContentCursor& table) : m_
 
 void SolidContentCalculation::select(int index) { m_selected = std::clamp(index, 0, m_table.size() - 1); }
 
+void SolidContentCalculation::restore(State state)
+{
+    m_dataError = state.dataError;
+    m_table.setRows(std::move(state.rows));
+    select(state.selected);
+}
+
 void SolidContentCalculation::clear()
 {
     SolidContentRow row;

@@ -26,6 +26,15 @@ public:
         Lost,       // the server was lost; the work stopped at the first failed call
     };
 
+    // Everything the table shows, as a value that undo and redo give back as it was.
+    struct State
+    {
+        std::vector<core::SolidContentRow> rows;
+        int selected = 0;
+        bool dataError = false;
+        bool operator==(const State&) const = default;
+    };
+
     explicit SolidContentCalculation(SolidContentCursor& table);
 
     SolidContentCursor& table() { return m_table; }
@@ -37,6 +46,10 @@ public:
     void select(int index);
     // The figure of a row that shows the data error (OH %, NCO % above 100).
     bool dataError() const { return m_dataError; }
+
+    State state() const { return {m_table.rows(), m_selected, m_dataError}; }
+    // The table as it was when `state` was taken; nothing is recalculated or sent.
+    void restore(State state);
 
     // One row at 100 % in its initial state, selected.
     void clear();

@@ -156,6 +156,7 @@ private slots:
     void saveAndLoadThroughTheTable_data();
     void saveAndLoadThroughTheTable();
     void questionSolidContent();
+    void quantitiesSetAndStateGivenBack();
 };
 
 void TestMixtureCalculation::totals_data()
@@ -729,6 +730,38 @@ void TestMixtureCalculation::questionSolidContent()
     QCOMPARE(MixtureCalculation::questionSolidContent(f("5.5")), " 5.50");
     QCOMPARE(MixtureCalculation::questionSolidContent(f("100")), "100.0");
     QCOMPARE(MixtureCalculation::questionSolidContent(f("0")), " 0.00");
+}
+
+void TestMixtureCalculation::quantitiesSetAndStateGivenBack()
+{
+    Bench b(true);
+    QVERIFY(b.ready());
+    b.addCalculated("A", "10", "100");
+    b.addCalculated("B", "30", "200");
+    b.calc.select(0);
+    const MixtureCalculation::State before = b.calc.state();
+    const int sent = b.counter->conversions();
+
+    // Every quantity as if entered at its row: the figures stay, the totals follow, every
+    // row carries mode 0, the current item stays.
+    QCOMPARE(b.calc.setQuantities({f("20"), f("20")}), Outcome::Done);
+    QCOMPARE(boxes(b.calc), (QStringList{"40.0000", "150.0000", "4.5455", "374.0000"}));
+    QCOMPARE(figures(b.kind(), b.calc.rows()[1]), figures(b.kind(), before.rows[1]));
+    QCOMPARE(b.calc.rows()[1].mode, 0);
+    QCOMPARE(b.calc.current(), 0);
+    const MixtureCalculation::State scaled = b.calc.state();
+    // Refused as a whole: a count that is not the rows', a total past its box.
+    QCOMPARE(b.calc.setQuantities({f("1")}), Outcome::OutOfRange);
+    QCOMPARE(b.calc.setQuantities({f("99999.9999"), f("1")}), Outcome::TooLarge);
+    QVERIFY(b.calc.state() == scaled);
+
+    // The state given back is the one taken, and nothing is sent for it.
+    b.calc.restore(before);
+    QVERIFY(b.calc.state() == before);
+    QCOMPARE(boxes(b.calc), (QStringList{"40.0000", "175.0000", "5.3030", "320.5714"}));
+    b.calc.restore(scaled);
+    QVERIFY(b.calc.state() == scaled);
+    QCOMPARE(b.counter->conversions(), sent);
 }
 
 QTEST_GUILESS_MAIN(TestMixtureCalculation)

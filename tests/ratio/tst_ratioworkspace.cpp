@@ -12,6 +12,7 @@
 #include "store/MixtureTable.h"
 #include "store/WorkspaceTable.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTabWidget>
@@ -36,6 +37,8 @@ private slots:
     void tableHeldByAnotherCopy();
     void serverLostOnAPage();
     void keysOfThePageShown();
+    void eachPageUndoesItsOwn();
+    void keptThinnerUndoneAndScaled();
 };
 
 namespace {
@@ -316,6 +319,90 @@ void TestRatioWorkspace::keysOfThePageShown()
     pressKeys(*screen, QKeySequence(Qt::Key_F9));
     QCOMPARE(run.prompter.shown().back().text, "Input mistake !  ER  Must be greater than 0");
     checkPage(3);
+    QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
+}
+
+void TestRatioWorkspace::eachPageUndoesItsOwn()
+{
+    Run run(TestBackend::Kind::Embedded);
+    QVERIFY2(run.backend, qPrintable(run.error));
+    auto screen = run.open();
+    QVERIFY(screen);
+    buildWorkedExample(*screen, run.prompter);
+    const auto rowsOf
+        = [&screen](Product product) { return workspace(*screen).page(product).calculation().rows().size(); };
+    // Ctrl+Z on the curing agent's page takes back its figure, then its row; the paint's
+    // page keeps both until it is shown.
+    page(*screen, 2);
+    pressKeys(*screen, QKeySequence(QStringLiteral("Ctrl+Z")));
+    pressKeys(*screen, QKeySequence(QStringLiteral("Ctrl+Z")));
+    QCOMPARE(rowsOf(Product::CuringAgent), size_t(0));
+    QCOMPARE(rowsOf(Product::Resin), size_t(1));
+    QVERIFY(screen->findChild<QPushButton*>(QStringLiteral("Report"))->isEnabled());
+    page(*screen, 1);
+    QCOMPARE(page(*screen, 1).findChild<QAction*>(QStringLiteral("undo"))->text(), "Undo OH Value (mg/g) of Resin");
+    pressKeys(*screen, QKeySequence(QStringLiteral("Ctrl+Z")));
+    pressKeys(*screen, QKeySequence(QStringLiteral("Ctrl+Z")));
+    QCOMPARE(rowsOf(Product::Resin), size_t(0));
+    QVERIFY(!screen->findChild<QPushButton*>(QStringLiteral("Report"))->isEnabled());
+    page(*screen, 2);
+    pressKeys(*screen, QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+    QCOMPARE(rowsOf(Product::CuringAgent), size_t(1));
+    QCOMPARE(rowsOf(Product::Resin), size_t(0));
+    QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
+}
+
+void TestRatioWorkspace::keptThinnerUndoneAndScaled()
+{
+    Run run(TestBackend::Kind::Embedded);
+    QVERIFY2(run.backend, qPrintable(run.error));
+    auto screen = run.open();
+    QVERIFY(screen);
+    // A page without rows has nothing to scale.
+    MixtureDriver paint(page(*screen, 1), run.prompter);
+    run.prompter.answerNext(Prompter::Answer::Ok);
+    paint.click("scale");
+    QCOMPARE(run.prompter.shown().back().text, "The blend has no quantity to scale.");
+    buildWorkedExample(*screen, run.prompter);
+    run.answer = Outcome{Screen::Workspace, Thinner{Product::CuringAgent, fig("16.78")}};
+    click(*screen, "Report");
+    MixtureDriver hardener(page(*screen, 2), run.prompter);
+    QCOMPARE(hardener.total("Tquantity"), "66.7800");
+
+    // The kept thinner is one step; redo asks the server nothing.
+    auto* undo = page(*screen, 2).findChild<QAction*>(QStringLiteral("undo"));
+    QCOMPARE(undo->text(), "Undo the suggested thinner");
+    const int calls = run.counter->conversions();
+    pressKeys(*screen, QKeySequence(QStringLiteral("Ctrl+Z")));
+    QCOMPARE(hardener.rows(), 1);
+    QCOMPARE(hardener.total("Tquantity"), "50.0000");
+    pressKeys(*screen, QKeySequence(QStringLiteral("Ctrl+Y")));
+    QCOMPARE(hardener.cells(1).mid(0, 2), (QStringList{"Suggested thinner", "16.7800"}));
+    QCOMPARE(run.counter->conversions(), calls);
+
+    // Scaled to 100 with the thinner: 74.8727 and 25.1273; the NCO figures stay. A target of
+    // 0 is refused and the dialog stays.
+    QStringList refusal;
+    run.prompter.onNextDialog([&run, &refusal](QDialog& d) {
+        auto* target = d.findChild<QLineEdit*>(QStringLiteral("scaleTarget"));
+        QCOMPARE(target->text().trimmed(), "66.7800");
+        run.prompter.answerNext(Prompter::Answer::Ok);
+        target->selectAll();
+        QTest::keyClicks(target, "0");
+        QTest::keyClick(target, Qt::Key_Return);
+        refusal << run.prompter.shown().back().text;
+        target->selectAll();
+        QTest::keyClicks(target, "100");
+        QTest::keyClick(target, Qt::Key_Return);
+    });
+    hardener.click("scale");
+    QCOMPARE(refusal, QStringList{"Input mistake ! The total quantity must be greater than 0."});
+    QCOMPARE(hardener.cells(0).mid(0, 3), (QStringList{"Hardener", "74.8727", "10.0000%"}));
+    QCOMPARE(hardener.cells(1).mid(0, 2), (QStringList{"Suggested thinner", "25.1273"}));
+    QCOMPARE(hardener.total("Tquantity"), "100.0000");
+    QCOMPARE(undo->text(), "Undo Scale to 100.0000");
+    pressKeys(*screen, QKeySequence(QStringLiteral("Ctrl+Z")));
+    QCOMPARE(hardener.total("Tquantity"), "66.7800");
     QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
 }
 

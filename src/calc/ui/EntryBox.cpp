@@ -31,6 +31,12 @@ EntryBox::EntryBox(EntryField field, QWidget* parent) : QLineEdit(parent), m_fie
 
 void EntryBox::setProgramText(const QString& text, Qt::Alignment alignment)
 {
+    // Shown already as the program shows it, untouched since: nothing to set again (setting
+    // it again would cost as much as a new text).
+    if (m_shown && text == this->text() && alignment == this->alignment()) {
+        selectForReplace();
+        return;
+    }
     setAlignment(alignment);
     setText(text);
     m_shown = true;
@@ -69,6 +75,8 @@ void EntryBox::selectForReplace() { setSelection(text().size(), -text().size());
 
 void EntryBox::setDimmed(bool dimmed)
 {
+    if (dimmed == m_dimmed)
+        return; // a style sheet set again costs a polish of the box
     m_dimmed = dimmed;
     restyle();
 }

@@ -2,6 +2,7 @@
 
 #include "CalculatorGrid.h"
 #include "EntryRowLayout.h"
+#include "ScaleDialog.h"
 #include "TotalsRow.h"
 
 #include "calc/ui/AddDesc.h"
@@ -113,6 +114,11 @@ void MixturePanel::build(EntryState& entryState)
     connect(m_load, &QPushButton::clicked, this, &MixturePanel::load);
     connect(m_clear, &QPushButton::clicked, this, &MixturePanel::clear);
     connect(m_save, &QPushButton::clicked, this, &MixturePanel::save);
+
+    m_scale = new ScreenButton("scale", this, ScreenButton::Role::Scale);
+    connect(m_scale, &QPushButton::clicked, this, &MixturePanel::scale);
+    m_history = std::make_unique<CalculatorHistory<MixtureCalculation>>(m_grid, m_calculation, m_proname, *m_entries,
+                                                                        [this] { showRestored(); });
 }
 
 void MixturePanel::layOut()
@@ -121,7 +127,8 @@ void MixturePanel::layOut()
     top->addWidget(m_descLabel, 0, 0);
     top->addWidget(m_desc, 0, 1);
     top->addWidget(m_add, 0, 2);
-    top->setColumnStretch(3, 1);
+    top->addWidget(m_scale, 0, 3);
+    top->setColumnStretch(4, 1);
 
     auto* name = new QGridLayout;
     name->addWidget(m_pronameLabel, 0, 0);
@@ -149,6 +156,7 @@ void MixturePanel::retranslate()
     m_load->setText(tr("Load"));
     m_clear->setText(tr("Clear"));
     m_save->setText(tr("Save"));
+    m_scale->setText(tr("Scale"));
     m_entryLayout->retranslate();
     m_totals->retranslate();
     m_calculation.cursor().retranslate();
@@ -170,6 +178,8 @@ EntryBoxGroup::Commit MixturePanel::commit(int mode, const Figure& value)
     const Outcome outcome = m_calculation.process(mode, value, m_converter);
     if (outcome == Outcome::Done) {
         refresh();
+        record(mode == 0 ? tr("quantity of %1").arg(currentDesc())
+                         : tr("%1 of %2").arg(kind().entry(mode).caption, currentDesc()));
         return EntryBoxGroup::Commit::Done;
     }
     return told(outcome) ? EntryBoxGroup::Commit::Refused : EntryBoxGroup::Commit::Stopped;
@@ -207,8 +217,13 @@ bool MixturePanel::succeeded(Outcome outcome)
 
 void MixturePanel::refresh()
 {
-    m_desc->clear();
-    m_desc->addItems(m_calculation.descriptions());
+    // The list is built again only when its descriptions changed (a hundred items cost).
+    QStringList descriptions = m_calculation.descriptions();
+    if (descriptions != m_listed || m_desc->count() != descriptions.size()) {
+        m_desc->clear();
+        m_desc->addItems(descriptions);
+        m_listed = std::move(descriptions);
+    }
     m_desc->setCurrentIndex(m_calculation.current());
     emit rowsChanged();
 }
@@ -221,9 +236,24 @@ void MixturePanel::showCurrent()
         m_entries->showRow(EntryRow::of(kind(), *row));
 }
 
+QString MixturePanel::currentDesc() const
+{
+    const ComponentRow* row = m_calculation.currentRow();
+    return row ? row->desc.trimmed() : QString();
+}
+
+void MixturePanel::showRestored()
+{
+    refresh();
+    showCurrent();
+    if (isVisible())
+        m_entries->nowfocus();
+}
+
 void MixturePanel::chooseDescription(int index)
 {
     m_calculation.select(index);
+    m_history->rebase();
     if (const ComponentRow* row = m_calculation.currentRow())
         m_entries->setInf(row->infsw);
     m_entries->nowfocus();
@@ -239,6 +269,7 @@ void MixturePanel::add()
     if (!entered || !succeeded(m_calculation.add(entered->desc, entered->quantity)))
         return;
     refresh();
+    record(tr("ADD %1").arg(currentDesc()));
     m_entries->setShown(true);
     m_entries->showZeros();
     m_entries->setInf(false);
@@ -250,17 +281,21 @@ void MixturePanel::deleteRow(int row)
     if (m_state.prompter().message(QStringLiteral("Note"), tr("Are you sure ?"), Prompter::Buttons::YesNo)
         != Prompter::Answer::Yes)
         return;
+    const QString desc = m_calculation.rows().at(static_cast<size_t>(row)).desc.trimmed();
     if (!succeeded(m_calculation.removeRow(row)))
         return;
     refresh();
+    record(tr("Delete %1").arg(desc));
     showCurrent();
     m_entries->nowfocus();
 }
 
 void MixturePanel::infToggled(bool ticked)
 {
-    if (succeeded(m_calculation.setNoGroups(ticked)))
-        refresh();
+    if (!succeeded(m_calculation.setNoGroups(ticked)))
+        return;
+    refresh();
+    record(tr("INF of %1").arg(currentDesc()));
 }
 
 void MixturePanel::search()
@@ -297,6 +332,7 @@ void MixturePanel::search()
     if (!succeeded(outcome))
         return;
     refresh();
+    record(tr("Search %1").arg(name.trimmed()));
     showCurrent();
     m_entries->setInf(false);
     m_entries->focusBox(0);
@@ -317,6 +353,7 @@ void MixturePanel::loadMixture(std::vector<ComponentRow> rows, const QString& pr
     if (named)
         m_proname->setText(productName);
     refresh();
+    record(tr("Load %1").arg(m_proname->text().trimmed()));
     showCurrent();
 }
 
@@ -327,16 +364,18 @@ void MixturePanel::setRows(std::vector<ComponentRow> rows)
         return;
     m_calculation.select(current);
     refresh();
+    record(tr("the suggested thinner"));
     showCurrent();
 }
 
 void MixturePanel::clear()
 {
     m_calculation.clear();
-    m_proname->clear();
+    m_proname->setText(QString()); // not clear(): the program's change leaves the box nothing to undo
     m_entries->showZeros();
     m_entries->setShown(false);
     refresh();
+    record(tr("Clear"));
 }
 
 void MixturePanel::save()
@@ -344,6 +383,20 @@ void MixturePanel::save()
     SaveSteps::save(
         m_state, m_proname->text(), tr("Please input Product name!"), m_tables.mixtures,
         [this](const QString& name) { return m_calculation.save(m_tables.mixtures, name); }, this);
+}
+
+void MixturePanel::scale()
+{
+    std::vector<Figure> quantities;
+    for (const ComponentRow& row : m_calculation.rows())
+        quantities.push_back(row.quantity);
+    const std::optional<ScaleDialog::Scaled> scaled = ScaleDialog::ask(m_state, quantities, this);
+    if (!scaled || !succeeded(m_calculation.setQuantities(scaled->quantities)))
+        return;
+    refresh();
+    record(tr("Scale to %1").arg(scaled->target.toText(4)));
+    showCurrent();
+    m_entries->nowfocus();
 }
 
 } // namespace pu::calc::ui

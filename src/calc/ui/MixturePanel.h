@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalculatorHistory.h"
 #include "EntryBoxGroup.h"
 
 #include "calc/MixtureCalculation.h"
@@ -7,6 +8,8 @@
 #include "store/SavedSingleProducts.h"
 
 #include <QWidget>
+
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -30,8 +33,9 @@ class TotalsRow;
 // row, the entry boxes with the INF box, the total boxes, the product name (proname) and the
 // buttons add "ADD", search "Search", load "Load", clear "Clear" and save "Save". The
 // mixture screens oh and nco are a panel with Report and Exit; the ratio workspace's pages
-// are two more. The panel tells its owner when its rows changed; a lost server is the
-// owner's converter's to tell.
+// are two more. Every committed change is a step of its undo history; scale "Scale" sets the
+// quantities for a batch (ScaleDialog, BlendScale). The panel tells its owner when its rows changed; a lost server is
+// the owner's converter's to tell.
 class MixturePanel : public QWidget
 {
     Q_OBJECT
@@ -49,6 +53,7 @@ public:
                  server::Converter& converter, QWidget* parent);
 
     const MixtureCalculation& calculation() const { return m_calculation; }
+    QUndoStack& history() { return m_history->stack(); }
     QString productName() const;
     EntryBoxGroup& entries() { return *m_entries; }
     // nowfocus: the focus to the active entry box.
@@ -82,6 +87,11 @@ private:
     // The list, the totals and the boxes after the rows changed; the owner hears of it.
     void refresh();
     void showCurrent();
+    // After undo or redo: the list and the boxes show the current item as it was.
+    void showRestored();
+    // The committed change as a step of the history, named after the current row.
+    void record(const QString& text) { m_history->record(text); }
+    QString currentDesc() const;
 
     void chooseDescription(int index);
     void add();
@@ -91,6 +101,7 @@ private:
     void load();
     void clear();
     void save();
+    void scale();
 
     screens::RunState& m_state;
     MixtureCalculation m_calculation;
@@ -99,6 +110,7 @@ private:
 
     QLabel* m_descLabel = nullptr;
     QComboBox* m_desc = nullptr;
+    QStringList m_listed; // what m_desc lists
     QPushButton* m_add = nullptr;
     EntryBoxGroup* m_entries = nullptr;
     EntryRowLayout* m_entryLayout = nullptr;
@@ -110,6 +122,8 @@ private:
     QPushButton* m_load = nullptr;
     QPushButton* m_clear = nullptr;
     QPushButton* m_save = nullptr;
+    QPushButton* m_scale = nullptr;
+    std::unique_ptr<CalculatorHistory<MixtureCalculation>> m_history;
 };
 
 } // namespace pu::calc::ui

@@ -97,6 +97,8 @@ void SolidContentScreen::build()
     connect(m_save, &QPushButton::clicked, this, &SolidContentScreen::save);
     connect(m_report, &QPushButton::clicked, this, &SolidContentScreen::report);
     connect(m_exit, &QPushButton::clicked, this, &SolidContentScreen::exitScreen);
+    m_history = std::make_unique<CalculatorHistory<SolidContentCalculation>>(m_grid, m_calculation, m_proname,
+                                                                             *m_entries, [this] { showRestored(); });
 }
 
 void SolidContentScreen::layOut()
@@ -167,6 +169,8 @@ EntryBoxGroup::Commit SolidContentScreen::commit(int mode, const Figure& value)
     const auto outcome = m_calculation.process(mode, value, m_converter);
     if (!handle(outcome))
         return EntryBoxGroup::Commit::Stopped;
+    if (outcome == SolidContentCalculation::Outcome::Done)
+        record(tr("%1 at %2").arg(kind().entry(mode).caption, selectedEntry()));
     return outcome == SolidContentCalculation::Outcome::Done ? EntryBoxGroup::Commit::Done
                                                              : EntryBoxGroup::Commit::Refused;
 }
@@ -205,9 +209,28 @@ void SolidContentScreen::focusSelected()
 
 void SolidContentScreen::showDataError() { m_dataerr->setVisible(m_calculation.dataError()); }
 
+QString SolidContentScreen::selectedEntry() const
+{
+    return SolidContentCursor::scEntry(m_calculation.selectedRow().sc);
+}
+
+void SolidContentScreen::showRestored()
+{
+    showList();
+    const SolidContentRow& selected = m_calculation.selectedRow();
+    if (selected.sc.isZero())
+        m_entries->setInf(selected.infsw);
+    else
+        m_entries->showRow(*selectedRow());
+    showDataError();
+    if (isVisible())
+        focusSelected();
+}
+
 void SolidContentScreen::chooseSolidContent(int index)
 {
     m_calculation.select(index);
+    m_history->rebase();
     zerodisplay();
     focusSelected();
 }
@@ -223,6 +246,7 @@ void SolidContentScreen::addSolidContent()
     const auto outcome = m_calculation.addSolidContent(*sc, m_converter);
     if (!handle(outcome) || outcome != SolidContentCalculation::Outcome::Done)
         return;
+    record(tr("ALT% %1").arg(SolidContentCursor::scEntry(*sc)));
     m_entries->showZeros();
     showList();
     focusSelected();
@@ -233,7 +257,9 @@ void SolidContentScreen::deleteRow(const Figure& sc)
     if (m_state.prompter().message(QStringLiteral("Note"), tr("Are you sure ?"), Prompter::Buttons::YesNo)
         != Prompter::Answer::Yes)
         return;
+    const QString entry = SolidContentCursor::scEntry(sc); // `sc` goes with its row
     m_calculation.removeRow(m_table.indexOf(sc));
+    record(tr("Delete %1").arg(entry));
     showList();
     const int mode = m_entries->activeMode();
     if (m_entries->box(mode)->isEnabled())
@@ -244,6 +270,7 @@ void SolidContentScreen::infToggled(bool ticked)
 {
     m_calculation.setNoGroups(ticked);
     m_dataerr->hide();
+    record(tr("INF at %1").arg(selectedEntry()));
 }
 
 void SolidContentScreen::load()
@@ -253,6 +280,7 @@ void SolidContentScreen::load()
         return;
     m_proname->setText(loaded->first);
     m_calculation.load(std::move(loaded->second));
+    record(tr("Load %1").arg(m_proname->text().trimmed()));
     showList();
     const SolidContentRow& first = m_calculation.selectedRow();
     if (first.sc.isZero())
@@ -268,7 +296,8 @@ void SolidContentScreen::clearCalculation()
     m_calculation.clear();
     m_dataerr->hide();
     showList();
-    m_proname->clear();
+    m_proname->setText(QString()); // not clear(): the program's change leaves the box nothing to undo
+    record(tr("Clear"));
     m_entries->showZeros();
     m_entries->setInf(false);
     m_entries->focusBox(mode);

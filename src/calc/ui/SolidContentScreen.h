@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalculatorHistory.h"
 #include "EntryBoxGroup.h"
 
 #include "calc/SolidContentCalculation.h"
@@ -27,7 +28,8 @@ class CalculatorGrid;
 
 // The screens pu_oh (PU resin, OH calculation) and pu_nco (PU curing agent, NCO calculation):
 // one product at several solid contents. The user enters one figure at the selected solid
-// content; the screen scales it to every row and has the server convert each row.
+// content; the screen scales it to every row and has the server convert each row. Every
+// committed change is a step of its undo history.
 // Modal and maximised; only its Exit button closes it (which also releases its table).
 class SolidContentScreen : public screens::ModalScreen
 {
@@ -66,6 +68,11 @@ private:
     // The focus to the active box, the INF box with the selected row's state.
     void focusSelected();
     void showDataError();
+    // After undo or redo: the list and the boxes show the selected row as it was.
+    void showRestored();
+    // The committed change as a step of the history.
+    void record(const QString& text) { m_history->record(text); }
+    QString selectedEntry() const;
 
     void chooseSolidContent(int index);
     void addSolidContent();
@@ -99,6 +106,7 @@ private:
     QPushButton* m_save = nullptr;
     QPushButton* m_report = nullptr;
     QPushButton* m_exit = nullptr;
+    std::unique_ptr<CalculatorHistory<SolidContentCalculation>> m_history;
 };
 
 } // namespace pu::calc::ui

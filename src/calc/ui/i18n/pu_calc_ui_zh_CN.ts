@@ -55,6 +55,26 @@
         <source>Please input Description!</source>
         <translation>请输入原料品名</translation>
     </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%2 处的%1</translation>
+    </message>
+    <message>
+        <source>ALT% %1</source>
+        <translation>新增 %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>删除 %1</translation>
+    </message>
+    <message>
+        <source>INF at %1</source>
+        <translation>%1 处的INF</translation>
+    </message>
+    <message>
+        <source>Load %1</source>
+        <translation>载入 %1</translation>
+    </message>
 </context>
 <context>
     <name>pu::calc::ui::EntryRowLayout</name>
@@ -128,6 +148,46 @@
     <message>
         <source>Please input Product name!</source>
         <translation>请输入产品品名</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>按比例</translation>
+    </message>
+    <message>
+        <source>quantity of %1</source>
+        <translation>%1 的数量</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 的%1</translation>
+    </message>
+    <message>
+        <source>ADD %1</source>
+        <translation>新增 %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>删除 %1</translation>
+    </message>
+    <message>
+        <source>INF of %1</source>
+        <translation>%1 的INF</translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation>查询 %1</translation>
+    </message>
+    <message>
+        <source>Load %1</source>
+        <translation>载入 %1</translation>
+    </message>
+    <message>
+        <source>the suggested thinner</source>
+        <translation>建议的稀释剂</translation>
+    </message>
+    <message>
+        <source>Scale to %1</source>
+        <translation>按比例至 %1</translation>
     </message>
 </context>
 <context>
@@ -214,6 +274,48 @@
     <message>
         <source>Exit</source>
         <translation>离开</translation>
+    </message>
+</context>
+<context>
+    <name>pu::calc::ui::UndoHistory</name>
+    <message>
+        <source>Undo %1</source>
+        <translation>撤销 %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>重做 %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+</context>
+<context>
+    <name>pu::calc::ui::ScaleDialog</name>
+    <message>
+        <source>Scale</source>
+        <translation>按比例</translation>
+    </message>
+    <message>
+        <source>Total quantity of the batch:</source>
+        <translation>批量总数量</translation>
+    </message>
+    <message>
+        <source>Input mistake ! The total quantity must be greater than 0.</source>
+        <translation>数据输入错误,总数量必须大于0</translation>
+    </message>
+    <message>
+        <source>The blend cannot be scaled to %1: a quantity would not fit its column.</source>
+        <translation>无法按比例调整至 %1:有数量将超出其栏位</translation>
+    </message>
+    <message>
+        <source>The blend has no quantity to scale.</source>
+        <translation>配方中没有可按比例调整的数量</translation>
     </message>
 </context>
 </TS>
