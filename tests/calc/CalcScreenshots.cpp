@@ -25,6 +25,7 @@
 
 #include "ScreenshotWalk.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QByteArray>
 #include <QComboBox>
@@ -123,14 +124,18 @@ private:
             },
             [](QWidget* item) { click(item); });
     }
-    // Clicks into a box, types over what it shows and presses Enter.
+    // Clicks into a box, types over what it shows and clicks into the grid, which commits the
+    // value. (After Enter, the screen would hold the next click once.)
     void enter(QByteArray box, const QString& value)
     {
         when<QLineEdit>([box] { return find<QLineEdit>(box); },
                         [value](QLineEdit* entry) {
                             click(entry);
+                            entry->selectAll();
                             QTest::keyClicks(entry, value);
-                            QTest::keyClick(entry, Qt::Key_Return);
+                            auto* grid = entry->window()->findChild<QAbstractItemView*>(QStringLiteral("Grid1"));
+                            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                                              QPoint(4, grid->viewport()->height() - 4));
                         });
     }
     // Load on a row of a list dialog (a manager or a picker), with a shot of it first.
