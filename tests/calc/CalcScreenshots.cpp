@@ -29,8 +29,10 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -234,7 +236,43 @@ private:
         take(walk, 2, QStringLiteral("30"));
         save("save", walk.newBlend);
         shootWithReport(screen, shot(screen), shot(screen + "-report"));
+        if (screen == "oh")
+            scaleAndUndo();
         exitScreen();
+    }
+    // The blend scaled to a batch of 250 (the dialog shot), then the grid's menu with the step
+    // to undo (shot) and the scaling undone with it.
+    void scaleAndUndo()
+    {
+        clickButton("scale");
+        when<QLineEdit>([] { return inDialog<QLineEdit>("scale_to", "scaleTarget"); },
+                        [this](QLineEdit* target) {
+                            target->selectAll();
+                            QTest::keyClicks(target, QStringLiteral("250"));
+                            shoot(shot("scale"));
+                            click(target->window()->findChild<QPushButton*>(QStringLiteral("Command1")));
+                        });
+        when<QAbstractItemView>([] { return find("scale_to") ? nullptr : find<QAbstractItemView>("Grid1"); },
+                                [](QAbstractItemView* grid) {
+                                    const QPoint at(grid->viewport()->width() / 3, grid->viewport()->height() / 2);
+                                    // The menu runs its own loop; the next step finds it there.
+                                    QTimer::singleShot(0, grid, [grid, at] {
+                                        QContextMenuEvent event(QContextMenuEvent::Mouse, at,
+                                                                grid->viewport()->mapToGlobal(at));
+                                        QApplication::sendEvent(grid->viewport(), &event);
+                                    });
+                                });
+        when<QMenu>([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                    [this](QMenu* menu) {
+                        shoot(shot("undo"));
+                        for (QAction* action : menu->actions())
+                            if (action->shortcut() == QKeySequence(Qt::ControlModifier | Qt::Key_Z)) {
+                                menu->setActiveAction(action);
+                                QTest::keyClick(menu, Qt::Key_Return);
+                                return;
+                            }
+                        menu->close();
+                    });
     }
 
     void build()
