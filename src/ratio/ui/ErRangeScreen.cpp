@@ -1,0 +1,221 @@
+#include "ErRangeScreen.h"
+
+#include "ErChart.h"
+#include "TextTableModel.h"
+
+#include "calc/ui/CalculatorGrid.h"
+#include "reports/ReportHtml.h"
+#include "reports/ReportTexts.h"
+#include "reports/ReportWriter.h"
+#include "reports/ui/ReportScreen.h"
+#include "screens/ButtonRow.h"
+#include "screens/Named.h"
+#include "screens/NumberField.h"
+#include "screens/RunState.h"
+#include "screens/ScreenButton.h"
+
+#include <QChartView>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSplitter>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace pu::ratio::ui {
+
+using core::Figure;
+using screens::named;
+using screens::NumberField;
+using screens::RunState;
+using screens::ScreenButton;
+
+namespace {
+
+const QString kMask = QStringLiteral("99,999.9999");
+
+QString figure(const Figure& value) { return value.toText(4); }
+
+} // namespace
+
+void ErRangeScreen::run(RunState& state, const HandOver& handOver, std::optional<Gravities> gravities, QWidget* parent)
+{
+    ErRangeScreen screen(state, handOver, std::move(gravities), parent);
+    state.prompter().exec(screen);
+}
+
+ErRangeScreen::ErRangeScreen(RunState& state, const HandOver& handOver, std::optional<Gravities> gravities,
+                             QWidget* parent)
+    : ModalScreen(QStringLiteral("erRangeScreen"), Frame::Titled, parent),
+      m_state(state),
+      m_handOver(handOver),
+      m_gravities(std::move(gravities)),
+      m_window(ErRange::opening())
+{
+    setWindowTitle(tr("ER range"));
+    const std::array<const char*, 3> names{"erStart", "erEnd", "erStep"};
+    const std::array<QString, 3> captions{tr("ER from"), tr("to"), tr("in steps of")};
+    const std::array<Figure, 3> values{m_window.start, m_window.end, m_window.step};
+    auto* boxes = new QHBoxLayout;
+    for (size_t i = 0; i < m_boxes.size(); ++i) {
+        auto* label = named<QLabel>((QByteArray(names[i]) + "Label").constData(), this);
+        label->setText(captions[i]);
+        m_boxes[i] = new NumberField(kMask, this);
+        m_boxes[i]->setObjectName(QLatin1String(names[i]));
+        m_boxes[i]->setValue(values[i]);
+        connect(m_boxes[i], &QLineEdit::editingFinished, this, &ErRangeScreen::windowLeft);
+        boxes->addWidget(label);
+        boxes->addWidget(m_boxes[i]);
+    }
+    boxes->addStretch();
+    auto* current = named<QLabel>("currentEr", this);
+    current->setText(tr("The workspace's ER: %1").arg(figure(handOver.er)));
+
+    m_grid = new calc::ui::CalculatorGrid("erTable", this);
+    m_model = new TextTableModel(this);
+    m_grid->setRows(m_model, -1);
+    m_chart = new QChartView(this);
+    m_chart->setObjectName(QStringLiteral("erChart"));
+    m_chart->setRenderHint(QPainter::Antialiasing);
+    m_chart->setMinimumSize(480, 320);
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->addWidget(m_grid);
+    split->addWidget(m_chart);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+
+    auto* report = new ScreenButton("report", this, ScreenButton::Role::Report, tr("Report"));
+    auto* exitButton = new ScreenButton("Command2", this, ScreenButton::Role::Exit, tr("Exit"));
+    connect(report, &QPushButton::clicked, this, &ErRangeScreen::preview);
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->setSpacing(12);
+    layout->addLayout(boxes);
+    layout->addWidget(current);
+    layout->addWidget(split, 1);
+    layout->addLayout(new screens::ButtonRow({report, exitButton}));
+    resize(1100, 620);
+
+    show(ErRange::over(handOver, m_window, m_gravities).points);
+}
+
+ErRangeScreen::~ErRangeScreen() = default;
+
+void ErRangeScreen::windowLeft()
+{
+    std::array<Figure, 3> typed;
+    for (size_t i = 0; i < m_boxes.size(); ++i) {
+        const core::EntryText read = m_boxes[i]->read();
+        if (!read.value) {
+            m_state.prompter().message(QStringLiteral("Note"), tr("ER must be a number such as 0.95."));
+            m_boxes[i]->setValue(i == 0 ? m_window.start : i == 1 ? m_window.end : m_window.step);
+            return;
+        }
+        typed[i] = *read.value;
+    }
+    const ErRange::Window window{typed[0], typed[1], typed[2]};
+    if (window.start == m_window.start && window.end == m_window.end && window.step == m_window.step)
+        return;
+    ErRange::Result result = ErRange::over(m_handOver, window, m_gravities);
+    if (result.refusal) {
+        m_state.prompter().message(QStringLiteral("Note"), refusalText(*result.refusal));
+        const std::array<Figure, 3> last{m_window.start, m_window.end, m_window.step};
+        for (size_t i = 0; i < m_boxes.size(); ++i)
+            m_boxes[i]->setValue(last[i]);
+        return;
+    }
+    m_window = window;
+    show(std::move(result.points));
+}
+
+void ErRangeScreen::show(std::vector<ErRange::Point> points)
+{
+    m_points = std::move(points);
+    m_model->setTable(table());
+    QChart* old = m_chart->chart();
+    m_chart->setChart(chart());
+    delete old;
+}
+
+QChart* ErRangeScreen::chart() const
+{
+    return ErChart::build(m_points, m_handOver.er,
+                          {tr("Weight ratio"), tr("Volume ratio"), tr("The workspace's ER"), tr("ER"),
+                           tr("Paint : curing agent = ratio : 1")});
+}
+
+TextTable ErRangeScreen::table() const
+{
+    TextTable t;
+    t.headers = QStringList{tr("ER"), tr("x"), tr("Weight ratio (1/x : 1)"), tr("Curing agent per 100 of paint")};
+    t.rightAligned = {true, true, true, true};
+    if (m_gravities) {
+        t.headers << tr("Volume ratio (: 1)");
+        t.rightAligned.push_back(true);
+    }
+    for (const ErRange::Point& p : m_points) {
+        TextTable::Row row{{figure(p.er), figure(p.x), figure(p.weightRatio), figure(p.perHundred)},
+                           p.er == m_handOver.er};
+        if (m_gravities)
+            row.cells << (p.volumeRatio ? figure(*p.volumeRatio) : QString());
+        t.rows.push_back(std::move(row));
+    }
+    return t;
+}
+
+QString ErRangeScreen::refusalText(ErRange::Refusal refusal)
+{
+    switch (refusal) {
+    case ErRange::Refusal::StartNotPositive: return tr("The first ER must be greater than 0.");
+    case ErRange::Refusal::EndBeforeStart: return tr("The last ER must not be below the first.");
+    case ErRange::Refusal::StepNotPositive: return tr("The step must be greater than 0.");
+    case ErRange::Refusal::TooManyPoints: break;
+    }
+    return tr("At most %1 ER fit in the window: take a larger step or a narrower range.").arg(ErRange::maxPoints);
+}
+
+void ErRangeScreen::preview()
+{
+    const reports::ReportTexts texts
+        = m_state.chinese() ? reports::ReportTexts::chinese() : reports::ReportTexts::english();
+    reports::ReportHtml html;
+    html.header(
+        texts.programTitle, tr("ER range"),
+        tr("ER %1 to %2 in steps of %3").arg(figure(m_window.start), figure(m_window.end), figure(m_window.step)));
+    html.facts({{tr("The workspace's ER"), figure(m_handOver.er)},
+                {texts.paintLabel, m_handOver.proname1},
+                {texts.curingAgentLabel, m_handOver.proname2},
+                {texts.dateLabel, QDate::currentDate().toString(texts.dateFormat)}});
+    html.image(QStringLiteral("chart.png"), 640);
+    const TextTable t = table();
+    html.beginTable(t.headers, t.rightAligned);
+    for (const TextTable::Row& row : t.rows) {
+        if (row.strong)
+            html.totalRow(row.cells);
+        else
+            html.row(row.cells);
+    }
+    html.endTable();
+
+    // The chart as an image that the document holds, drawn at twice the width it prints at, for
+    // a sharp page; added before the markup that shows it.
+    auto document = reports::ReportWriter::document(QString(), tr("ER range"));
+    document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart.png")),
+                          chartImage(QSize(1280, 720)));
+    document->setHtml(html.html());
+    document->setMetaInformation(QTextDocument::DocumentTitle, tr("ER range"));
+    reports::ui::ReportScreen::preview(m_state, std::move(document), {windowTitle()}, this);
+}
+
+QImage ErRangeScreen::chartImage(const QSize& size) const
+{
+    QChartView printed(chart());
+    printed.setRenderHint(QPainter::Antialiasing);
+    printed.resize(size);
+    printed.chart()->resize(size);
+    return printed.grab().toImage();
+}
+
+} // namespace pu::ratio::ui

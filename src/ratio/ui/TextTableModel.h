@@ -1,0 +1,30 @@
+#pragma once
+
+#include "TextTable.h"
+
+#include <QAbstractTableModel>
+
+namespace pu::ratio::ui {
+
+// A TextTable behind a grid: each cell's text shows as it is and goes to a spreadsheet as it
+// is (GridColumns::PlainTextRole); read-only.
+class TextTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit TextTableModel(QObject* parent) : QAbstractTableModel(parent) { }
+
+    void setTable(TextTable table);
+    const TextTable& table() const { return m_table; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    TextTable m_table;
+};
+
+} // namespace pu::ratio::ui
