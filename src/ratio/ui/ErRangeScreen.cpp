@@ -1,6 +1,7 @@
 #include "ErRangeScreen.h"
 
 #include "ErChart.h"
+#include "RatioBox.h"
 #include "TextTableModel.h"
 
 #include "calc/ui/CalculatorGrid.h"
@@ -10,7 +11,6 @@
 #include "reports/ui/ReportScreen.h"
 #include "screens/ButtonRow.h"
 #include "screens/Named.h"
-#include "screens/NumberField.h"
 #include "screens/RunState.h"
 #include "screens/ScreenButton.h"
 
@@ -26,7 +26,6 @@ namespace pu::ratio::ui {
 
 using core::Figure;
 using screens::named;
-using screens::NumberField;
 using screens::RunState;
 using screens::ScreenButton;
 
@@ -55,15 +54,12 @@ ErRangeScreen::ErRangeScreen(RunState& state, const HandOver& handOver, std::opt
     setWindowTitle(tr("ER range"));
     const std::array<const char*, 3> names{"erStart", "erEnd", "erStep"};
     const std::array<QString, 3> captions{tr("ER from"), tr("to"), tr("in steps of")};
-    const std::array<Figure, 3> values{m_window.start, m_window.end, m_window.step};
     auto* boxes = new QHBoxLayout;
     for (size_t i = 0; i < m_boxes.size(); ++i) {
         auto* label = named<QLabel>((QByteArray(names[i]) + "Label").constData(), this);
         label->setText(captions[i]);
-        m_boxes[i] = new NumberField(kMask, this);
-        m_boxes[i]->setObjectName(QLatin1String(names[i]));
-        m_boxes[i]->setValue(values[i]);
-        connect(m_boxes[i], &QLineEdit::editingFinished, this, &ErRangeScreen::windowLeft);
+        m_boxes[i] = new RatioBox(state, names[i], kMask, RatioBox::Zero::Shown, RatioBox::Use::Entry, this);
+        connect(m_boxes[i], &RatioBox::left, this, &ErRangeScreen::windowLeft);
         boxes->addWidget(label);
         boxes->addWidget(m_boxes[i]);
     }
@@ -97,6 +93,7 @@ ErRangeScreen::ErRangeScreen(RunState& state, const HandOver& handOver, std::opt
     layout->addWidget(split, 1);
     layout->addLayout(new screens::ButtonRow({report, exitButton}));
     resize(1100, 620);
+    showWindow();
 
     show(ErRange::over(handOver, m_window, m_gravities).points);
 }
@@ -105,29 +102,24 @@ ErRangeScreen::~ErRangeScreen() = default;
 
 void ErRangeScreen::windowLeft()
 {
-    std::array<Figure, 3> typed;
-    for (size_t i = 0; i < m_boxes.size(); ++i) {
-        const core::EntryText read = m_boxes[i]->read();
-        if (!read.value) {
-            m_state.prompter().message(QStringLiteral("Note"), tr("ER must be a number such as 0.95."));
-            m_boxes[i]->setValue(i == 0 ? m_window.start : i == 1 ? m_window.end : m_window.step);
-            return;
-        }
-        typed[i] = *read.value;
-    }
-    const ErRange::Window window{typed[0], typed[1], typed[2]};
+    const ErRange::Window window{m_boxes[0]->figure(), m_boxes[1]->figure(), m_boxes[2]->figure()};
     if (window.start == m_window.start && window.end == m_window.end && window.step == m_window.step)
         return;
     ErRange::Result result = ErRange::over(m_handOver, window, m_gravities);
     if (result.refusal) {
         m_state.prompter().message(QStringLiteral("Note"), refusalText(*result.refusal));
-        const std::array<Figure, 3> last{m_window.start, m_window.end, m_window.step};
-        for (size_t i = 0; i < m_boxes.size(); ++i)
-            m_boxes[i]->setValue(last[i]);
+        showWindow();
         return;
     }
     m_window = window;
     show(std::move(result.points));
+}
+
+void ErRangeScreen::showWindow()
+{
+    m_boxes[0]->showFigure(m_window.start);
+    m_boxes[1]->showFigure(m_window.end);
+    m_boxes[2]->showFigure(m_window.step);
 }
 
 void ErRangeScreen::show(std::vector<ErRange::Point> points)
@@ -176,7 +168,9 @@ QString ErRangeScreen::refusalText(ErRange::Refusal refusal)
     return tr("At most %1 ER fit in the window: take a larger step or a narrower range.").arg(ErRange::maxPoints);
 }
 
-void ErRangeScreen::preview()
+void ErRangeScreen::preview() { reports::ui::ReportScreen::preview(m_state, document(), {windowTitle()}, this); }
+
+std::unique_ptr<QTextDocument> ErRangeScreen::document() const
 {
     const reports::ReportTexts texts
         = m_state.chinese() ? reports::ReportTexts::chinese() : reports::ReportTexts::english();
@@ -201,12 +195,11 @@ void ErRangeScreen::preview()
 
     // The chart as an image that the document holds, drawn at twice the width it prints at, for
     // a sharp page; added before the markup that shows it.
-    auto document = reports::ReportWriter::document(QString(), tr("ER range"));
-    document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart.png")),
-                          chartImage(QSize(1280, 720)));
-    document->setHtml(html.html());
-    document->setMetaInformation(QTextDocument::DocumentTitle, tr("ER range"));
-    reports::ui::ReportScreen::preview(m_state, std::move(document), {windowTitle()}, this);
+    auto doc = reports::ReportWriter::document(QString(), tr("ER range"));
+    doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart.png")), chartImage(QSize(1280, 720)));
+    doc->setHtml(html.html());
+    doc->setMetaInformation(QTextDocument::DocumentTitle, tr("ER range"));
+    return doc;
 }
 
 QImage ErRangeScreen::chartImage(const QSize& size) const

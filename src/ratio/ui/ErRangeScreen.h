@@ -8,24 +8,26 @@
 #include "screens/ModalScreen.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QChart;
 class QChartView;
 class QImage;
 class QSize;
+class QTextDocument;
 class QLabel;
 
 namespace pu::calc::ui {
 class CalculatorGrid;
 }
 namespace pu::screens {
-class NumberField;
 class RunState;
-} // namespace pu::screens
+}
 
 namespace pu::ratio::ui {
 
+class RatioBox;
 class TextTableModel;
 
 // The ER window of the weight-ratio screen: ER from a start (`erStart`) to an end (`erEnd`)
@@ -52,12 +54,15 @@ public:
     // The points' cells as the table, the clipboard and the printout show them.
     TextTable table() const;
     static QString refusalText(ErRange::Refusal refusal);
+    // The printout: the window, the chart as an image (resource "chart.png") and the table.
+    std::unique_ptr<QTextDocument> document() const;
     // The chart as the printout holds it.
     QImage chartImage(const QSize& size) const;
 
 private:
     void windowLeft();
     void show(std::vector<ErRange::Point> points);
+    void showWindow();
     void preview();
     QChart* chart() const;
 
@@ -66,7 +71,7 @@ private:
     std::optional<Gravities> m_gravities;
     ErRange::Window m_window;
     std::vector<ErRange::Point> m_points;
-    std::array<screens::NumberField*, 3> m_boxes{};
+    std::array<RatioBox*, 3> m_boxes{};
     calc::ui::CalculatorGrid* m_grid = nullptr;
     TextTableModel* m_model = nullptr;
     QChartView* m_chart = nullptr;

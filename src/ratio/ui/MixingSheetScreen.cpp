@@ -1,5 +1,6 @@
 #include "MixingSheetScreen.h"
 
+#include "RatioBox.h"
 #include "TextTableModel.h"
 
 #include "calc/ui/CalculatorGrid.h"
@@ -9,7 +10,6 @@
 #include "reports/ui/ReportScreen.h"
 #include "screens/ButtonRow.h"
 #include "screens/Named.h"
-#include "screens/NumberField.h"
 #include "screens/RunState.h"
 #include "screens/ScreenButton.h"
 
@@ -49,8 +49,7 @@ MixingSheetScreen::MixingSheetScreen(RunState& state, MixingSheet::Basis basis, 
     auto* batchLabel = named<QLabel>("batchLabel", this);
     batchLabel->setText(basis == MixingSheet::Basis::Weight ? tr("Batch (kg of paint)")
                                                             : tr("Batch (litres of paint)"));
-    m_batch = new screens::NumberField(kMask, this);
-    m_batch->setObjectName(QStringLiteral("batch"));
+    m_batch = new RatioBox(state, "batch", kMask, RatioBox::Zero::Shown, RatioBox::Use::Entry, this);
     m_ratio = named<QLabel>("ratioLabel", this);
     m_ratio->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont strong = m_ratio->font();
@@ -66,7 +65,7 @@ MixingSheetScreen::MixingSheetScreen(RunState& state, MixingSheet::Basis basis, 
     auto* exitButton = new ScreenButton("Command2", this, ScreenButton::Role::Exit, tr("Exit"));
     connect(report, &QPushButton::clicked, this, &MixingSheetScreen::preview);
     connect(exitButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_batch, &QLineEdit::editingFinished, this, &MixingSheetScreen::batchLeft);
+    connect(m_batch, &RatioBox::left, this, &MixingSheetScreen::batchLeft);
 
     auto* form = new QFormLayout;
     form->addRow(batchLabel, m_batch);
@@ -78,7 +77,7 @@ MixingSheetScreen::MixingSheetScreen(RunState& state, MixingSheet::Basis basis, 
     layout->addWidget(m_grid, 1);
     layout->addLayout(new screens::ButtonRow({report, exitButton}));
 
-    m_batch->setValue(100);
+    m_batch->showFigure(100);
     const MixingSheet::Result opening = m_build(100);
     if (opening.sheet)
         show(*opening.sheet);
@@ -92,15 +91,14 @@ MixingSheetScreen::~MixingSheetScreen() = default;
 
 void MixingSheetScreen::batchLeft()
 {
-    const core::EntryText typed = m_batch->read();
-    if (m_sheet && typed.value && *typed.value == m_sheet->batch)
+    const Figure typed = m_batch->figure();
+    if (m_sheet && typed == m_sheet->batch)
         return;
-    const MixingSheet::Result result = typed.value
-        ? m_build(*typed.value)
-        : MixingSheet::Result{std::nullopt, MixingSheet::Refusal::BatchNotPositive};
+    const MixingSheet::Result result = m_build(typed);
     if (!result.sheet) {
         m_state.prompter().message(QStringLiteral("Note"), refusalText(*result.refusal));
-        m_batch->setValue(m_sheet ? m_sheet->batch : Figure(100));
+        m_batch->showFigure(m_sheet ? m_sheet->batch : Figure(100));
+        m_batch->setFocus();
         return;
     }
     show(*result.sheet);
@@ -145,8 +143,14 @@ QString MixingSheetScreen::refusalText(MixingSheet::Refusal refusal)
 
 void MixingSheetScreen::preview()
 {
+    if (m_sheet)
+        reports::ui::ReportScreen::preview(m_state, document(), {windowTitle()}, this);
+}
+
+std::unique_ptr<QTextDocument> MixingSheetScreen::document() const
+{
     if (!m_sheet)
-        return;
+        return nullptr;
     const reports::ReportTexts texts
         = m_state.chinese() ? reports::ReportTexts::chinese() : reports::ReportTexts::english();
     reports::ReportHtml html;
@@ -165,8 +169,7 @@ void MixingSheetScreen::preview()
     }
     html.endTable();
 
-    reports::ui::ReportScreen::preview(m_state, reports::ReportWriter::document(html.html(), tr("Mixing sheet")),
-                                       {windowTitle()}, this);
+    return reports::ReportWriter::document(html.html(), tr("Mixing sheet"));
 }
 
 } // namespace pu::ratio::ui

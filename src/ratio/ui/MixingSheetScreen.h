@@ -7,20 +7,22 @@
 #include "screens/ModalScreen.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLabel;
+class QTextDocument;
 
 namespace pu::calc::ui {
 class CalculatorGrid;
 }
 namespace pu::screens {
-class NumberField;
 class RunState;
-} // namespace pu::screens
+}
 
 namespace pu::ratio::ui {
 
+class RatioBox;
 class TextTableModel;
 
 // The mixing sheet of a ratio result screen: a batch of paint (box `batch`, kg or litres,
@@ -46,6 +48,8 @@ public:
     static TextTable table(const MixingSheet::Sheet& sheet);
     // Why a batch gives no sheet, in the run's language.
     static QString refusalText(MixingSheet::Refusal refusal);
+    // The printout of the sheet shown (none before a sheet is shown).
+    std::unique_ptr<QTextDocument> document() const;
 
 private:
     void batchLeft();
@@ -56,7 +60,7 @@ private:
     MixingSheet::Basis m_basis;
     Build m_build;
     std::optional<MixingSheet::Sheet> m_sheet;
-    screens::NumberField* m_batch = nullptr;
+    RatioBox* m_batch = nullptr;
     QLabel* m_ratio = nullptr;
     calc::ui::CalculatorGrid* m_grid = nullptr;
     TextTableModel* m_model = nullptr;

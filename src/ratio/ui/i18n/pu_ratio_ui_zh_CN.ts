@@ -397,10 +397,6 @@
         <translation>体积比 (: 1)</translation>
     </message>
     <message>
-        <source>ER must be a number such as 0.95.</source>
-        <translation>ER必须是数字,例如0.95。</translation>
-    </message>
-    <message>
         <source>The first ER must be greater than 0.</source>
         <translation>起始ER必须大于0。</translation>
     </message>
