@@ -56,7 +56,10 @@ struct Run : LoggedInRun
         converter = std::make_unique<Converter>(state->converterFor(workspace));
     }
 
-    Outcome results(const HandOver& handOver) { return pu::ratio::ui::RatioChooser::run(*state, handOver, *converter, &workspace); }
+    Outcome results(const HandOver& handOver)
+    {
+        return pu::ratio::ui::RatioChooser::run(*state, handOver, *converter, &workspace);
+    }
 
     QDialog workspace;
     std::unique_ptr<Converter> converter;
@@ -120,6 +123,5 @@ inline std::function<void(QDialog&)> answer(QString* line, const char* button)
     };
 }
 inline const auto closePreview = [](QDialog&) {};
-
 
 } // namespace ResultScreenDriver

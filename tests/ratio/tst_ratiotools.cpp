@@ -120,13 +120,15 @@ void TestRatioTools::mixingSheetByWeight()
 
     QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
     QVERIFY(run.prompter.allUsed());
-    QCOMPARE(opening, (QStringList{"Side\tComponent\tQuantity (kg)\tRunning total (kg)\tShare of the blend (%)",
-                                   "Paint\tPolyol A\t100.0000\t100.0000\t100.0000",
-                                   "Paint\tSuggested thinner (into the paint)\t49.7454\t149.7454\t",
-                                   "Paint\tPaint total\t149.7454\t\t", "Curing agent\tHDI trimer\t74.8700\t74.8700\t100.0000",
-                                   "Curing agent\tCuring agent total\t74.8700\t\t", "\tBatch total\t224.6154\t\t"}));
-    QCOMPARE(scaled.mid(1, 2), (QStringList{"Paint\tPolyol A\t250.0000\t250.0000\t100.0000",
-                                            "Paint\tSuggested thinner (into the paint)\t124.3636\t374.3636\t"}));
+    QCOMPARE(opening,
+             (QStringList{"Side\tComponent\tQuantity (kg)\tRunning total (kg)\tShare of the blend (%)",
+                          "Paint\tPolyol A\t100.0000\t100.0000\t100.0000",
+                          "Paint\tSuggested thinner (into the paint)\t49.7454\t149.7454\t",
+                          "Paint\tPaint total\t149.7454\t\t", "Curing agent\tHDI trimer\t74.8700\t74.8700\t100.0000",
+                          "Curing agent\tCuring agent total\t74.8700\t\t", "\tBatch total\t224.6154\t\t"}));
+    QCOMPARE(scaled.mid(1, 2),
+             (QStringList{"Paint\tPolyol A\t250.0000\t250.0000\t100.0000",
+                          "Paint\tSuggested thinner (into the paint)\t124.3636\t374.3636\t"}));
     QVERIFY(run.prompter.texts().contains("The batch must be a number greater than 0."));
     for (const char* line : {"Mixing sheet", "100 : 50.00 by weight", "250.0000 kg of paint", "374.3636"})
         QVERIFY2(printed.contains(QString::fromUtf8(line)), line);
@@ -167,12 +169,13 @@ void TestRatioTools::mixingSheetByVolume()
     run.results(h);
 
     QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
-    QCOMPARE(seen, (QStringList{"配料单", "批量(涂料升数)", "体积比 100 : 100.00",
-                                "类别\t原料\t用量(公斤)\t累计(公斤)\t占混合物比例(%)",
-                                "PU涂料\tPolyol A\t120.0000\t120.0000\t100.0000", "PU涂料\tPU涂料合计\t120.0000\t\t",
-                                "PU固化剂\tHDI trimer\t89.8473\t89.8473\t100.0000",
-                                "PU固化剂\t建议增加稀释剂 (加入固化剂)\t8.8329\t98.6802\t",
-                                "PU固化剂\tPU固化剂合计\t98.6802\t\t", "\t批量合计\t218.6802\t\t"}));
+    QCOMPARE(seen,
+             (QStringList{"配料单", "批量(涂料升数)", "体积比 100 : 100.00",
+                          "类别\t原料\t用量(公斤)\t累计(公斤)\t占混合物比例(%)",
+                          "PU涂料\tPolyol A\t120.0000\t120.0000\t100.0000", "PU涂料\tPU涂料合计\t120.0000\t\t",
+                          "PU固化剂\tHDI trimer\t89.8473\t89.8473\t100.0000",
+                          "PU固化剂\t建议增加稀释剂 (加入固化剂)\t8.8329\t98.6802\t",
+                          "PU固化剂\tPU固化剂合计\t98.6802\t\t", "\t批量合计\t218.6802\t\t"}));
 }
 
 // The ER window opens on 0.90 to 1.20 by 0.05 with the workspace's ER marked; a window of
@@ -227,7 +230,8 @@ void TestRatioTools::erWindow()
                 widened = int(er.points().size());
 
                 const auto document = er.document();
-                const QImage image = document->resource(QTextDocument::ImageResource, QUrl("chart.png")).value<QImage>();
+                const QImage image
+                    = document->resource(QTextDocument::ImageResource, QUrl("chart.png")).value<QImage>();
                 chartPrinted = !image.isNull() && image.width() == 1280 && document->toPlainText().contains("1.3356");
                 run.prompter.onNextDialog(closePreview);
                 click(window, "report");
@@ -249,8 +253,7 @@ void TestRatioTools::erWindow()
     QCOMPARE(marks, 2); // ER 1 on both lines
     QCOMPARE(widened, 13);
     QVERIFY(chartPrinted);
-    QVERIFY(run.prompter.texts().contains(
-        "At most 400 ER fit in the window: take a larger step or a narrower range."));
+    QVERIFY(run.prompter.texts().contains("At most 400 ER fit in the window: take a larger step or a narrower range."));
     QCOMPARE(run.counter->ratioCalls, sentBefore); // no pper for the window
 }
 
@@ -315,8 +318,9 @@ void TestRatioTools::toolTips_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("beginnings"); // ER, OH(EW), NCO(EW), INF
-    QTest::newRow("English") << 0 << QStringList{"ER, the equivalent ratio", "OH(EW), the OH equivalent weight",
-                                                 "NCO(EW), the NCO equivalent weight", "INF: the material"};
+    QTest::newRow("English") << 0
+                             << QStringList{"ER, the equivalent ratio", "OH(EW), the OH equivalent weight",
+                                            "NCO(EW), the NCO equivalent weight", "INF: the material"};
     QTest::newRow("Chinese") << 1 << QStringList{"ER,当量比", "OH(EW),OH当量", "NCO(EW),NCO当量", "INF:该原料"};
 }
 
