@@ -1,5 +1,6 @@
 #include "ErRange.h"
 
+#include "NewPrint.h"
 #include "WeightRatio.h"
 
 namespace pu::ratio {
@@ -45,10 +46,23 @@ ErRange::Result ErRange::over(const HandOver& handOver, const Window& w, const s
     result.refusal = check(w);
     if (result.refusal)
         return result;
+    // The blends' totals do not change with ER: newPrint is built once, and each point takes x
+    // from them as newPrint would hold it at its ER.
+    const OriginalPrint print = NewPrint::forOriginalRatio(handOver.print, handOver.er);
+    const Figure paintQuantity = gravities ? VolumeRatio::open(handOver, *gravities).paintQuantity : Figure();
+    const bool computable = handOver.computable();
     const long long n = count(w);
     result.points.reserve(size_t(n));
-    for (long long k = 0; k < n; ++k)
-        result.points.push_back(at(handOver, w.start + w.step * Figure(int(k)), gravities));
+    for (long long k = 0; k < n; ++k) {
+        Point p;
+        p.er = w.start + w.step * Figure(int(k));
+        p.x = NewPrint::factor(p.er, print.paintOhValue, print.curingAgentNco);
+        p.weightRatio = computable ? WeightRatio::shownRatio(p.x) : Figure();
+        p.perHundred = (p.x * 100).rounded(4);
+        if (gravities && computable)
+            p.volumeRatio = VolumeRatio::volumes(paintQuantity, p.x, *gravities).ratio;
+        result.points.push_back(std::move(p));
+    }
     return result;
 }
 

@@ -41,6 +41,8 @@ public:
         core::Figure weightRatio;                // 1 / x rounded, paint : curing agent = weightRatio : 1; 0 when x is 0
         core::Figure perHundred;                 // curing agent per 100 of paint by weight: 100 x x
         std::optional<core::Figure> volumeRatio; // only with the gravities
+
+        bool operator==(const Point&) const = default;
     };
     struct Result
     {
@@ -57,7 +59,8 @@ public:
     // Every point of the window for the workspace's blends (the ratio must be computable: the
     // caller offers the window only then). `gravities` only when the volume path has them.
     static Result over(const HandOver& handOver, const Window& window, const std::optional<Gravities>& gravities);
-    // One point, as the screens give it for `er`.
+    // One point, as the result screens give it for `er` (their whole calculation at that ER;
+    // over() gives the same points without building newPrint for each).
     static Point at(const HandOver& handOver, const core::Figure& er, const std::optional<Gravities>& gravities);
 };
 

@@ -113,6 +113,7 @@ OriginalPrint NewPrint::forOriginalRatio(const std::vector<PrintRow>& print, con
     out.curingAgentName = proname(out.rows, kCuringAgent);
     const PrintRow* curingAgent = first(out.rows, kCuringAgent);
     out.curingAgentNco = curingAgent ? curingAgent->tnco : Figure();
+    out.paintOhValue = paintOhValue;
     out.weightFactor = factor(er, paintOhValue, out.curingAgentNco);
 
     const QString p1 = formula(er, paintOhValue, out.curingAgentNco);

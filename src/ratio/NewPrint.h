@@ -15,6 +15,7 @@ struct OriginalPrint
     std::vector<core::PrintRow> rows;
     QString paintName;           // proname1: proname of the first paint-side row; blank without one
     QString curingAgentName;     // proname2: proname of the first curing-agent-side row
+    core::Figure paintOhValue;   // OH1: the paint side's total OH value that x is worked out from
     core::Figure curingAgentNco; // tnco: the curing agent side's total NCO %; 0 without its rows
     core::Figure weightFactor;   // x: paint : curing agent = 1 : x by weight, as every row holds it
 };

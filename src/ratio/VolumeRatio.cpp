@@ -133,13 +133,20 @@ VolumeRatio::Opening VolumeRatio::open(const HandOver& handOver, const Gravities
     o.paintQuantity = sideQuantity(print.rows, kPaint);
     o.curingAgentQuantity = sideQuantity(print.rows, kCuringAgent);
     o.weightFactor = firstRowFactor(print.rows);
-    o.volumes.paint = quotient(o.paintQuantity, g.paint);
-    // paintQuantity / (1 / x), which is 0 when x is 0
-    o.volumes.curingAgent = quotient(o.paintQuantity * o.weightFactor, g.curingAgent);
-    o.volumes.ratio = quotient(o.volumes.paint, o.volumes.curingAgent);
+    o.volumes = volumes(o.paintQuantity, o.weightFactor, g);
     if (handOver.computable())
         o.originalRatio = o.volumes.ratio;
     return o;
+}
+
+Volumes VolumeRatio::volumes(const Figure& paintQuantity, const Figure& x, const Gravities& g)
+{
+    Volumes v;
+    v.paint = quotient(paintQuantity, g.paint);
+    // paintQuantity / (1 / x), which is 0 when x is 0
+    v.curingAgent = quotient(paintQuantity * x, g.curingAgent);
+    v.ratio = quotient(v.paint, v.curingAgent);
+    return v;
 }
 
 std::optional<NewRatioEntry> VolumeRatio::enterNewRatio(const Opening& opening, const Gravities& gravities,

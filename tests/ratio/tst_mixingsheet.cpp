@@ -75,6 +75,8 @@ private Q_SLOTS:
     void erWindow();
     void erPoints_data();
     void erPoints();
+    void erWindowAsEachPoint_data();
+    void erWindowAsEachPoint();
 };
 
 void TestMixingSheet::byWeight_data()
@@ -348,6 +350,31 @@ void TestMixingSheet::erPoints()
     QCOMPARE(
         (QStringList{deletezero(p.x), deletezero(p.weightRatio), deletezero(p.perHundred), deletezero(p.volumeRatio)}),
         point);
+}
+
+void TestMixingSheet::erWindowAsEachPoint_data()
+{
+    QTest::addColumn<WorkspaceInput>("workspace");
+    QTest::addColumn<bool>("withGravities");
+    WorkspaceInput inf = workedExample();
+    inf.tncoew = TotalCell::inf();
+    QTest::newRow("two resins, with the gravities") << twoResins() << true;
+    QTest::newRow("worked example, without") << workedExample() << false;
+    QTest::newRow("not computable") << inf << true;
+}
+
+// The window works newPrint out once; every point is still what the whole calculation gives at its ER.
+void TestMixingSheet::erWindowAsEachPoint()
+{
+    QFETCH(WorkspaceInput, workspace);
+    QFETCH(bool, withGravities);
+    const HandOver h = handOver(workspace);
+    const std::optional<Gravities> g
+        = withGravities ? std::optional(gravities("1.2", "1", "0.9", "0.87")) : std::nullopt;
+    const ErRange::Result result = ErRange::over(h, {f("0.05"), f("3"), f("0.05")}, g);
+    QCOMPARE(result.points.size(), size_t(60));
+    for (const ErRange::Point& p : result.points)
+        QVERIFY2(p == ErRange::at(h, p.er, g), qPrintable(deletezero(p.er)));
 }
 
 QTEST_GUILESS_MAIN(TestMixingSheet)

@@ -44,12 +44,12 @@ void ErRangeScreen::run(RunState& state, const HandOver& handOver, std::optional
 }
 
 ErRangeScreen::ErRangeScreen(RunState& state, const HandOver& handOver, std::optional<Gravities> gravities,
-                             QWidget* parent)
+                             QWidget* parent, const ErRange::Window& window)
     : ModalScreen(QStringLiteral("erRangeScreen"), Frame::Titled, parent),
       m_state(state),
       m_handOver(handOver),
       m_gravities(std::move(gravities)),
-      m_window(ErRange::opening())
+      m_window(ErRange::check(window) ? ErRange::opening() : window)
 {
     setWindowTitle(tr("ER range"));
     const std::array<const char*, 3> names{"erStart", "erEnd", "erStep"};
@@ -70,7 +70,9 @@ ErRangeScreen::ErRangeScreen(RunState& state, const HandOver& handOver, std::opt
     m_grid = new calc::ui::CalculatorGrid("erTable", this);
     m_model = new TextTableModel(this);
     m_grid->setRows(m_model, -1);
-    m_chart = new QChartView(this);
+    m_points = ErRange::over(handOver, m_window, m_gravities).points;
+    m_model->setTable(table());
+    m_chart = new QChartView(chart(), this);
     m_chart->setObjectName(QStringLiteral("erChart"));
     m_chart->setRenderHint(QPainter::Antialiasing);
     m_chart->setMinimumSize(480, 320);
@@ -94,8 +96,6 @@ ErRangeScreen::ErRangeScreen(RunState& state, const HandOver& handOver, std::opt
     layout->addLayout(new screens::ButtonRow({report, exitButton}));
     resize(1100, 620);
     showWindow();
-
-    show(ErRange::over(handOver, m_window, m_gravities).points);
 }
 
 ErRangeScreen::~ErRangeScreen() = default;

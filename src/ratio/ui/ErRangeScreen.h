@@ -42,8 +42,9 @@ class ErRangeScreen : public screens::ModalScreen
     Q_OBJECT
 
 public:
+    // Opens on `window` (a window the ER window would refuse opens on the usual one).
     ErRangeScreen(screens::RunState& state, const HandOver& handOver, std::optional<Gravities> gravities,
-                  QWidget* parent);
+                  QWidget* parent, const ErRange::Window& window = ErRange::opening());
     ~ErRangeScreen() override;
 
     static void run(screens::RunState& state, const HandOver& handOver, std::optional<Gravities> gravities,

@@ -6,6 +6,11 @@
 
 namespace pu::ratio::ui {
 
+TextTableModel::TextTableModel(QObject* parent) : QAbstractTableModel(parent), m_strong(QStringLiteral("monospace"))
+{
+    m_strong.setBold(true);
+}
+
 void TextTableModel::setTable(TextTable table)
 {
     beginResetModel();
@@ -37,13 +42,7 @@ QVariant TextTableModel::data(const QModelIndex& index, int role) const
             = size_t(index.column()) < m_table.rightAligned.size() && m_table.rightAligned[size_t(index.column())];
         return int((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
-    case Qt::FontRole:
-        if (row.strong) {
-            QFont bold(QStringLiteral("monospace"));
-            bold.setBold(true);
-            return bold;
-        }
-        return {};
+    case Qt::FontRole: return row.strong ? QVariant(m_strong) : QVariant();
     default: return {};
     }
 }

@@ -3,6 +3,7 @@
 #include "TextTable.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 
 namespace pu::ratio::ui {
 
@@ -13,7 +14,7 @@ class TextTableModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    explicit TextTableModel(QObject* parent) : QAbstractTableModel(parent) { }
+    explicit TextTableModel(QObject* parent);
 
     void setTable(TextTable table);
     const TextTable& table() const { return m_table; }
@@ -25,6 +26,7 @@ public:
 
 private:
     TextTable m_table;
+    QFont m_strong;
 };
 
 } // namespace pu::ratio::ui
