@@ -158,7 +158,7 @@ int main(int argc, char* argv[])
             layout->addWidget(table, 3);
         }
         layout->addWidget(view, 2);
-        dialog.resize(1100, 620);
+        dialog.resize(1220, 660); // as the ER window opens
         return showPainted(dialog);
     };
 

@@ -15,14 +15,7 @@ namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("pu::ratio::MixingSheet", text); }
 
-Figure blendTotal(const std::vector<PrintRow>& print, int mode)
-{
-    Figure sum;
-    for (const PrintRow& r : print)
-        if (r.mode == mode)
-            sum = sum + r.quantity;
-    return sum;
-}
+Figure blendTotal(const std::vector<PrintRow>& print, int mode) { return NewPrint::sideQuantity(print, mode); }
 
 void add(MixingSheet::Side& side, MixingSheet::Line line)
 {

@@ -169,6 +169,15 @@ const PrintRow* NewPrint::first(const std::vector<PrintRow>& rows, int mode)
     return nullptr;
 }
 
+Figure NewPrint::sideQuantity(const std::vector<PrintRow>& rows, int mode)
+{
+    Figure sum;
+    for (const PrintRow& r : rows)
+        if (r.mode == mode)
+            sum = sum + r.quantity;
+    return sum;
+}
+
 QString NewPrint::sideName(const std::vector<PrintRow>& rows, int mode)
 {
     const PrintRow* row = first(rows, mode);

@@ -57,6 +57,8 @@ public:
     static core::Figure factor(const core::Figure& er, const core::Figure& oh, const core::Figure& nco);
     // The first row of a side (PrintRow::paintSide, PrintRow::curingAgentSide), or nullptr.
     static const core::PrintRow* first(const std::vector<core::PrintRow>& rows, int mode);
+    // The sum of the quantities of a side's rows.
+    static core::Figure sideQuantity(const std::vector<core::PrintRow>& rows, int mode);
     // The product name of a side's first row without blanks around it; blank without such a row.
     static QString sideName(const std::vector<core::PrintRow>& rows, int mode);
 };

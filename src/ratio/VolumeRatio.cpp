@@ -36,15 +36,6 @@ std::optional<Figure> roundedInverse(const Figure& x)
     return inverse ? std::optional<Figure>(inverse->rounded(4)) : std::nullopt;
 }
 
-Figure sideQuantity(const std::vector<PrintRow>& rows, int mode)
-{
-    Figure sum;
-    for (const PrintRow& r : rows)
-        if (r.mode == mode)
-            sum = sum + r.quantity;
-    return sum;
-}
-
 // The product names, the weight ratio both ways and the volume ratio's heading.
 void writeNames(VolumeWorking& working, const QString& paint, const QString& curingAgent, const Figure& x)
 {
@@ -130,8 +121,8 @@ VolumeRatio::Opening VolumeRatio::open(const HandOver& handOver, const Gravities
 {
     const OriginalPrint print = NewPrint::forOriginalRatio(handOver.print, handOver.er);
     Opening o;
-    o.paintQuantity = sideQuantity(print.rows, kPaint);
-    o.curingAgentQuantity = sideQuantity(print.rows, kCuringAgent);
+    o.paintQuantity = NewPrint::sideQuantity(print.rows, kPaint);
+    o.curingAgentQuantity = NewPrint::sideQuantity(print.rows, kCuringAgent);
     o.weightFactor = firstRowFactor(print.rows);
     o.volumes = volumes(o.paintQuantity, o.weightFactor, g);
     if (handOver.computable())

@@ -62,8 +62,11 @@ QChart* ErChart::build(const std::vector<ErRange::Point>& points, const Figure& 
     ratioAxis->setLabelFormat(QStringLiteral("%.2f"));
     if (!points.empty()) {
         erAxis->setRange(drawn(points.front().er), drawn(points.back().er));
+        // A tick on every ER of a short window; six equal steps across a long one.
+        erAxis->setTickCount(std::clamp(int(points.size()), 2, 7));
         const double margin = std::max((high - low) * 0.08, 0.01);
         ratioAxis->setRange(std::max(0.0, low - margin), high + margin);
+        ratioAxis->applyNiceNumbers();
     }
     chart->addAxis(erAxis, Qt::AlignBottom);
     chart->addAxis(ratioAxis, Qt::AlignLeft);

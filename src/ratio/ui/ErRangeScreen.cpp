@@ -72,6 +72,7 @@ ErRangeScreen::ErRangeScreen(RunState& state, const HandOver& handOver, std::opt
     m_grid->setRows(m_model, -1);
     m_points = ErRange::over(handOver, m_window, m_gravities).points;
     m_model->setTable(table());
+    TextTableModel::fitColumns(*m_grid, -1);
     m_chart = new QChartView(chart(), this);
     m_chart->setObjectName(QStringLiteral("erChart"));
     m_chart->setRenderHint(QPainter::Antialiasing);
@@ -94,7 +95,7 @@ ErRangeScreen::ErRangeScreen(RunState& state, const HandOver& handOver, std::opt
     layout->addWidget(current);
     layout->addWidget(split, 1);
     layout->addLayout(new screens::ButtonRow({report, exitButton}));
-    resize(1100, 620);
+    resize(1220, 660);
     showWindow();
 }
 
@@ -126,6 +127,7 @@ void ErRangeScreen::show(std::vector<ErRange::Point> points)
 {
     m_points = std::move(points);
     m_model->setTable(table());
+    TextTableModel::fitColumns(*m_grid, -1);
     QChart* old = m_chart->chart();
     m_chart->setChart(chart());
     delete old;
@@ -178,20 +180,12 @@ std::unique_ptr<QTextDocument> ErRangeScreen::document() const
     html.header(
         texts.programTitle, tr("ER range"),
         tr("ER %1 to %2 in steps of %3").arg(figure(m_window.start), figure(m_window.end), figure(m_window.step)));
-    html.facts({{tr("The workspace's ER"), figure(m_handOver.er)},
+    html.facts({{tr("The workspace's ER:"), figure(m_handOver.er)},
                 {texts.paintLabel, m_handOver.proname1},
                 {texts.curingAgentLabel, m_handOver.proname2},
                 {texts.dateLabel, QDate::currentDate().toString(texts.dateFormat)}});
     html.image(QStringLiteral("chart.png"), 640);
-    const TextTable t = table();
-    html.beginTable(t.headers, t.rightAligned);
-    for (const TextTable::Row& row : t.rows) {
-        if (row.strong)
-            html.totalRow(row.cells);
-        else
-            html.row(row.cells);
-    }
-    html.endTable();
+    table().writeTo(html);
 
     // The chart as an image that the document holds, drawn at twice the width it prints at, for
     // a sharp page; added before the markup that shows it.
@@ -204,11 +198,17 @@ std::unique_ptr<QTextDocument> ErRangeScreen::document() const
 
 QImage ErRangeScreen::chartImage(const QSize& size) const
 {
+    // Laid out at half the size and drawn at twice its resolution: its texts print at the size
+    // they have on the screen, sharply.
     QChartView printed(chart());
     printed.setRenderHint(QPainter::Antialiasing);
-    printed.resize(size);
-    printed.chart()->resize(size);
-    return printed.grab().toImage();
+    printed.resize(size / 2);
+    printed.chart()->resize(size / 2);
+    QImage image(size, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    static_cast<QWidget&>(printed).render(&image);
+    return image;
 }
 
 } // namespace pu::ratio::ui

@@ -59,7 +59,7 @@ MixingSheetScreen::MixingSheetScreen(RunState& state, MixingSheet::Basis basis, 
     m_grid = new calc::ui::CalculatorGrid("sheet", this);
     m_model = new TextTableModel(this);
     m_grid->setRows(m_model, -1);
-    m_grid->setMinimumSize(720, 320);
+    m_grid->setMinimumSize(900, 320);
 
     auto* report = new ScreenButton("report", this, ScreenButton::Role::Report, tr("Report"));
     auto* exitButton = new ScreenButton("Command2", this, ScreenButton::Role::Exit, tr("Exit"));
@@ -109,6 +109,7 @@ void MixingSheetScreen::show(const MixingSheet::Sheet& sheet)
     m_sheet = sheet;
     m_ratio->setText(MixingSheet::label(sheet));
     m_model->setTable(table(sheet));
+    TextTableModel::fitColumns(*m_grid, 1);
 }
 
 TextTable MixingSheetScreen::table(const MixingSheet::Sheet& sheet)
@@ -158,16 +159,8 @@ std::unique_ptr<QTextDocument> MixingSheetScreen::document() const
     const QString batch = m_basis == MixingSheet::Basis::Weight
         ? tr("%1 kg of paint").arg(figure(m_sheet->batch))
         : tr("%1 litres of paint (%2 kg)").arg(figure(m_sheet->batch), figure(m_sheet->paintMass));
-    html.facts({{tr("Batch"), batch}, {texts.dateLabel, QDate::currentDate().toString(texts.dateFormat)}});
-    const TextTable t = table(*m_sheet);
-    html.beginTable(t.headers, t.rightAligned);
-    for (const TextTable::Row& row : t.rows) {
-        if (row.strong)
-            html.totalRow(row.cells);
-        else
-            html.row(row.cells);
-    }
-    html.endTable();
+    html.facts({{tr("Batch:"), batch}, {texts.dateLabel, QDate::currentDate().toString(texts.dateFormat)}});
+    table(*m_sheet).writeTo(html);
 
     return reports::ReportWriter::document(html.html(), tr("Mixing sheet"));
 }

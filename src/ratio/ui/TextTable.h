@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/ReportHtml.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +22,19 @@ struct TextTable
     QStringList headers;
     std::vector<bool> rightAligned; // per column
     std::vector<Row> rows;
+
+    // The table as a printout's ruled table, the strong rows as its totals.
+    void writeTo(reports::ReportHtml& html) const
+    {
+        html.beginTable(headers, rightAligned);
+        for (const Row& row : rows) {
+            if (row.strong)
+                html.totalRow(row.cells);
+            else
+                html.row(row.cells);
+        }
+        html.endTable();
+    }
 };
 
 } // namespace pu::ratio::ui

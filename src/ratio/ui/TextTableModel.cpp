@@ -3,12 +3,25 @@
 #include "core/GridColumns.h"
 
 #include <QFont>
+#include <QHeaderView>
+#include <QTableView>
 
 namespace pu::ratio::ui {
 
 TextTableModel::TextTableModel(QObject* parent) : QAbstractTableModel(parent), m_strong(QStringLiteral("monospace"))
 {
     m_strong.setBold(true);
+}
+
+void TextTableModel::fitColumns(QTableView& view, int stretch)
+{
+    QHeaderView* header = view.horizontalHeader();
+    // The cells of a column are figures of one width or short names: the first rows tell it.
+    header->setResizeContentsPrecision(32);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    view.resizeColumnsToContents();
+    if (stretch >= 0 && stretch < header->count())
+        header->setSectionResizeMode(stretch, QHeaderView::Stretch);
 }
 
 void TextTableModel::setTable(TextTable table)

@@ -5,6 +5,8 @@
 #include <QAbstractTableModel>
 #include <QFont>
 
+class QTableView;
+
 namespace pu::ratio::ui {
 
 // A TextTable behind a grid: each cell's text shows as it is and goes to a spreadsheet as it
@@ -17,6 +19,9 @@ public:
     explicit TextTableModel(QObject* parent);
 
     void setTable(TextTable table);
+    // Every column of `view` as wide as its header and cells as they are now (the user may
+    // widen one), `stretch` taking the room left (none: -1).
+    static void fitColumns(QTableView& view, int stretch);
     const TextTable& table() const { return m_table; }
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -318,8 +318,8 @@
         <translation>批量太大:用量超出字段范围(最多99,999.9999)。</translation>
     </message>
     <message>
-        <source>Batch</source>
-        <translation>批量</translation>
+        <source>Batch:</source>
+        <translation>批量:</translation>
     </message>
     <message>
         <source>%1 kg of paint</source>
@@ -415,6 +415,10 @@
     <message>
         <source>ER %1 to %2 in steps of %3</source>
         <translation>ER %1 到 %2,步长 %3</translation>
+    </message>
+    <message>
+        <source>The workspace's ER:</source>
+        <translation>工作区的ER:</translation>
     </message>
 </context>
 </TS>
