@@ -556,6 +556,8 @@ void TestRatioScreens::notComputable()
             QCOMPARE(text(screen, "ev"), "");
             QVERIFY(!enabled(screen, "newer"));
             QVERIFY(!enabled(screen, "R2"));
+            QVERIFY(!enabled(screen, "mixingSheet")); // no ratio to mix by
+            QVERIFY(!enabled(screen, "erRange"));
             run.prompter.onNextDialog(closePreview);
             click(screen, "R1");
             QVERIFY(static_cast<WeightRatioScreen&>(screen).lastReport());
@@ -577,6 +579,7 @@ void TestRatioScreens::notComputable()
                 QVERIFY(!enabled(volume, "New"));
                 QVERIFY(!enabled(volume, "rs"));
                 QVERIFY(!enabled(volume, "Report2"));
+                QVERIFY(!enabled(volume, "mixingSheet"));
                 run.prompter.onNextDialog(closePreview);
                 click(volume, "R1");
                 QCOMPARE(static_cast<VolumeRatioScreen&>(volume).lastReport()->values.volumeWorking.volumes, "=0 : 0");
