@@ -16,7 +16,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6sql6-sqlite, libqt6sql6-odbc, libqt6svg6, qt6-translations-l10n, fonts-wqy-microhei")
+    "qt6-qpa-plugins, libqt6sql6-sqlite, libqt6sql6-odbc, libqt6svg6, libqt6charts6, qt6-translations-l10n, fonts-wqy-microhei")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "odbc-postgresql, tdsodbc")
 # The summary, then the long description; CPack indents every further line by one blank.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

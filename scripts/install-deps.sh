@@ -7,6 +7,7 @@ set -euo pipefail
 runtime=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqt6svg6
+  qt6-charts-dev libqt6opengl6-dev
   libqt6sql6-odbc libqt6sql6-sqlite
   unixodbc-dev odbc-postgresql tdsodbc
   libgmp-dev libshp-dev libsodium-dev

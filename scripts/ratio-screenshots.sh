@@ -2,9 +2,11 @@
 # Screenshots of the ratio workspace (menu item 105) and its results, in English and in
 # Chinese, taken from the real program under Xvfb: the worked example typed in, the weight
 # ratio with a new ratio of 2 and the volume ratio with a new ratio of 1.5, each with both
-# reports. Written to docs/ as mix-resin, mix-curing-agent, mix-er, mix_1, mix_report,
-# weight-ratio-report, new-weight-ratio-report, mix_2, mix_3, volume-ratio-report and
-# new-volume-ratio-report, each -en.png and -zh.png.
+# reports, the mixing sheets of both and the weight ratio's ER window. Written to docs/ as
+# mix-resin, mix-curing-agent, mix-er, mix_1, mix_report, weight-ratio-report,
+# new-weight-ratio-report, mix_2, mix_3, volume-ratio-report, new-volume-ratio-report,
+# mixing-sheet, mixing-sheet-report, mixing-sheet-volume, er-range and er-range-report, each
+# -en.png and -zh.png.
 #   scripts/ratio-screenshots.sh [BUILD_DIR]   (default: build; built with -DPU_BUILD_TESTS=ON)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,4 +35,5 @@ account zh SHOTZH
 walk en SHOTEN "Resin A" "Hardener A"
 walk zh SHOTZH "树脂 A" "固化剂 A"
 echo "written: docs/{mix-resin,mix-curing-agent,mix-er,mix_1,mix_report,mix_2,mix_3}-{en,zh}.png" \
-  "docs/{,new-}{weight,volume}-ratio-report-{en,zh}.png"
+  "docs/{,new-}{weight,volume}-ratio-report-{en,zh}.png" \
+  "docs/{mixing-sheet,mixing-sheet-report,mixing-sheet-volume,er-range,er-range-report}-{en,zh}.png"

@@ -11,6 +11,7 @@
 #include "CountingServer.h"
 #include "LibpqConnection.h"
 #include "ListDriver.h"
+#include "ShowPainted.h"
 #include "TakingTurns.h"
 
 #include "calc/MixtureCalculation.h"
@@ -68,25 +69,6 @@ double median(std::vector<double> times)
         return -1;
     std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
     return times[times.size() / 2];
-}
-
-// Shows the dialog and paints it, as it first appears on the screen; no sleeping while the
-// window system exposes it.
-bool showPainted(QWidget& dialog)
-{
-    dialog.show();
-    QElapsedTimer waited;
-    waited.start();
-    while (!dialog.windowHandle() || !dialog.windowHandle()->isExposed()) {
-        if (waited.elapsed() > 5000) {
-            std::fprintf(stderr, "%s was not shown\n", qPrintable(dialog.objectName()));
-            return false;
-        }
-        QCoreApplication::processEvents();
-    }
-    QApplication::setActiveWindow(&dialog); // as the window system does: the focus moves in it
-    dialog.repaint();
-    return true;
 }
 
 // Runs each dialog shown, then the script kept for its objectName (none: it is rejected, as

@@ -113,6 +113,7 @@ OriginalPrint NewPrint::forOriginalRatio(const std::vector<PrintRow>& print, con
     out.curingAgentName = proname(out.rows, kCuringAgent);
     const PrintRow* curingAgent = first(out.rows, kCuringAgent);
     out.curingAgentNco = curingAgent ? curingAgent->tnco : Figure();
+    out.paintOhValue = paintOhValue;
     out.weightFactor = factor(er, paintOhValue, out.curingAgentNco);
 
     const QString p1 = formula(er, paintOhValue, out.curingAgentNco);
@@ -166,6 +167,15 @@ const PrintRow* NewPrint::first(const std::vector<PrintRow>& rows, int mode)
         if (r.mode == mode)
             return &r;
     return nullptr;
+}
+
+Figure NewPrint::sideQuantity(const std::vector<PrintRow>& rows, int mode)
+{
+    Figure sum;
+    for (const PrintRow& r : rows)
+        if (r.mode == mode)
+            sum = sum + r.quantity;
+    return sum;
 }
 
 QString NewPrint::sideName(const std::vector<PrintRow>& rows, int mode)

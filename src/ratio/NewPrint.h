@@ -15,6 +15,7 @@ struct OriginalPrint
     std::vector<core::PrintRow> rows;
     QString paintName;           // proname1: proname of the first paint-side row; blank without one
     QString curingAgentName;     // proname2: proname of the first curing-agent-side row
+    core::Figure paintOhValue;   // OH1: the paint side's total OH value that x is worked out from
     core::Figure curingAgentNco; // tnco: the curing agent side's total NCO %; 0 without its rows
     core::Figure weightFactor;   // x: paint : curing agent = 1 : x by weight, as every row holds it
 };
@@ -56,6 +57,8 @@ public:
     static core::Figure factor(const core::Figure& er, const core::Figure& oh, const core::Figure& nco);
     // The first row of a side (PrintRow::paintSide, PrintRow::curingAgentSide), or nullptr.
     static const core::PrintRow* first(const std::vector<core::PrintRow>& rows, int mode);
+    // The sum of the quantities of a side's rows.
+    static core::Figure sideQuantity(const std::vector<core::PrintRow>& rows, int mode);
     // The product name of a side's first row without blanks around it; blank without such a row.
     static QString sideName(const std::vector<core::PrintRow>& rows, int mode);
 };

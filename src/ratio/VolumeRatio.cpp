@@ -36,15 +36,6 @@ std::optional<Figure> roundedInverse(const Figure& x)
     return inverse ? std::optional<Figure>(inverse->rounded(4)) : std::nullopt;
 }
 
-Figure sideQuantity(const std::vector<PrintRow>& rows, int mode)
-{
-    Figure sum;
-    for (const PrintRow& r : rows)
-        if (r.mode == mode)
-            sum = sum + r.quantity;
-    return sum;
-}
-
 // The product names, the weight ratio both ways and the volume ratio's heading.
 void writeNames(VolumeWorking& working, const QString& paint, const QString& curingAgent, const Figure& x)
 {
@@ -130,16 +121,23 @@ VolumeRatio::Opening VolumeRatio::open(const HandOver& handOver, const Gravities
 {
     const OriginalPrint print = NewPrint::forOriginalRatio(handOver.print, handOver.er);
     Opening o;
-    o.paintQuantity = sideQuantity(print.rows, kPaint);
-    o.curingAgentQuantity = sideQuantity(print.rows, kCuringAgent);
+    o.paintQuantity = NewPrint::sideQuantity(print.rows, kPaint);
+    o.curingAgentQuantity = NewPrint::sideQuantity(print.rows, kCuringAgent);
     o.weightFactor = firstRowFactor(print.rows);
-    o.volumes.paint = quotient(o.paintQuantity, g.paint);
-    // paintQuantity / (1 / x), which is 0 when x is 0
-    o.volumes.curingAgent = quotient(o.paintQuantity * o.weightFactor, g.curingAgent);
-    o.volumes.ratio = quotient(o.volumes.paint, o.volumes.curingAgent);
+    o.volumes = volumes(o.paintQuantity, o.weightFactor, g);
     if (handOver.computable())
         o.originalRatio = o.volumes.ratio;
     return o;
+}
+
+Volumes VolumeRatio::volumes(const Figure& paintQuantity, const Figure& x, const Gravities& g)
+{
+    Volumes v;
+    v.paint = quotient(paintQuantity, g.paint);
+    // paintQuantity / (1 / x), which is 0 when x is 0
+    v.curingAgent = quotient(paintQuantity * x, g.curingAgent);
+    v.ratio = quotient(v.paint, v.curingAgent);
+    return v;
 }
 
 std::optional<NewRatioEntry> VolumeRatio::enterNewRatio(const Opening& opening, const Gravities& gravities,

@@ -85,6 +85,8 @@ public:
         std::optional<core::Figure> originalRatio;
     };
     static Opening open(const HandOver& handOver, const Gravities& gravities);
+    // The volumes of the opening for the paint's total quantity and x.
+    static Volumes volumes(const core::Figure& paintQuantity, const core::Figure& x, const Gravities& gravities);
 
     // Leaving the New box with `wanted`. With a new ratio above 0, mixcc is sent with it and
     // the original ratio, then the thinner (thinnerFor) is shown and the new ratio's report

@@ -11,8 +11,6 @@ using core::Product;
 
 namespace {
 
-Figure inverse(const Figure& x) { return Figure(1).dividedBy(x).value_or(Figure()).rounded(4); }
-
 void showWeightsAsTheWorkspace(RatioReportFeed& feed, const HandOver& handOver)
 {
     feed.values.paintWeightShown = handOver.paintWeightShown();
@@ -26,9 +24,11 @@ WeightRatio::Opening WeightRatio::open(const HandOver& handOver)
     Opening o;
     o.print = NewPrint::forOriginalRatio(handOver.print, handOver.er);
     if (handOver.computable())
-        o.originalRatio = inverse(o.print.weightFactor);
+        o.originalRatio = shownRatio(o.print.weightFactor);
     return o;
 }
+
+Figure WeightRatio::shownRatio(const Figure& x) { return Figure(1).dividedBy(x).value_or(Figure()).rounded(4); }
 
 NewRatioEntry WeightRatio::enterNewRatio(const Opening& opening, const HandOver& handOver, const Figure& wanted)
 {

@@ -26,6 +26,8 @@ public:
         std::optional<core::Figure> originalRatio; // ev
     };
     static Opening open(const HandOver& handOver);
+    // The ratio the screen shows for x: 1 / x rounded, 0 when x is 0.
+    static core::Figure shownRatio(const core::Figure& x);
 
     // Leaving the new-ratio box with `wanted` (newer): the thinner for it and the new ratio's
     // report (R2) enabled while a new ratio above 0 is entered.

@@ -96,6 +96,11 @@ void ReportHtml::verdict(const QString& label, const QString& text, bool passed)
                   .arg(esc(label), passed ? QStringLiteral("#1d6b2f") : QStringLiteral("#a11d1d"), esc(text));
 }
 
+void ReportHtml::image(const QString& name, int width)
+{
+    m_body += QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"%2\"/></p>").arg(esc(name)).arg(width);
+}
+
 QString ReportHtml::html() const { return QStringLiteral("<html><body>%1</body></html>").arg(m_body); }
 
 } // namespace pu::reports

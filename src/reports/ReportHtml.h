@@ -32,6 +32,8 @@ public:
     void endWorking();
 
     void verdict(const QString& label, const QString& text, bool passed);
+    // An image that the document holds as a resource under `name`, `width` pixels wide.
+    void image(const QString& name, int width);
 
     QString html() const;
 

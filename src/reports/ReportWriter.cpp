@@ -47,13 +47,18 @@ std::unique_ptr<QTextDocument> ReportWriter::build(ReportLayout layout, const Re
     const ReportTexts texts = isChineseLayout(layout) ? ReportTexts::chinese() : ReportTexts::english();
     const ReportKind kind = reportKind(layout);
 
+    return document(body(kind, texts, input), subject(kind, texts));
+}
+
+std::unique_ptr<QTextDocument> ReportWriter::document(const QString& html, const QString& title)
+{
     auto document = std::make_unique<QTextDocument>();
     QFont font(QString::fromLatin1(reportFontFamily));
     font.setPointSize(10);
     document->setDefaultFont(font);
-    document->setHtml(body(kind, texts, input));
+    document->setHtml(html);
     // After the markup, which would reset it.
-    document->setMetaInformation(QTextDocument::DocumentTitle, subject(kind, texts));
+    document->setMetaInformation(QTextDocument::DocumentTitle, title);
     return document;
 }
 

@@ -16,6 +16,8 @@ class ReportWriter
 {
 public:
     static std::unique_ptr<QTextDocument> build(ReportLayout layout, const ReportInput& input);
+    // A report's document of the given rich text (ReportHtml) and title, in the reports' font.
+    static std::unique_ptr<QTextDocument> document(const QString& html, const QString& title);
 };
 
 } // namespace pu::reports

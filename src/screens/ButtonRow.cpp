@@ -4,7 +4,7 @@
 
 namespace pu::screens {
 
-ButtonRow::ButtonRow(std::initializer_list<QPushButton*> buttons)
+ButtonRow::ButtonRow(const std::vector<QPushButton*>& buttons)
 {
     addStretch();
     for (QPushButton* button : buttons) {

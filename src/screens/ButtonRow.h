@@ -2,7 +2,7 @@
 
 #include <QHBoxLayout>
 
-#include <initializer_list>
+#include <vector>
 
 class QPushButton;
 
@@ -15,7 +15,7 @@ class ButtonRow : public QHBoxLayout
     Q_OBJECT
 
 public:
-    explicit ButtonRow(std::initializer_list<QPushButton*> buttons);
+    explicit ButtonRow(const std::vector<QPushButton*>& buttons);
 };
 
 } // namespace pu::screens

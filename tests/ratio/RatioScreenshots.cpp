@@ -4,7 +4,10 @@
 // opens menu item 105, adds RESIN (100, OH value 100) on the resin page and CURING_AGENT (50,
 // NCO % 10) on the curing agent page, sets ER 1 and calculates: the weight ratio with a new
 // ratio of 2 and both its reports, then the volume ratio with the specific gravities 1.2, 1,
-// 0.9 and 0.87, a new volume ratio of 1.5 and both its reports. Each picture is written as
+// 0.9 and 0.87, a new volume ratio of 1.5 and both its reports; the mixing sheets of both
+// ratios (100 kg of paint with the thinner for a new ratio of 2, 100 litres for a new volume
+// ratio of 1.5) with the first one's printout; back to the weight ratio, its ER window with the
+// volume ratio and the window's printout. Each picture is written as
 // OUT_DIR/<name>-SUFFIX.png. Run in a working folder whose embedded server holds the account;
 // scripts/ratio-screenshots.sh does all of it.
 
@@ -105,6 +108,11 @@ private:
                          [index](QTabWidget* p) {
                              QTabBar* bar = p->tabBar();
                              QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+                             // The first press on a tab after a figure was committed with Enter
+                             // does not switch the page here (a fault of its own, not of the
+                             // walk); a second press does, as for a person who clicks again.
+                             if (p->currentIndex() != index)
+                                 QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
                          });
     }
     // ADD on the page shown: the description and its quantity, then the figure into `box`.
@@ -168,6 +176,10 @@ private:
         shotOf("mix_report", QStringLiteral("mix_report"));
         report("mix_report", "R1", QStringLiteral("weight-ratio-report"));
         report("mix_report", "R2", QStringLiteral("new-weight-ratio-report"));
+        clickIn("mix_report", "mixingSheet");
+        shotOf("mixingSheetScreen", QStringLiteral("mixing-sheet"));
+        report("mixingSheetScreen", "report", QStringLiteral("mixing-sheet-report"));
+        clickIn("mixingSheetScreen", "Command2");
         clickIn("mix_report", "Command2");
         clickIn("messagebox_1line_ok", "Command2"); // the suggested thinner is not kept
 
@@ -196,8 +208,24 @@ private:
         shotOf("mix_3", QStringLiteral("mix_3"));
         report("mix_3", "R1", QStringLiteral("volume-ratio-report"));
         report("mix_3", "Report2", QStringLiteral("new-volume-ratio-report"));
-        clickIn("mix_3", "Command2");
-        clickIn("messagebox_1line_ok", "Command2"); // the suggested thinner is not kept
+        clickIn("mix_3", "mixingSheet");
+        shotOf("mixingSheetScreen", QStringLiteral("mixing-sheet-volume"));
+        clickIn("mixingSheetScreen", "Command2");
+
+        // Back to the chooser with the gravities, the weight ratio again and its ER window.
+        clickIn("mix_3", "rs");
+        clickIn("mix_2", "Command2");
+        when<QRadioButton>([] { return inWindow<QRadioButton>("mix_1", "Option1"); },
+                           [](QRadioButton* weight) {
+                               QTest::mouseClick(weight, Qt::LeftButton, {}, QPoint(8, weight->height() / 2));
+                           });
+        clickIn("mix_1", "next");
+        clickIn("mix_report", "erRange");
+        shotOf("erRangeScreen", QStringLiteral("er-range"));
+        report("erRangeScreen", "report", QStringLiteral("er-range-report"));
+        clickIn("erRangeScreen", "Command2");
+        clickIn("mix_report", "Command2");
+        clickIn("mix_1", "Command2");
         clickIn("mix", "exit");
         when<QPushButton>([] { return find<QPushButton>("CmdExit"); }, [](QPushButton* b) { click(b); });
     }

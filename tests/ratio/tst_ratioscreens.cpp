@@ -3,6 +3,7 @@
 #include "LoggedInRun.h"
 #include "MixtureDriver.h"
 #include "RatioFixtures.h"
+#include "ResultScreenDriver.h"
 #include "ScriptedPrompter.h"
 #include "TestBackends.h"
 #include "TestMain.h"
@@ -30,96 +31,9 @@ using namespace pu::server;
 using namespace pu::screens;
 using namespace RatioFixtures;
 
+using namespace ResultScreenDriver;
+
 namespace {
-
-// A logged-in run with a stand-in for the workspace, whose converter the result screens use;
-// its connection keeps the ratio calls as they are sent.
-struct Run : LoggedInRun
-{
-    // On the in-memory server.
-    explicit Run(std::unique_ptr<CalcServer> server = std::make_unique<FakeCalcServer>())
-        : LoggedInRun(std::move(server), QDir::temp())
-    {
-        start();
-    }
-    // On a real one; `backend` stays null when it is not available.
-    explicit Run(TestBackend::Kind kind) : LoggedInRun(kind)
-    {
-        if (backend)
-            start();
-    }
-
-    void start()
-    {
-        workspace.setObjectName(QStringLiteral("mix"));
-        workspace.show();
-        converter = std::make_unique<Converter>(state->converterFor(workspace));
-    }
-
-    Outcome results(const HandOver& handOver) { return RatioChooser::run(*state, handOver, *converter, &workspace); }
-
-    QDialog workspace;
-    std::unique_ptr<Converter> converter;
-};
-
-template <class T = QWidget>
-T* child(QWidget& window, const char* name)
-{
-    T* found = window.findChild<T*>(QLatin1String(name));
-    if (!found)
-        qWarning("no %s in %s", name, qPrintable(window.objectName()));
-    return found;
-}
-
-QString text(QWidget& window, const char* box) { return child<QLineEdit>(window, box)->text(); }
-bool enabled(QWidget& window, const char* name) { return child(window, name)->isEnabled(); }
-void activate(QWidget& window) { QApplication::setActiveWindow(&window); }
-
-// A click on a button; the window the button is on is active again afterwards, as the window
-// system makes it after a dialog above it has closed.
-void click(QWidget& window, const char* button)
-{
-    QTest::mouseClick(child<QAbstractButton>(window, button), Qt::LeftButton);
-    if (window.isVisible())
-        activate(window);
-}
-
-// A click on the chooser's "Volume Ratio", on its round mark.
-void chooseVolume(QWidget& chooser)
-{
-    auto* option = child<QRadioButton>(chooser, "Option2");
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-}
-
-// As a user types a figure: a click into the box, the keys over what it shows, and Tab (or
-// Enter) to leave it.
-void type(QWidget& window, const char* box, const QString& keys, Qt::Key leave = Qt::Key_Tab)
-{
-    QLineEdit* b = child<QLineEdit>(window, box);
-    QTest::mouseClick(b, Qt::LeftButton);
-    QTest::keyClicks(b, keys);
-    QTest::keyClick(b, leave);
-}
-
-// The paint, the curing agent and both thinners, typed into mix_2.
-void typeGravities(QWidget& screen, const QStringList& gravities)
-{
-    const char* const boxes[] = {"P", "H", "S", "Ha"};
-    for (int i = 0; i < gravities.size(); ++i)
-        type(screen, boxes[i], gravities[i]);
-}
-const QStringList workedGravities{"1.2", "1", "0.9", "0.87"};
-
-// The message dialog's line, and a click on one of its buttons.
-std::function<void(QDialog&)> answer(QString* line, const char* button)
-{
-    return [line, button](QDialog& d) {
-        if (line)
-            *line = child<QLabel>(d, "L1")->text();
-        QTest::mouseClick(child<QPushButton>(d, button), Qt::LeftButton);
-    };
-}
-const auto closePreview = [](QDialog&) {};
 
 // Each row of a report's cursor as "mode desc quantity", and its x.
 QStringList rows(const pu::reports::ReportInput& input)
@@ -642,6 +556,8 @@ void TestRatioScreens::notComputable()
             QCOMPARE(text(screen, "ev"), "");
             QVERIFY(!enabled(screen, "newer"));
             QVERIFY(!enabled(screen, "R2"));
+            QVERIFY(!enabled(screen, "mixingSheet")); // no ratio to mix by
+            QVERIFY(!enabled(screen, "erRange"));
             run.prompter.onNextDialog(closePreview);
             click(screen, "R1");
             QVERIFY(static_cast<WeightRatioScreen&>(screen).lastReport());
@@ -663,6 +579,7 @@ void TestRatioScreens::notComputable()
                 QVERIFY(!enabled(volume, "New"));
                 QVERIFY(!enabled(volume, "rs"));
                 QVERIFY(!enabled(volume, "Report2"));
+                QVERIFY(!enabled(volume, "mixingSheet"));
                 run.prompter.onNextDialog(closePreview);
                 click(volume, "R1");
                 QCOMPARE(static_cast<VolumeRatioScreen&>(volume).lastReport()->values.volumeWorking.volumes, "=0 : 0");

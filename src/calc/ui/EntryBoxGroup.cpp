@@ -28,6 +28,8 @@ EntryBoxGroup::EntryBoxGroup(Prompter& prompter, ProductKind kind, Options optio
     for (int mode : m_modes) {
         auto* entry = new EntryBox(kind.entry(mode), parent);
         entry->setMinimumWidth(150);
+        if (kind.isEquivalentWeight(mode))
+            entry->setToolTip(equivalentWeightTip(kind));
         m_boxes[static_cast<size_t>(mode)] = entry;
         connect(entry, &EntryBox::focused, this, [this, entry] { boxFocused(entry); });
         connect(entry, &EntryBox::typed, this, [this, entry] { boxTyped(entry); });
@@ -36,11 +38,20 @@ EntryBoxGroup::EntryBoxGroup(Prompter& prompter, ProductKind kind, Options optio
     }
     m_inf = new QCheckBox(QStringLiteral("INF"), parent);
     m_inf->setObjectName(QStringLiteral("INF"));
+    m_inf->setToolTip(tr("INF: the material has no OH or NCO groups, so its equivalent weight is infinite."));
     m_inf->setFocusPolicy(Qt::NoFocus);
     m_inf->hide();
     connect(m_inf, &QCheckBox::clicked, this, &EntryBoxGroup::infClicked);
     new LeavingGuard([this]() -> QWidget* { return owns(m_state.editing) ? m_state.editing : nullptr; },
                      [this](LeavingGuard::Way way) { return mayLeave(way); }, this);
+}
+
+QString EntryBoxGroup::equivalentWeightTip(const ProductKind& kind)
+{
+    return kind.isResin() ? tr("OH(EW), the OH equivalent weight: the grams of resin that carry one equivalent of "
+                               "hydroxyl groups, 56100 / OH value.")
+                          : tr("NCO(EW), the NCO equivalent weight: the grams of curing agent that carry one "
+                               "equivalent of isocyanate groups, 4200 / NCO %.");
 }
 
 EntryBoxGroup::~EntryBoxGroup()

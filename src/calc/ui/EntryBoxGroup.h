@@ -98,6 +98,8 @@ public:
     void onInfToggled(std::function<void(bool ticked)> toggled) { m_infToggled = std::move(toggled); }
 
     const ProductKind& kind() const { return m_kind; }
+    // The tool tip of the equivalent weight's box and label: what OH(EW) or NCO(EW) means.
+    static QString equivalentWeightTip(const ProductKind& kind);
     // The modes of the boxes in their order: the quantity (if any) first.
     const std::vector<int>& modes() const { return m_modes; }
     EntryBox* box(int mode) const;

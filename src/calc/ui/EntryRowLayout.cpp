@@ -24,6 +24,7 @@ EntryRowLayout::EntryRowLayout(EntryBoxGroup& group, QWidget* owner, const QStri
     for (int mode : group.modes()) {
         auto* label = new QLabel(owner);
         label->setObjectName(kind.entry(mode).labelName);
+        label->setToolTip(group.box(mode)->toolTip());
         m_captions[static_cast<size_t>(mode)] = label;
         addWidget(label, 0, column);
         addWidget(group.box(mode), 1, column);

@@ -42,4 +42,23 @@
         <translation>%1 : %2之体积比</translation>
     </message>
 </context>
+<context>
+    <name>pu::ratio::MixingSheet</name>
+    <message>
+        <source>100 : %1 by weight</source>
+        <translation>重量比 100 : %1</translation>
+    </message>
+    <message>
+        <source>100 : %1 by volume</source>
+        <translation>体积比 100 : %1</translation>
+    </message>
+    <message>
+        <source>into the paint</source>
+        <translation>加入涂料</translation>
+    </message>
+    <message>
+        <source>into the curing agent</source>
+        <translation>加入固化剂</translation>
+    </message>
+</context>
 </TS>

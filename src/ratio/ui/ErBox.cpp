@@ -15,6 +15,8 @@ using screens::RunState;
 ErBox::ErBox(RunState& state, QWidget* parent) : NumberField(QStringLiteral("99,999.9999"), parent), m_state(state)
 {
     setObjectName(QStringLiteral("ER"));
+    setToolTip(tr("ER, the equivalent ratio: the curing agent's NCO equivalents for each OH equivalent of the "
+                  "paint (1 balances them exactly)."));
     setValue(Figure());
     connect(this, &QLineEdit::returnPressed, this, [this] {
         if (check())

@@ -22,8 +22,9 @@ RatioBox::RatioBox(RunState& state, const char* objectName, QString mask, Zero z
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFixedWidth(fontMetrics().horizontalAdvance(m_mask) + 24);
     if (use == Use::Display) {
+        // Out of the Tab chain; a click selects the figure for a copy (Ctrl+C, or the menu).
         setReadOnly(true);
-        setFocusPolicy(Qt::NoFocus);
+        setFocusPolicy(Qt::ClickFocus);
     }
     connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
 }

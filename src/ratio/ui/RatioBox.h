@@ -11,12 +11,11 @@ class RunState;
 namespace pu::ratio::ui {
 
 // A figure box of the ratio screens with its display mask ("99,999.9999", "999.9999"). A box
-// that only shows is read-only and out of the focus chain; it can also show nothing (the ratio
-// is not computable). An entry box takes what is typed as typed and reads it when the focus
-// leaves it, or when a button of the screen is pressed after typing: text that is no number
-// of the mask, or a negative figure, is refused with a message and the figure shown before
-// comes back. A shown figure is selected when the box is entered or clicked, so that typing
-// replaces it. Enter moves on to the next control.
+// that only shows is read-only and out of the Tab chain, and a click selects its figure for a
+// copy; it can also show nothing (the ratio is not computable). An entry box takes what is typed as typed and reads it
+// when the focus leaves it, or when a button of the screen is pressed after typing: text that is no number of the mask,
+// or a negative figure, is refused with a message and the figure shown before comes back. A shown figure is selected
+// when the box is entered or clicked, so that typing replaces it. Enter moves on to the next control.
 class RatioBox : public QLineEdit
 {
     Q_OBJECT

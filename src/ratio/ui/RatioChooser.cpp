@@ -79,7 +79,7 @@ void RatioChooser::next()
         volumePath();
         return;
     }
-    const Outcome outcome = WeightRatioScreen::run(m_state, m_handOver, this);
+    const Outcome outcome = WeightRatioScreen::run(m_state, m_handOver, m_gravities, this);
     if (outcome.closes(Screen::Chooser))
         closeWith(outcome);
 }

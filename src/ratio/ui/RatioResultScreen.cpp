@@ -1,5 +1,6 @@
 #include "RatioResultScreen.h"
 
+#include "MixingSheetScreen.h"
 #include "RatioReports.h"
 #include "ResultRows.h"
 
@@ -37,19 +38,22 @@ RatioResultScreen::RatioResultScreen(RunState& state, const HandOver& handOver, 
     m_thinnerBox = new RatioBox(state, form.rows[2].box, form.mask, form.zero, Use::Display, this);
     m_originalReport = new ScreenButton("R1", this, ScreenButton::Role::Report, tr("Report"));
     m_newRatioReport = new ScreenButton(form.newRatioReport, this, ScreenButton::Role::SecondReport, tr("Report"));
+    auto* mixingSheet = new ScreenButton("mixingSheet", this, tr("Mixing sheet"));
+    mixingSheet->setKeys(QKeySequence(QStringLiteral("Ctrl+M")));
+    m_mixingSheet = mixingSheet;
 }
 
-void RatioResultScreen::open(const std::optional<Figure>& originalRatio, QPushButton* ownButton)
+void RatioResultScreen::open(const std::optional<Figure>& originalRatio, const std::vector<QPushButton*>& ownButtons)
 {
     // Created last: Exit closes the focus chain.
     auto* exitButton = new ScreenButton("Command2", this, ScreenButton::Role::Exit, tr("Exit"));
     const std::array<ResultRows::Row, 3> rows{{{m_labels[0], m_originalBox, m_originalReport},
                                                {m_labels[1], m_newRatioBox, m_newRatioReport},
                                                {m_labels[2], m_thinnerBox}}};
-    if (ownButton)
-        new ResultRows(rows, {ownButton, exitButton}, this);
-    else
-        new ResultRows(rows, {exitButton}, this);
+    std::vector<QPushButton*> buttons{m_mixingSheet};
+    buttons.insert(buttons.end(), ownButtons.begin(), ownButtons.end());
+    buttons.push_back(exitButton);
+    new ResultRows(rows, buttons, this);
 
     m_originalRatio = originalRatio;
     if (originalRatio) {
@@ -63,10 +67,13 @@ void RatioResultScreen::open(const std::optional<Figure>& originalRatio, QPushBu
     }
     m_newRatioBox->setEnabled(originalRatio.has_value());
     m_newRatioReport->setEnabled(false);
+    // A sheet needs a ratio to mix by.
+    m_mixingSheet->setEnabled(!originalRatio.value_or(Figure()).isZero());
 
     connect(m_newRatioBox, &RatioBox::left, this, &RatioResultScreen::newRatioLeft);
     connect(m_originalReport, &QPushButton::clicked, this, &RatioResultScreen::previewOriginal);
     connect(m_newRatioReport, &QPushButton::clicked, this, &RatioResultScreen::previewNewRatio);
+    connect(m_mixingSheet, &QPushButton::clicked, this, &RatioResultScreen::showMixingSheet);
     connect(exitButton, &QPushButton::clicked, this, &RatioResultScreen::exit);
     if (m_newRatioBox->isEnabled())
         m_newRatioBox->setFocus();
@@ -123,6 +130,15 @@ void RatioResultScreen::previewNewRatio()
         return;
     }
     preview(newRatioReport(m_newRatioBox->figure(), m_thinnerBox->figure()));
+}
+
+void RatioResultScreen::showMixingSheet()
+{
+    if (!takeNewRatio())
+        return;
+    const Figure wanted = m_newRatioBox->figure();
+    MixingSheetScreen::run(
+        m_state, m_form.basis, [this, wanted](const Figure& batch) { return mixingSheet(batch, wanted); }, this);
 }
 
 void RatioResultScreen::preview(const RatioReportFeed& feed)

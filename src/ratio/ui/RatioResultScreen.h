@@ -3,6 +3,7 @@
 #include "RatioBox.h"
 
 #include "ratio/HandOver.h"
+#include "ratio/MixingSheet.h"
 #include "ratio/Navigation.h"
 #include "ratio/NewRatioEntry.h"
 #include "ratio/RatioReportFeed.h"
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -25,7 +27,8 @@ namespace pu::ratio::ui {
 
 // The one form of the ratio result screens (the weight ratio's, the volume ratio's): the
 // original ratio with its report (R1), a wanted new ratio with its report, the suggested
-// thinner, the screen's own buttons and Exit (Command2). A ratio's screen names its boxes
+// thinner, the mixing sheet of a batch (mixingSheet), the screen's own buttons and Exit
+// (Command2). The three boxes can be selected and copied. A ratio's screen names its boxes
 // and captions and answers with its calculation; the form reads the new ratio as typed,
 // shows what the calculation gives back, previews the reports and, on Exit, goes where the
 // moves table says, asking first whether to keep the suggested thinner on its side. In the
@@ -63,6 +66,7 @@ protected:
         // A suggested thinner that the box shows as asterisks is neither reported nor kept (the
         // box is narrower than the quantity a blend takes).
         bool onlyAShownThinner = false;
+        MixingSheet::Basis basis = MixingSheet::Basis::Weight; // what the mixing sheet's batch is
     };
 
     RatioResultScreen(screens::RunState& state, const HandOver& handOver, const Form& form, QWidget* parent);
@@ -70,7 +74,7 @@ protected:
     // Lays the form out, with the screen's own button (if it has one) before Exit, and shows
     // the original ratio: std::nullopt in the not-computable case. Called once, at the end of
     // the ratio's constructor.
-    void open(const std::optional<core::Figure>& originalRatio, QPushButton* ownButton = nullptr);
+    void open(const std::optional<core::Figure>& originalRatio, const std::vector<QPushButton*>& ownButtons = {});
 
     // The ratio's calculation: what leaving the new-ratio box with `wanted` shows, the report
     // of the original ratio and that of the new ratio with the thinner as shown. std::nullopt
@@ -78,6 +82,8 @@ protected:
     virtual std::optional<NewRatioEntry> enterNewRatio(const core::Figure& wanted) = 0;
     virtual std::optional<RatioReportFeed> originalReport() = 0;
     virtual RatioReportFeed newRatioReport(const core::Figure& wanted, const core::Figure& thinner) = 0;
+    // The mixing sheet of `batch` with the new ratio `wanted` (0: none).
+    virtual MixingSheet::Result mixingSheet(const core::Figure& batch, const core::Figure& wanted) const = 0;
     // The server is lost: the screen is closing and takes nothing more.
     virtual bool connectionLost() const { return false; }
 
@@ -93,6 +99,7 @@ private:
     void newRatioLeft();
     void previewOriginal();
     void previewNewRatio();
+    void showMixingSheet();
     void preview(const RatioReportFeed& feed);
     void exit();
     // The connection-lost rule has told the user and ended the run: this screen and every one
@@ -110,6 +117,7 @@ private:
     RatioBox* m_thinnerBox = nullptr;
     QPushButton* m_originalReport = nullptr;
     QPushButton* m_newRatioReport = nullptr;
+    QPushButton* m_mixingSheet = nullptr;
     std::array<QLabel*, 3> m_labels{};
 };
 

@@ -65,6 +65,7 @@ RatioWorkspace::RatioWorkspace(RunState& state, std::unique_ptr<store::ScreenTab
     m_page3 = named<QWidget>("page3", m_pages);
     m_erLabel = new QLabel(QStringLiteral("ER"), m_page3);
     m_er = new ErBox(state, m_page3);
+    m_erLabel->setToolTip(m_er->toolTip());
     m_savenameLabel = new QLabel(this);
     m_savename = named<QLineEdit>("savename", this);
     m_savename->setMaxLength(30);

@@ -8,7 +8,7 @@
 
 namespace pu::ratio::ui {
 
-ResultRows::ResultRows(const std::array<Row, 3>& rows, std::initializer_list<QPushButton*> buttons, QWidget* screen)
+ResultRows::ResultRows(const std::array<Row, 3>& rows, const std::vector<QPushButton*>& buttons, QWidget* screen)
     : QVBoxLayout(screen)
 {
     auto* grid = new QGridLayout;

@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 
 #include <array>
-#include <initializer_list>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -25,7 +25,7 @@ public:
         QPushButton* report = nullptr;
     };
 
-    ResultRows(const std::array<Row, 3>& rows, std::initializer_list<QPushButton*> buttons, QWidget* screen);
+    ResultRows(const std::array<Row, 3>& rows, const std::vector<QPushButton*>& buttons, QWidget* screen);
 };
 
 } // namespace pu::ratio::ui

@@ -34,7 +34,8 @@ VolumeRatioScreen::VolumeRatioScreen(RunState& state, const HandOver& handOver, 
                                {"Label1", tr("New Volume Ratio"), "New"},
                                {"Label2", tr("Suggested thinner"), "suggest"}}},
                              "Report2",
-                             true},
+                             true,
+                             MixingSheet::Basis::Volume},
                         parent),
       m_gravities(gravities),
       m_calls(calls),
@@ -43,7 +44,7 @@ VolumeRatioScreen::VolumeRatioScreen(RunState& state, const HandOver& handOver, 
     auto* rs = new ScreenButton("rs", this, ScreenButton::Role::Adjust, tr("Readjust SG"));
     rs->setEnabled(m_opening.originalRatio.has_value());
     connect(rs, &QPushButton::clicked, this, &VolumeRatioScreen::readjust);
-    open(m_opening.originalRatio, rs);
+    open(m_opening.originalRatio, {rs});
 }
 
 std::optional<NewRatioEntry> VolumeRatioScreen::enterNewRatio(const Figure& wanted)
@@ -59,6 +60,11 @@ std::optional<RatioReportFeed> VolumeRatioScreen::originalReport()
 RatioReportFeed VolumeRatioScreen::newRatioReport(const Figure& wanted, const Figure& thinner)
 {
     return VolumeRatio::newRatioReport(m_handOver, m_opening, m_gravities, wanted, thinner);
+}
+
+MixingSheet::Result VolumeRatioScreen::mixingSheet(const Figure& batch, const Figure& wanted) const
+{
+    return MixingSheet::forVolumeRatio(m_handOver, m_opening, m_gravities, batch, wanted);
 }
 
 bool VolumeRatioScreen::connectionLost() const { return m_calls.lost(); }

@@ -16,7 +16,8 @@ class ServerCalls;
 
 // mix_3: the original volume ratio of PU paint to PU curing agent for the gravities given
 // (original), a wanted new volume ratio (New) with the thinner it needs (suggest), the
-// reports of both (R1, Report2), Readjust SG (rs), back to the gravities, and Exit
+// reports of both (R1, Report2), the mixing sheet of a batch in litres, Readjust SG (rs),
+// back to the gravities, and Exit
 // (Command2). A failed server call closes the screen, and every screen behind it up to the
 // workspace. Without a title bar.
 class VolumeRatioScreen : public RatioResultScreen
@@ -34,6 +35,7 @@ private:
     std::optional<NewRatioEntry> enterNewRatio(const core::Figure& wanted) override;
     std::optional<RatioReportFeed> originalReport() override;
     RatioReportFeed newRatioReport(const core::Figure& wanted, const core::Figure& thinner) override;
+    MixingSheet::Result mixingSheet(const core::Figure& batch, const core::Figure& wanted) const override;
     bool connectionLost() const override;
     void readjust();
 

@@ -20,10 +20,15 @@ using reports::ui::ReportPreview;
 
 void ReportScreen::preview(screens::RunState& state, ReportKind kind, const ReportInput& input, QWidget* parent)
 {
-    auto document = ReportWriter::build(reports::reportLayoutFor(kind, state.chinese()), input);
-    const QString fileName
-        = PdfSavePrompts::suggestedFileName({input.proname, parent ? parent->windowTitle() : QString(),
-                                             document->metaInformation(QTextDocument::DocumentTitle)});
+    preview(state, ReportWriter::build(reports::reportLayoutFor(kind, state.chinese()), input),
+            {input.proname, parent ? parent->windowTitle() : QString()}, parent);
+}
+
+void ReportScreen::preview(screens::RunState& state, std::unique_ptr<QTextDocument> document, QStringList names,
+                           QWidget* parent)
+{
+    names << document->metaInformation(QTextDocument::DocumentTitle);
+    const QString fileName = PdfSavePrompts::suggestedFileName(names);
     ReportPreview preview(std::move(document), PdfSavePrompts::pathAsker(state.prompter(), state.pdfFolder, fileName),
                           PdfSavePrompts::saveNotice(state.prompter(), state.pdfFolder), parent);
     screens::DialogFrame::maximise(preview.dialog());

@@ -3,6 +3,11 @@
 #include "reports/ReportInput.h"
 #include "reports/ReportLayout.h"
 
+#include <QStringList>
+
+#include <memory>
+
+class QTextDocument;
 class QWidget;
 
 namespace pu::screens {
@@ -18,6 +23,11 @@ class ReportScreen
 {
 public:
     static void preview(screens::RunState& state, reports::ReportKind kind, const reports::ReportInput& input,
+                        QWidget* parent);
+    // A document a screen builds itself (a sheet, a table), previewed the same way; the PDF is
+    // suggested as "<name>.pdf" of the first of `names` that gives a file name, else of the
+    // document's title.
+    static void preview(screens::RunState& state, std::unique_ptr<QTextDocument> document, QStringList names,
                         QWidget* parent);
 };
 

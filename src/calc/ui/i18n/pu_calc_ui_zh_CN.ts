@@ -318,4 +318,19 @@
         <translation>配方中没有可按比例调整的数量</translation>
     </message>
 </context>
+<context>
+    <name>pu::calc::ui::EntryBoxGroup</name>
+    <message>
+        <source>INF: the material has no OH or NCO groups, so its equivalent weight is infinite.</source>
+        <translation>INF:该原料不含OH或NCO基团,其当量为无穷大。</translation>
+    </message>
+    <message>
+        <source>OH(EW), the OH equivalent weight: the grams of resin that carry one equivalent of hydroxyl groups, 56100 / OH value.</source>
+        <translation>OH(EW),OH当量:含一当量羟基的树脂克数,56100 / OH值。</translation>
+    </message>
+    <message>
+        <source>NCO(EW), the NCO equivalent weight: the grams of curing agent that carry one equivalent of isocyanate groups, 4200 / NCO %.</source>
+        <translation>NCO(EW),NCO当量:含一当量异氰酸酯基的固化剂克数,4200 / NCO %。</translation>
+    </message>
+</context>
 </TS>

@@ -58,6 +58,10 @@
         <source>Input mistake ! Must be greater than 0</source>
         <translation>ER值输入值必须大于0</translation>
     </message>
+    <message>
+        <source>ER, the equivalent ratio: the curing agent's NCO equivalents for each OH equivalent of the paint (1 balances them exactly).</source>
+        <translation>ER,当量比:涂料每一当量OH所配固化剂的NCO当量数(1为完全平衡)。</translation>
+    </message>
 </context>
 <context>
     <name>pu::ratio::ui::GravityScreen</name>
@@ -177,6 +181,10 @@
         <source>The suggested thinner is too large to be kept in the blend.</source>
         <translation>建议的稀释剂数量过大,无法加入配方</translation>
     </message>
+    <message>
+        <source>Mixing sheet</source>
+        <translation>配料单</translation>
+    </message>
 </context>
 <context>
     <name>pu::ratio::ui::VolumeRatioScreen</name>
@@ -219,12 +227,198 @@
         <source>Suggested thinner</source>
         <translation>建议增加稀释剂</translation>
     </message>
+    <message>
+        <source>ER range</source>
+        <translation>ER范围</translation>
+    </message>
 </context>
 <context>
     <name>pu::ratio::ui::UnsavedWorkspace</name>
     <message>
         <source>Restore the unsaved ratio workspace of %1?</source>
         <translation>是否恢复 %1 未保存的比例工作区?</translation>
+    </message>
+</context>
+<context>
+    <name>pu::ratio::ui::MixingSheetScreen</name>
+    <message>
+        <source>Mixing sheet</source>
+        <translation>配料单</translation>
+    </message>
+    <message>
+        <source>Batch (kg of paint)</source>
+        <translation>批量(涂料公斤数)</translation>
+    </message>
+    <message>
+        <source>Batch (litres of paint)</source>
+        <translation>批量(涂料升数)</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>報表</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation>原料</translation>
+    </message>
+    <message>
+        <source>Quantity (kg)</source>
+        <translation>用量(公斤)</translation>
+    </message>
+    <message>
+        <source>Running total (kg)</source>
+        <translation>累计(公斤)</translation>
+    </message>
+    <message>
+        <source>Share of the blend (%)</source>
+        <translation>占混合物比例(%)</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation>PU涂料</translation>
+    </message>
+    <message>
+        <source>Curing agent</source>
+        <translation>PU固化剂</translation>
+    </message>
+    <message>
+        <source>Paint total</source>
+        <translation>PU涂料合计</translation>
+    </message>
+    <message>
+        <source>Curing agent total</source>
+        <translation>PU固化剂合计</translation>
+    </message>
+    <message>
+        <source>Batch total</source>
+        <translation>批量合计</translation>
+    </message>
+    <message>
+        <source>There is no ratio to mix by.</source>
+        <translation>没有可用于配料的比例。</translation>
+    </message>
+    <message>
+        <source>The paint blend has no quantity to scale.</source>
+        <translation>涂料混合物没有可按比例计算的用量。</translation>
+    </message>
+    <message>
+        <source>The batch must be a number greater than 0.</source>
+        <translation>批量必须是大于0的数字。</translation>
+    </message>
+    <message>
+        <source>The batch is too large: a quantity would not fit its field (at most 99,999.9999).</source>
+        <translation>批量太大:用量超出字段范围(最多99,999.9999)。</translation>
+    </message>
+    <message>
+        <source>Batch:</source>
+        <translation>批量:</translation>
+    </message>
+    <message>
+        <source>%1 kg of paint</source>
+        <translation>涂料%1公斤</translation>
+    </message>
+    <message>
+        <source>%1 litres of paint (%2 kg)</source>
+        <translation>涂料%1升(%2公斤)</translation>
+    </message>
+</context>
+<context>
+    <name>pu::ratio::ui::ErRangeScreen</name>
+    <message>
+        <source>ER range</source>
+        <translation>ER范围</translation>
+    </message>
+    <message>
+        <source>ER from</source>
+        <translation>ER从</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>in steps of</source>
+        <translation>步长</translation>
+    </message>
+    <message>
+        <source>The workspace's ER: %1</source>
+        <translation>工作区的ER: %1</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>報表</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>Weight ratio</source>
+        <translation>重量比</translation>
+    </message>
+    <message>
+        <source>Volume ratio</source>
+        <translation>体积比</translation>
+    </message>
+    <message>
+        <source>The workspace's ER</source>
+        <translation>工作区的ER</translation>
+    </message>
+    <message>
+        <source>ER</source>
+        <translation>ER</translation>
+    </message>
+    <message>
+        <source>Paint : curing agent = ratio : 1</source>
+        <translation>PU涂料 : PU固化剂 = 比值 : 1</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Weight ratio (1/x : 1)</source>
+        <translation>重量比 (1/x : 1)</translation>
+    </message>
+    <message>
+        <source>Curing agent per 100 of paint</source>
+        <translation>每100份涂料的固化剂</translation>
+    </message>
+    <message>
+        <source>Volume ratio (: 1)</source>
+        <translation>体积比 (: 1)</translation>
+    </message>
+    <message>
+        <source>The first ER must be greater than 0.</source>
+        <translation>起始ER必须大于0。</translation>
+    </message>
+    <message>
+        <source>The last ER must not be below the first.</source>
+        <translation>结束ER不能小于起始ER。</translation>
+    </message>
+    <message>
+        <source>The step must be greater than 0.</source>
+        <translation>步长必须大于0。</translation>
+    </message>
+    <message>
+        <source>At most %1 ER fit in the window: take a larger step or a narrower range.</source>
+        <translation>范围内最多%1个ER:请加大步长或缩小范围。</translation>
+    </message>
+    <message>
+        <source>ER %1 to %2 in steps of %3</source>
+        <translation>ER %1 到 %2,步长 %3</translation>
+    </message>
+    <message>
+        <source>The workspace's ER:</source>
+        <translation>工作区的ER:</translation>
     </message>
 </context>
 </TS>
