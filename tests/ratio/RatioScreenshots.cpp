@@ -108,9 +108,9 @@ private:
                          [index](QTabWidget* p) {
                              QTabBar* bar = p->tabBar();
                              QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-                             // The first press on a tab after a figure was committed with Enter
-                             // does not switch the page here (a fault of its own, not of the
-                             // walk); a second press does, as for a person who clicks again.
+                             // The first press after a figure was committed with Enter is held
+                             // once by the entry box (the screens' rule); a second press switches
+                             // the page, as for a person who clicks again.
                              if (p->currentIndex() != index)
                                  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
                          });
