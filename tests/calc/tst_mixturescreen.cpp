@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QScrollBar>
+#include <QSignalSpy>
 
 using namespace pu::calc;
 using namespace pu::calc::ui;
@@ -36,6 +38,7 @@ private slots:
     void quantityAndInf();
     void serverLostInTheMiddle();
     void keysAndCopy();
+    void entryChangesTheGridInPlace();
 };
 
 namespace {
@@ -313,6 +316,64 @@ void TestMixtureScreen::keysAndCopy()
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
     QTest::keySequence(grid, QKeySequence::Copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), header + x);
+    QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
+}
+
+// A committed entry repaints its own row only: the grid keeps its selection and its scroll
+// position, and the description list is refilled only when a name comes or goes.
+void TestMixtureScreen::entryChangesTheGridInPlace()
+{
+    Run run{TestBackend::Kind::Embedded};
+    QVERIFY2(run.backend, qPrintable(run.error));
+    std::unique_ptr<QDialog> screen = run.open(true);
+    MixtureDriver s(*screen, run.prompter);
+    constexpr int components = 30;
+    for (int i = 1; i <= components; ++i)
+        s.add(QStringLiteral("Comp %1").arg(i), "10");
+    auto* grid = s.find<CalculatorGrid>("Grid1");
+    auto* desc = s.find<QComboBox>("desc");
+    // Each name added is listed, and becomes the current item.
+    QCOMPARE(s.rows(), components);
+    QCOMPARE(desc->count(), components);
+    QCOMPARE(desc->currentText(), QStringLiteral("Comp %1").arg(components));
+    QVERIFY(grid->verticalScrollBar()->maximum() > 0);
+
+    // Rows 2 and 3 selected, the grid scrolled to its middle.
+    const auto clickRow = [&](int row, Qt::KeyboardModifiers keys) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, keys,
+                          grid->visualRect(grid->model()->index(row, 0)).center());
+    };
+    grid->scrollToTop();
+    clickRow(2, {});
+    clickRow(3, Qt::ShiftModifier);
+    const int scrolled = grid->verticalScrollBar()->maximum() / 2;
+    grid->verticalScrollBar()->setValue(scrolled);
+
+    QStringList changed;
+    connect(grid->model(), &QAbstractItemModel::dataChanged, [&](const QModelIndex& from, const QModelIndex& to) {
+        changed << QStringLiteral("%1-%2").arg(from.row()).arg(to.row());
+    });
+    QSignalSpy resets(grid->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy listResets(desc->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy listRemoved(desc->model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy listInserted(desc->model(), &QAbstractItemModel::rowsInserted);
+
+    const int last = components - 1;
+    s.enterWithReturn("ohvalue", "150");
+    s.enterWithReturn("quantity", "25");
+    QCOMPARE(s.cells(last).mid(1, 3), (QStringList{"25.0000", "150.0000", "4.5455%"}));
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(changed.filter(QStringLiteral("%1-%1").arg(last)), changed);
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(grid->verticalScrollBar()->value(), scrolled);
+    QList<int> selected;
+    for (const QModelIndex& row : grid->selectionModel()->selectedRows())
+        selected << row.row();
+    std::sort(selected.begin(), selected.end());
+    QCOMPARE(selected, (QList<int>{2, 3}));
+    QCOMPARE(listResets.count() + listRemoved.count() + listInserted.count(), 0);
+    QCOMPARE(desc->currentIndex(), last);
+
     QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
 }
 

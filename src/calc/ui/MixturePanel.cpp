@@ -207,9 +207,16 @@ bool MixturePanel::succeeded(Outcome outcome)
 
 void MixturePanel::refresh()
 {
-    m_desc->clear();
-    m_desc->addItems(m_calculation.descriptions());
-    m_desc->setCurrentIndex(m_calculation.current());
+    // Refilled only when the names changed, so that a committed figure leaves the list and
+    // its popup alone.
+    QStringList names = m_calculation.descriptions();
+    if (names != m_listed) {
+        m_desc->clear();
+        m_desc->addItems(names);
+        m_listed = std::move(names);
+    }
+    if (m_desc->currentIndex() != m_calculation.current())
+        m_desc->setCurrentIndex(m_calculation.current());
     emit rowsChanged();
 }
 

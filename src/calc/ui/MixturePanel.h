@@ -6,6 +6,7 @@
 #include "store/SavedMixtures.h"
 #include "store/SavedSingleProducts.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class QComboBox;
@@ -99,6 +100,7 @@ private:
 
     QLabel* m_descLabel = nullptr;
     QComboBox* m_desc = nullptr;
+    QStringList m_listed; // the names m_desc holds
     QPushButton* m_add = nullptr;
     EntryBoxGroup* m_entries = nullptr;
     EntryRowLayout* m_entryLayout = nullptr;
