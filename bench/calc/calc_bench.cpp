@@ -97,6 +97,23 @@ public:
         return ok;
     }
 
+    // The texts one round sends, row by row (mode 1, then the figures at the widths of a
+    // recalculation, blanks dropped): the rows as they stand, then the new 1 % row.
+    std::vector<std::array<QByteArray, 4>> sentArguments() const
+    {
+        std::vector<OhFigures> given;
+        for (const SolidContentRow& r : m_table.rows())
+            given.push_back({r.ohvalue, r.oh, r.ohew});
+        given.push_back({Figure(1), Figure(), Figure()});
+        std::vector<std::array<QByteArray, 4>> out;
+        for (const OhFigures& g : given) {
+            const QStringList texts = ArgumentWidths::puOh(g, CalcServer::Widths::Recalculation).values;
+            out.push_back(
+                {"1", texts[0].trimmed().toLatin1(), texts[1].trimmed().toLatin1(), texts[2].trimmed().toLatin1()});
+        }
+        return out;
+    }
+
 private:
     int m_rows;
     SolidContentCursor m_table;
@@ -104,19 +121,6 @@ private:
     Converter m_converter;
     bool m_ready = false;
 };
-
-// The arguments of the recalculation's calls of a table of `rows` rows, as it sends them
-// (mode 1, widths 10, 13, 13).
-std::vector<std::array<QByteArray, 4>> recalculationArguments(int rows)
-{
-    std::vector<std::array<QByteArray, 4>> out;
-    for (int i = 0; i < rows; ++i) {
-        const Figure ohvalue(i == 0 ? 100 : rows - i);
-        out.push_back({"1", ohvalue.toFixed(10, 4)->toLatin1(), Figure().toFixed(13, 4)->toLatin1(),
-                       Figure().toFixed(13, 4)->toLatin1()});
-    }
-    return out;
-}
 
 // The program's set-returning statement of PU_OH as libpq takes it: its placeholders numbered.
 QByteArray setReturningStatement()
@@ -326,12 +330,13 @@ int main(int argc, char* argv[])
             return true;
         };
         PQclear(PQprepare(conn, "pu_oh_rows", setReturningStatement().constData(), 4, nullptr));
-        const auto arguments10 = recalculationArguments(10);
-        const auto arguments100 = recalculationArguments(rowsAfterAdding);
-        const auto arrays10 = arrayParameters(arguments10);
-        const auto arrays100 = arrayParameters(arguments100);
         Recalculation of10(*pg.server, 10);
         Recalculation of100(*pg.server, rowsAfterAdding);
+        // The floors send the texts the program sends.
+        const auto arguments10 = of10.sentArguments();
+        const auto arguments100 = of100.sentArguments();
+        const auto arrays10 = arrayParameters(arguments10);
+        const auto arrays100 = arrayParameters(arguments100);
         // In pairs of 10 and 100 rows: the program, one statement, the pipeline, serial calls.
         std::vector<std::function<bool()>> contenders{[&] { return of10.round(); },
                                                       [&] { return of100.round(); },
@@ -342,6 +347,16 @@ int main(int argc, char* argv[])
                                                       [&] { return libpqCalls(arguments10); },
                                                       [&] { return libpqCalls(arguments100); }};
         constexpr std::size_t timed = 8;
+        // The backend's batch alone, with the figures the recalculation of 100 rows sends.
+        std::vector<OhFigures> given100;
+        for (const auto& a : arguments100)
+            given100.push_back({*Figure::parse(QString::fromLatin1(a[1])), *Figure::parse(QString::fromLatin1(a[2])),
+                                *Figure::parse(QString::fromLatin1(a[3]))});
+        const auto backendBatch = [&] {
+            const auto reply = pg.server->puOhRows(1, given100, CalcServer::Widths::Recalculation);
+            return reply.ok() && reply.row.size() == given100.size();
+        };
+        contenders.push_back(backendBatch);
         if (!proxy)
             contenders.push_back([&] { return bareCalls(*pg.server); });
         const std::vector<double> times = medianMilliseconds(contenders, network.warmUp, network.rounds);
@@ -389,8 +404,10 @@ int main(int argc, char* argv[])
                     std::printf("  %-52s %9ld\n", "  its round trips", trips[at]);
             }
         }
+        print("for comparison: the backend's puOhRows of 100 rows", times[timed]);
+        print("  ratio to one libpq statement", times[timed] / times[3], "");
         if (!proxy)
-            print("for comparison: 100 x the backend's puOh", times[timed]);
+            print("for comparison: 100 x the backend's puOh", times[timed + 1]);
         failed = failed || times[0] < 0;
     }
     std::fflush(stdout);

@@ -117,7 +117,8 @@ QString OdbcBatchCall::bindArrays(int mode, const std::vector<QStringList>& rows
     return {};
 }
 
-// The mode once, then one array text per figure holding every row's figure.
+// The mode once, then one array text per figure holding every row's figure, written
+// straight into that figure's buffer.
 QString OdbcBatchCall::bindSets(int mode, const std::vector<QStringList>& rows)
 {
     m_modes.assign(1, mode);
@@ -125,15 +126,9 @@ QString OdbcBatchCall::bindSets(int mode, const std::vector<QStringList>& rows)
                                         0, nullptr)))
         return OdbcCall::diagnostics(m_statement);
     for (int f = 0; f < m_figures; ++f) {
-        QStringList column;
-        column.reserve(qsizetype(rows.size()));
-        for (const QStringList& row : rows)
-            column << row[f];
-        const QByteArray text = BatchStatement::arrayText(column).toLatin1();
         std::vector<char>& buffer = m_texts[size_t(f)];
-        buffer.assign(text.begin(), text.end());
-        buffer.push_back('\0');
-        m_lengths[size_t(f)].assign(1, static_cast<SQLLEN>(text.size()));
+        const auto length = static_cast<SQLLEN>(BatchStatement::arrayText(rows, f, buffer));
+        m_lengths[size_t(f)].assign(1, length);
         if (!SQL_SUCCEEDED(SQLBindParameter(m_statement, static_cast<SQLUSMALLINT>(f + 2), SQL_PARAM_INPUT, SQL_C_CHAR,
                                             SQL_VARCHAR, SQLULEN(buffer.size()), 0, buffer.data(),
                                             SQLLEN(buffer.size()), m_lengths[size_t(f)].data())))
