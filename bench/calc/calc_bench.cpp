@@ -280,12 +280,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QSettings ini(QString::fromLocal8Bit(argv[1]), QSettings::IniFormat);
-    const QString account = QStringLiteral("C%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(9)).toUpper();
     const QString password = QStringLiteral("bench");
-    if (!LibpqConnection::createAccount(ini, account, password)) {
-        std::fprintf(stderr, "account not created\n");
+    const QString account = LibpqConnection::freshAccount(ini, u'C', password);
+    if (account.isEmpty())
         return 1;
-    }
 
     // PostgreSQL, on loopback and through the delay proxy: the recalculations of 10 and 100 rows
     // by the program's client, beside as many libpq prepared calls on a connection of the same

@@ -7,6 +7,7 @@
 // Widgets are offscreen unless QT_QPA_PLATFORM says otherwise.
 // Usage: mixture_screen_bench SERVER_INI (the file scripts/pg-test-server.sh writes).
 
+#include "BenchPrompter.h"
 #include "CountingServer.h"
 #include "LibpqConnection.h"
 #include "ListDriver.h"
@@ -14,7 +15,6 @@
 
 #include "calc/MixtureCalculation.h"
 #include "calc/ui/MixtureScreens.h"
-#include "screens/Prompter.h"
 #include "screens/RunState.h"
 #include "server/Converter.h"
 #include "server/ServerConnector.h"
@@ -23,7 +23,6 @@
 #include <libpq-fe.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -36,7 +35,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <map>
 
 using namespace pu::calc;
 using namespace pu::calc::ui;
@@ -50,50 +48,7 @@ namespace {
 constexpr int components = 30;
 constexpr int rounds = 300;
 
-// Shows the dialog and paints it; no sleeping while the window system exposes it.
-bool showPainted(QWidget& dialog)
-{
-    dialog.show();
-    QElapsedTimer waited;
-    waited.start();
-    while (!dialog.windowHandle() || !dialog.windowHandle()->isExposed()) {
-        if (waited.elapsed() > 5000)
-            return false;
-        QCoreApplication::processEvents();
-    }
-    QApplication::setActiveWindow(&dialog);
-    dialog.repaint();
-    return true;
-}
-
-// Runs the script kept for a dialog's objectName once it is shown, then rejects what is left
-// open; a message box is a failure.
-class BenchPrompter : public Prompter
-{
-public:
-    std::map<QString, std::function<void(QDialog&)>> scripts;
-    bool failed = false;
-
-    Answer message(const QString& title, const QString& text, Buttons) override
-    {
-        std::fprintf(stderr, "message %s: %s\n", qPrintable(title), qPrintable(text));
-        failed = true;
-        return Answer::No;
-    }
-    int exec(QDialog& dialog) override
-    {
-        dialog.setResult(QDialog::Rejected);
-        if (!showPainted(dialog))
-            failed = true;
-        if (const auto script = scripts.find(dialog.objectName()); script != scripts.end())
-            script->second(dialog);
-        if (dialog.isVisible())
-            dialog.reject();
-        if (auto* below = dialog.parentWidget())
-            QApplication::setActiveWindow(below->window());
-        return dialog.result();
-    }
-};
+bool showPainted(QWidget& window) { return BenchPrompter::showPainted(window); }
 
 // Types `text` over what the box shows and presses Enter, as a person does; then lets the
 // window paint what changed.
@@ -254,12 +209,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QSettings ini(QString::fromLocal8Bit(argv[1]), QSettings::IniFormat);
-    const QString account = QStringLiteral("C%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(9)).toUpper();
     const QString password = QStringLiteral("bench");
-    if (!LibpqConnection::createAccount(ini, account, password)) {
-        std::fprintf(stderr, "account not created\n");
+    const QString account = LibpqConnection::freshAccount(ini, u'C', password);
+    if (account.isEmpty())
         return 1;
-    }
     const ServerLine line{
         ServerLine::Kind::PostgreSql,
         QStringLiteral("%1,%2").arg(ini.value("server/host").toString(), ini.value("server/port").toString()),

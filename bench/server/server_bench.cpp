@@ -100,13 +100,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QSettings ini(QString::fromLocal8Bit(argv[1]), QSettings::IniFormat);
-    const QString account = QStringLiteral("B%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(9)).toUpper();
     const QString password = QStringLiteral("bench");
-
-    if (!LibpqConnection::createAccount(ini, account, password)) {
-        std::fprintf(stderr, "account not created\n");
+    const QString account = LibpqConnection::freshAccount(ini, u'B', password);
+    if (account.isEmpty())
         return 1;
-    }
 
     const OhFigures given{*Figure::parse(u"12.5"), 0, 0};
 

@@ -1,5 +1,7 @@
 #include "LibpqConnection.h"
 
+#include <QUuid>
+
 #include <cstdio>
 
 PGconn* LibpqConnection::open(const QSettings& ini, const QString& user, const QString& password, int throughPort)
@@ -59,4 +61,14 @@ bool LibpqConnection::callPrepared(PGconn* conn, const char* statement, const st
     const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1;
     PQclear(result);
     return ok;
+}
+
+QString LibpqConnection::freshAccount(const QSettings& ini, QChar prefix, const QString& password)
+{
+    const QString account = (prefix + QUuid::createUuid().toString(QUuid::Id128).left(9)).toUpper();
+    if (!createAccount(ini, account, password)) {
+        std::fprintf(stderr, "account not created\n");
+        return {};
+    }
+    return account;
 }

@@ -20,6 +20,9 @@ public:
     static PGconn* openAdmin(const QSettings& ini);
     // Creates an account of language 0 through the server's admin function.
     static bool createAccount(const QSettings& ini, const QString& account, const QString& password);
+    // A new account of a name no run used before (`prefix` and nine random characters),
+    // created with `password`; empty, with the reason on stderr, when it is not created.
+    static QString freshAccount(const QSettings& ini, QChar prefix, const QString& password);
     // One call of a statement prepared on the connection, with its parameters as texts; true
     // when it answered exactly one row.
     static bool callPrepared(PGconn* conn, const char* statement, const std::vector<QByteArray>& parameters);
