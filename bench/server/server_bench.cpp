@@ -95,11 +95,10 @@ private:
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s SERVER_INI\n", argv[0]);
+    const std::unique_ptr<QSettings> settings = LibpqConnection::serverIni(argc, argv);
+    if (!settings)
         return 2;
-    }
-    const QSettings ini(QString::fromLocal8Bit(argv[1]), QSettings::IniFormat);
+    const QSettings& ini = *settings;
     const QString password = QStringLiteral("bench");
     const QString account = LibpqConnection::freshAccount(ini, u'B', password);
     if (account.isEmpty())

@@ -72,3 +72,12 @@ QString LibpqConnection::freshAccount(const QSettings& ini, QChar prefix, const 
     }
     return account;
 }
+
+std::unique_ptr<QSettings> LibpqConnection::serverIni(int argc, char* argv[])
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s SERVER_INI\n", argv[0]);
+        return nullptr;
+    }
+    return std::make_unique<QSettings>(QString::fromLocal8Bit(argv[1]), QSettings::IniFormat);
+}
