@@ -19,6 +19,7 @@
 #include "server/embedded/EmbeddedAccounts.h"
 #include "server/odbc/BatchStatement.h"
 
+#include "BenchAccount.h"
 #include "DelayProxy.h"
 #include "LibpqConnection.h"
 #include "TakingTurns.h"
@@ -275,14 +276,12 @@ void print(const char* what, double value, const char* unit = "ms")
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const std::unique_ptr<QSettings> settings = LibpqConnection::serverIni(argc, argv);
-    if (!settings)
+    const BenchAccount bench = BenchAccount::make(argc, argv, u'C');
+    if (!bench.ini)
         return 2;
-    const QSettings& ini = *settings;
-    const QString password = QStringLiteral("bench");
-    const QString account = LibpqConnection::freshAccount(ini, u'C', password);
-    if (account.isEmpty())
-        return 1;
+    const QSettings& ini = *bench.ini;
+    const QString& account = bench.name;
+    const QString& password = bench.password;
 
     // PostgreSQL, on loopback and through the delay proxy: the recalculations of 10 and 100 rows
     // by the program's client, beside as many libpq prepared calls on a connection of the same

@@ -7,6 +7,7 @@
 // Widgets are offscreen unless QT_QPA_PLATFORM says otherwise.
 // Usage: mixture_screen_bench SERVER_INI (the file scripts/pg-test-server.sh writes).
 
+#include "BenchAccount.h"
 #include "BenchPrompter.h"
 #include "CountingServer.h"
 #include "LibpqConnection.h"
@@ -204,26 +205,22 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const std::unique_ptr<QSettings> settings = LibpqConnection::serverIni(argc, argv);
-    if (!settings)
+    const BenchAccount bench = BenchAccount::make(argc, argv, u'C');
+    if (!bench.ini)
         return 2;
-    const QSettings& ini = *settings;
-    const QString password = QStringLiteral("bench");
-    const QString account = LibpqConnection::freshAccount(ini, u'C', password);
-    if (account.isEmpty())
-        return 1;
+    const QSettings& ini = *bench.ini;
     const ServerLine line{
         ServerLine::Kind::PostgreSql,
         QStringLiteral("%1,%2").arg(ini.value("server/host").toString(), ini.value("server/port").toString()),
         ini.value("server/database").toString()};
     QTemporaryDir work;
     const QDir folder(work.path());
-    ServerConnector::Result pg = ServerConnector::connect(line, account, password, folder);
+    ServerConnector::Result pg = ServerConnector::connect(line, bench.name, bench.password, folder);
     if (!pg.server) {
         std::fprintf(stderr, "PostgreSQL: %s\n", qPrintable(pg.error));
         return 1;
     }
-    PGconn* conn = LibpqConnection::open(ini, account, password);
+    PGconn* conn = LibpqConnection::open(ini, bench.name, bench.password);
     if (!conn)
         return 1;
     PQclear(PQprepare(conn, "pu_oh", "SELECT * FROM pu_oh($1, $2, $3, $4)", 4, nullptr));

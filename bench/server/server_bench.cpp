@@ -10,6 +10,7 @@
 #include "server/odbc/OdbcConnectionString.h"
 #include "server/odbc/ServerDialect.h"
 
+#include "BenchAccount.h"
 #include "LibpqConnection.h"
 #include "TakingTurns.h"
 
@@ -95,14 +96,12 @@ private:
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const std::unique_ptr<QSettings> settings = LibpqConnection::serverIni(argc, argv);
-    if (!settings)
+    const BenchAccount bench = BenchAccount::make(argc, argv, u'B');
+    if (!bench.ini)
         return 2;
-    const QSettings& ini = *settings;
-    const QString password = QStringLiteral("bench");
-    const QString account = LibpqConnection::freshAccount(ini, u'B', password);
-    if (account.isEmpty())
-        return 1;
+    const QSettings& ini = *bench.ini;
+    const QString& account = bench.name;
+    const QString& password = bench.password;
 
     const OhFigures given{*Figure::parse(u"12.5"), 0, 0};
 

@@ -1,9 +1,5 @@
 #include "LibpqConnection.h"
 
-#include <QUuid>
-
-#include <cstdio>
-
 PGconn* LibpqConnection::open(const QSettings& ini, const QString& user, const QString& password, int throughPort)
 {
     const QByteArray host = ini.value("server/host").toString().toUtf8();
@@ -61,23 +57,4 @@ bool LibpqConnection::callPrepared(PGconn* conn, const char* statement, const st
     const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1;
     PQclear(result);
     return ok;
-}
-
-QString LibpqConnection::freshAccount(const QSettings& ini, QChar prefix, const QString& password)
-{
-    const QString account = (prefix + QUuid::createUuid().toString(QUuid::Id128).left(9)).toUpper();
-    if (!createAccount(ini, account, password)) {
-        std::fprintf(stderr, "account not created\n");
-        return {};
-    }
-    return account;
-}
-
-std::unique_ptr<QSettings> LibpqConnection::serverIni(int argc, char* argv[])
-{
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s SERVER_INI\n", argv[0]);
-        return nullptr;
-    }
-    return std::make_unique<QSettings>(QString::fromLocal8Bit(argv[1]), QSettings::IniFormat);
 }
