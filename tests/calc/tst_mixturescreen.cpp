@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -77,6 +78,22 @@ struct Run : LoggedInRun
             return nullptr;
         QApplication::setActiveWindow(screen.get());
         return screen;
+    }
+};
+
+// The regions a widget was asked to paint.
+class PaintLog : public QObject
+{
+public:
+    explicit PaintLog(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
     }
 };
 
@@ -319,8 +336,8 @@ void TestMixtureScreen::keysAndCopy()
     QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
 }
 
-// A committed entry repaints its own row only: the grid keeps its selection and its scroll
-// position, and the description list is refilled only when a name comes or goes.
+// A committed entry changes and repaints its own row only: the grid keeps its selection and
+// its scroll position, and the description list is refilled only when a name comes or goes.
 void TestMixtureScreen::entryChangesTheGridInPlace()
 {
     Run run{TestBackend::Kind::Embedded};
@@ -338,7 +355,7 @@ void TestMixtureScreen::entryChangesTheGridInPlace()
     QCOMPARE(desc->currentText(), QStringLiteral("Comp %1").arg(components));
     QVERIFY(grid->verticalScrollBar()->maximum() > 0);
 
-    // Rows 2 and 3 selected, the grid scrolled to its middle.
+    // Rows 2 and 3 selected, the grid scrolled to its end, where the current row is.
     const auto clickRow = [&](int row, Qt::KeyboardModifiers keys) {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, keys,
                           grid->visualRect(grid->model()->index(row, 0)).center());
@@ -346,8 +363,12 @@ void TestMixtureScreen::entryChangesTheGridInPlace()
     grid->scrollToTop();
     clickRow(2, {});
     clickRow(3, Qt::ShiftModifier);
-    const int scrolled = grid->verticalScrollBar()->maximum() / 2;
+    const int scrolled = grid->verticalScrollBar()->maximum();
     grid->verticalScrollBar()->setValue(scrolled);
+    // The entry box takes the focus back from the grid (the grid repaints then, as it loses it).
+    QTest::mouseClick(s.box("ohvalue"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    PaintLog paints(grid->viewport());
 
     QStringList changed;
     connect(grid->model(), &QAbstractItemModel::dataChanged, [&](const QModelIndex& from, const QModelIndex& to) {
@@ -365,6 +386,13 @@ void TestMixtureScreen::entryChangesTheGridInPlace()
     QVERIFY(!changed.isEmpty());
     QCOMPARE(changed.filter(QStringLiteral("%1-%1").arg(last)), changed);
     QCOMPARE(resets.count(), 0);
+    // The grid repaints that row (its cells and their grid lines) and nothing else.
+    QCoreApplication::processEvents();
+    const QRect lastRow = grid->visualRect(grid->model()->index(last, 0))
+                              .united(grid->visualRect(grid->model()->index(last, grid->model()->columnCount() - 1)))
+                              .adjusted(0, 0, 1, 1);
+    QVERIFY(!paints.painted.isEmpty());
+    QCOMPARE(paints.painted.subtracted(lastRow), QRegion());
     QCOMPARE(grid->verticalScrollBar()->value(), scrolled);
     QList<int> selected;
     for (const QModelIndex& row : grid->selectionModel()->selectedRows())
