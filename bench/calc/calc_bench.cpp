@@ -1,7 +1,9 @@
 // Median time of the recalculation that follows adding a solid content to a calculated PU
 // resin OH calculation, with 10 and with 100 rows after adding (as many conversions by
-// PU_OH), beside the floor measured in the same run: as many libpq prepared calls of pu_oh on
-// PostgreSQL, the backend's own puOh on the embedded server. On PostgreSQL on loopback, and
+// PU_OH), beside the floors measured in the same run: on PostgreSQL ONE libpq prepared
+// statement of the same set-returning SQL the program sends (the strongest floor), as many
+// libpq prepared calls of pu_oh sent in one pipeline, and as many serial ones; on the
+// embedded server the backend's own puOh. On PostgreSQL on loopback, and
 // through a proxy that delays every piece of data by 0.5 ms and by 5 ms each way, which also
 // counts the round trips of one recalculation.
 // Then the median time of one committed entry (an OH value) in a resin mixture of 30
@@ -15,7 +17,9 @@
 #include "server/Converter.h"
 #include "server/ServerConnector.h"
 #include "server/embedded/EmbeddedAccounts.h"
+#include "server/odbc/BatchStatement.h"
 
+#include "BenchAccount.h"
 #include "DelayProxy.h"
 #include "LibpqConnection.h"
 #include "TakingTurns.h"
@@ -94,6 +98,23 @@ public:
         return ok;
     }
 
+    // The texts one round sends, row by row (mode 1, then the figures at the widths of a
+    // recalculation, blanks dropped): the rows as they stand, then the new 1 % row.
+    std::vector<std::array<QByteArray, 4>> sentArguments() const
+    {
+        std::vector<OhFigures> given;
+        for (const SolidContentRow& r : m_table.rows())
+            given.push_back({r.ohvalue, r.oh, r.ohew});
+        given.push_back({Figure(1), Figure(), Figure()});
+        std::vector<std::array<QByteArray, 4>> out;
+        for (const OhFigures& g : given) {
+            const QStringList texts = ArgumentWidths::puOh(g, CalcServer::Widths::Recalculation).values;
+            out.push_back(
+                {"1", texts[0].trimmed().toLatin1(), texts[1].trimmed().toLatin1(), texts[2].trimmed().toLatin1()});
+        }
+        return out;
+    }
+
 private:
     int m_rows;
     SolidContentCursor m_table;
@@ -102,17 +123,68 @@ private:
     bool m_ready = false;
 };
 
-// The arguments of the recalculation's calls of a table of `rows` rows, as it sends them
-// (mode 1, widths 10, 13, 13).
-std::vector<std::array<QByteArray, 4>> recalculationArguments(int rows)
+// The program's set-returning statement of PU_OH as libpq takes it: its placeholders numbered.
+QByteArray setReturningStatement()
 {
-    std::vector<std::array<QByteArray, 4>> out;
-    for (int i = 0; i < rows; ++i) {
-        const Figure ohvalue(i == 0 ? 100 : rows - i);
-        out.push_back({"1", ohvalue.toFixed(10, 4)->toLatin1(), Figure().toFixed(13, 4)->toLatin1(),
-                       Figure().toFixed(13, 4)->toLatin1()});
+    const QString text = BatchStatement::text(BatchStatement::Form::SetReturning, BatchStatement::puOh());
+    QByteArray out;
+    int placeholder = 0;
+    for (const QChar c : text) {
+        if (c == u'?')
+            out += '$' + QByteArray::number(++placeholder);
+        else
+            out += char(c.toLatin1());
     }
     return out;
+}
+
+// The parameters of that statement for the rows: the mode, then one array text per figure.
+std::vector<QByteArray> arrayParameters(const std::vector<std::array<QByteArray, 4>>& arguments)
+{
+    std::vector<QByteArray> out{"1", "{", "{", "{"};
+    for (std::size_t r = 0; r < arguments.size(); ++r) {
+        for (std::size_t f = 1; f < 4; ++f)
+            out[f] += (r > 0 ? "," : "") + arguments[r][f];
+    }
+    for (std::size_t f = 1; f < 4; ++f)
+        out[f] += '}';
+    return out;
+}
+
+// One execution of the prepared set-returning statement; true when it answered `rows` rows.
+bool oneStatement(PGconn* conn, const std::vector<QByteArray>& parameters, int rows)
+{
+    const char* values[4];
+    for (std::size_t i = 0; i < 4; ++i)
+        values[i] = parameters[i].constData();
+    PGresult* result = PQexecPrepared(conn, "pu_oh_rows", 4, values, nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == rows;
+    PQclear(result);
+    return ok;
+}
+
+// The prepared pu_oh call once per row, every call sent before the first answer is read
+// (libpq's pipeline mode): one round trip for them all, the server's work row by row.
+bool pipelined(PGconn* conn, const std::vector<std::array<QByteArray, 4>>& arguments)
+{
+    if (!PQenterPipelineMode(conn))
+        return false;
+    bool ok = true;
+    for (const auto& a : arguments) {
+        const char* values[4] = {a[0].constData(), a[1].constData(), a[2].constData(), a[3].constData()};
+        ok = ok && PQsendQueryPrepared(conn, "pu_oh", 4, values, nullptr, nullptr, 0);
+    }
+    ok = ok && PQpipelineSync(conn);
+    for (std::size_t i = 0; ok && i < arguments.size(); ++i) {
+        PGresult* result = PQgetResult(conn);
+        ok = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1;
+        PQclear(result);
+        ok = ok && PQgetResult(conn) == nullptr; // the end of that call's results
+    }
+    PGresult* sync = PQgetResult(conn);
+    ok = ok && PQresultStatus(sync) == PGRES_PIPELINE_SYNC;
+    PQclear(sync);
+    return PQexitPipelineMode(conn) && ok;
 }
 
 // A resin mixture of 30 components, each with a quantity and an OH value converted by the
@@ -196,7 +268,7 @@ private:
 
 void print(const char* what, double value, const char* unit = "ms")
 {
-    std::printf("  %-44s %9.3f %s\n", what, value, unit);
+    std::printf("  %-52s %9.3f %s\n", what, value, unit);
 }
 
 } // namespace
@@ -204,17 +276,12 @@ void print(const char* what, double value, const char* unit = "ms")
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s SERVER_INI\n", argv[0]);
+    const BenchAccount bench = BenchAccount::make(argc, argv, u'C');
+    if (!bench.ini)
         return 2;
-    }
-    const QSettings ini(QString::fromLocal8Bit(argv[1]), QSettings::IniFormat);
-    const QString account = QStringLiteral("C%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(9)).toUpper();
-    const QString password = QStringLiteral("bench");
-    if (!LibpqConnection::createAccount(ini, account, password)) {
-        std::fprintf(stderr, "account not created\n");
-        return 1;
-    }
+    const QSettings& ini = *bench.ini;
+    const QString& account = bench.name;
+    const QString& password = bench.password;
 
     // PostgreSQL, on loopback and through the delay proxy: the recalculations of 10 and 100 rows
     // by the program's client, beside as many libpq prepared calls on a connection of the same
@@ -258,19 +325,41 @@ int main(int argc, char* argv[])
             }
             return true;
         };
-        const auto arguments10 = recalculationArguments(10);
-        const auto arguments100 = recalculationArguments(rowsAfterAdding);
+        PQclear(PQprepare(conn, "pu_oh_rows", setReturningStatement().constData(), 4, nullptr));
         Recalculation of10(*pg.server, 10);
         Recalculation of100(*pg.server, rowsAfterAdding);
-        std::vector<std::function<bool()>> contenders{[&] { return of10.round(); }, [&] { return of100.round(); },
+        // The floors send the texts the program sends.
+        const auto arguments10 = of10.sentArguments();
+        const auto arguments100 = of100.sentArguments();
+        const auto arrays10 = arrayParameters(arguments10);
+        const auto arrays100 = arrayParameters(arguments100);
+        // In pairs of 10 and 100 rows: the program, one statement, the pipeline, serial calls.
+        std::vector<std::function<bool()>> contenders{[&] { return of10.round(); },
+                                                      [&] { return of100.round(); },
+                                                      [&] { return oneStatement(conn, arrays10, 10); },
+                                                      [&] { return oneStatement(conn, arrays100, rowsAfterAdding); },
+                                                      [&] { return pipelined(conn, arguments10); },
+                                                      [&] { return pipelined(conn, arguments100); },
                                                       [&] { return libpqCalls(arguments10); },
                                                       [&] { return libpqCalls(arguments100); }};
+        constexpr std::size_t timed = 8;
+        // The backend's batch alone, with the figures the recalculation of 100 rows sends.
+        std::vector<OhFigures> given100;
+        for (const auto& a : arguments100)
+            given100.push_back({*Figure::parse(QString::fromLatin1(a[1])), *Figure::parse(QString::fromLatin1(a[2])),
+                                *Figure::parse(QString::fromLatin1(a[3]))});
+        const auto backendBatch = [&] {
+            const auto reply = pg.server->puOhRows(1, given100, CalcServer::Widths::Recalculation);
+            return reply.ok() && reply.row.size() == given100.size();
+        };
+        contenders.push_back(backendBatch);
         if (!proxy)
             contenders.push_back([&] { return bareCalls(*pg.server); });
         const std::vector<double> times = medianMilliseconds(contenders, network.warmUp, network.rounds);
 
         // The round trips of one round of each, counted by the proxy.
-        std::array<long, 4> trips{-1, -1, -1, -1};
+        std::array<long, timed> trips{};
+        trips.fill(-1);
         if (proxy) {
             for (std::size_t i = 0; i < trips.size(); ++i) {
                 const long before = proxy->roundTrips();
@@ -291,20 +380,30 @@ int main(int argc, char* argv[])
         pg.server.reset();
 
         std::printf("PostgreSQL, %s: recalculation after ALT%%, median of %d rounds\n", network.name, network.rounds);
-        for (int k = 0; k < 2; ++k) {
+        const char* floors[] = {"one libpq statement, the same SQL", "libpq pipeline of pu_oh calls",
+                                "libpq pu_oh calls one after another"};
+        for (std::size_t k = 0; k < 2; ++k) {
             const int rows = k == 0 ? 10 : rowsAfterAdding;
-            char what[64];
+            char what[80];
             std::snprintf(what, sizeof what, "recalculation of %d rows (ODBC backend)", rows);
             print(what, times[k]);
-            std::snprintf(what, sizeof what, "floor: %d x libpq prepared pu_oh", rows);
-            print(what, times[k + 2]);
-            print(k == 1 && !proxy ? "ratio (goal 0.50 or less)" : "ratio", times[k] / times[k + 2], "");
-            if (proxy) {
-                std::printf("  %-44s %9ld (libpq: %ld)\n", "round trips of one recalculation", trips[k], trips[k + 2]);
+            if (proxy)
+                std::printf("  %-52s %9ld\n", "  its round trips", trips[k]);
+            for (std::size_t f = 0; f < 3; ++f) {
+                const std::size_t at = 2 * (f + 1) + k;
+                std::snprintf(what, sizeof what, "floor: %s", floors[f]);
+                print(what, times[at]);
+                const char* goal = f != 0 || k != 1 ? "" : proxy ? " (goal 1.10 or less)" : " (goal 1.30 or less)";
+                std::snprintf(what, sizeof what, "  ratio%s", goal);
+                print(what, times[k] / times[at], "");
+                if (proxy)
+                    std::printf("  %-52s %9ld\n", "  its round trips", trips[at]);
             }
         }
+        print("for comparison: the backend's puOhRows of 100 rows", times[timed]);
+        print("  ratio to one libpq statement", times[timed] / times[3], "");
         if (!proxy)
-            print("for comparison: 100 x the backend's puOh", times[4]);
+            print("for comparison: 100 x the backend's puOh", times[timed + 1]);
         failed = failed || times[0] < 0;
     }
     std::fflush(stdout);

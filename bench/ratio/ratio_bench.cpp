@@ -8,6 +8,7 @@
 // the server are counted. Widgets are offscreen unless QT_QPA_PLATFORM says otherwise.
 // Usage: ratio_bench SERVER_INI (the file scripts/pg-test-server.sh writes).
 
+#include "BenchPrompter.h"
 #include "CountingServer.h"
 #include "LibpqConnection.h"
 #include "ListDriver.h"
@@ -71,40 +72,6 @@ double median(std::vector<double> times)
     return times[times.size() / 2];
 }
 
-// Runs each dialog shown, then the script kept for its objectName (none: it is rejected, as
-// a user's No); tells every message box on stderr.
-class BenchPrompter : public Prompter
-{
-public:
-    // Runs when the dialog of that objectName is given to be run, before it is shown.
-    std::map<QString, std::function<void()>> given;
-    // Runs once the dialog of that objectName is shown and painted.
-    std::map<QString, std::function<void(QDialog&)>> scripts;
-    bool failed = false;
-
-    Answer message(const QString& title, const QString& text, Buttons) override
-    {
-        std::fprintf(stderr, "message %s: %s\n", qPrintable(title), qPrintable(text));
-        failed = true;
-        return Answer::No;
-    }
-    int exec(QDialog& dialog) override
-    {
-        dialog.setResult(QDialog::Rejected);
-        if (const auto before = given.find(dialog.objectName()); before != given.end())
-            before->second();
-        if (!showPainted(dialog))
-            failed = true;
-        const auto script = scripts.find(dialog.objectName());
-        if (script != scripts.end())
-            script->second(dialog);
-        if (dialog.isVisible())
-            dialog.reject();
-        if (auto* below = dialog.parentWidget())
-            QApplication::setActiveWindow(below->window());
-        return dialog.result();
-    }
-};
 
 // 30 components of each product, calculated by the server and saved as one workspace in t05.
 bool saveWorkspace(const QDir& folder, pu::server::CalcServer& server)

@@ -10,6 +10,7 @@
 #include "server/odbc/OdbcConnectionString.h"
 #include "server/odbc/ServerDialect.h"
 
+#include "BenchAccount.h"
 #include "LibpqConnection.h"
 #include "TakingTurns.h"
 
@@ -95,18 +96,12 @@ private:
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s SERVER_INI\n", argv[0]);
+    const BenchAccount bench = BenchAccount::make(argc, argv, u'B');
+    if (!bench.ini)
         return 2;
-    }
-    const QSettings ini(QString::fromLocal8Bit(argv[1]), QSettings::IniFormat);
-    const QString account = QStringLiteral("B%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(9)).toUpper();
-    const QString password = QStringLiteral("bench");
-
-    if (!LibpqConnection::createAccount(ini, account, password)) {
-        std::fprintf(stderr, "account not created\n");
-        return 1;
-    }
+    const QSettings& ini = *bench.ini;
+    const QString& account = bench.name;
+    const QString& password = bench.password;
 
     const OhFigures given{*Figure::parse(u"12.5"), 0, 0};
 

@@ -1,7 +1,5 @@
 #include "LibpqConnection.h"
 
-#include <cstdio>
-
 PGconn* LibpqConnection::open(const QSettings& ini, const QString& user, const QString& password, int throughPort)
 {
     const QByteArray host = ini.value("server/host").toString().toUtf8();

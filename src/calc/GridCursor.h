@@ -26,8 +26,10 @@ public:
     int size() const { return static_cast<int>(m_rows.size()); }
 
     // The rows become `rows`. What stays is changed in place and what comes or goes is
-    // inserted or removed as such, so that a view keeps its selection and its current cell
-    // and repaints only the rows that changed.
+    // inserted or removed as such, so that a view keeps its selection, its current cell and
+    // its scroll position. dataChanged covers only the rows whose cells show something else
+    // (one signal per run of such rows); a row that changed only in what no cell shows is
+    // taken over silently.
     void setRows(std::vector<Row> rows)
     {
         const int oldSize = size();
@@ -52,10 +54,18 @@ public:
                           std::make_move_iterator(rows.begin() + head + newMiddle));
             endInsertRows();
         }
-        for (int i = head; i < head + common; ++i)
-            m_rows[at(i)] = std::move(rows[at(i)]);
-        if (common > 0)
-            emit dataChanged(index(head, 0), index(head + common - 1, columnCount() - 1));
+        int changedFrom = -1;
+        for (int i = head; i <= head + common; ++i) {
+            const bool changed = i < head + common && !sameCells(m_rows[at(i)], rows[at(i)]);
+            if (i < head + common)
+                m_rows[at(i)] = std::move(rows[at(i)]);
+            if (changed && changedFrom < 0)
+                changedFrom = i;
+            if (!changed && changedFrom >= 0) {
+                emit dataChanged(index(changedFrom, 0), index(i - 1, columnCount() - 1));
+                changedFrom = -1;
+            }
+        }
     }
 
     // The last column, of the Delete buttons.
@@ -96,6 +106,9 @@ protected:
     virtual QString plainText(const Row& row, int column) const = 0;
     // Figures stand right-aligned; a cursor's text columns say otherwise.
     virtual Qt::Alignment alignment(int) const { return Qt::AlignRight | Qt::AlignVCenter; }
+    // Whether two rows show the same cells; a cursor whose rows carry fields no cell shows
+    // says which those are.
+    virtual bool sameCells(const Row& a, const Row& b) const { return a == b; }
 
     ProductKind m_kind;
     std::vector<Row> m_rows;

@@ -93,10 +93,11 @@ bool MixtureCalculation::shown(const std::vector<ComponentRow>& rows, const Tota
         && std::all_of(rows.begin(), rows.end(), [&](const ComponentRow& r) { return kind().fitsMixture(r); });
 }
 
-MixtureCalculation::Outcome MixtureCalculation::commit(std::vector<ComponentRow> rows, int current)
+MixtureCalculation::Outcome MixtureCalculation::commit(std::vector<ComponentRow> rows, int current,
+                                                       std::optional<TotalBoxes> checked)
 {
-    TotalBoxes totals = TotalProcess::of(kind(), rows);
-    if (!shown(rows, totals))
+    TotalBoxes totals = checked ? std::move(*checked) : TotalProcess::of(kind(), rows);
+    if (!checked && !shown(rows, totals))
         return Outcome::TooLarge;
     // The totals and the current item first: whoever follows the cursor's changes reads them.
     const int size = listSize(rows);
@@ -107,15 +108,16 @@ MixtureCalculation::Outcome MixtureCalculation::commit(std::vector<ComponentRow>
 }
 
 MixtureCalculation::Outcome MixtureCalculation::convert(std::vector<ComponentRow>& rows, int index, int mode,
-                                                        Converter& converter) const
+                                                        Converter& converter, std::optional<TotalBoxes>* checked) const
 {
     ComponentRow& row = rows[static_cast<size_t>(index)];
     // Nothing is sent unless the row's figures and the totals, as the server will give
     // them, can be shown.
-    const ComponentRow given = row;
-    row = kind().predicted(mode, given);
-    const bool fits = shown(rows, TotalProcess::of(kind(), rows));
-    row = given;
+    ComponentRow predicted = kind().predicted(mode, row);
+    std::swap(row, predicted);
+    TotalBoxes totals = TotalProcess::of(kind(), rows);
+    const bool fits = shown(rows, totals);
+    std::swap(row, predicted);
     if (!fits)
         return Outcome::TooLarge;
     switch (kind().convert(converter, mode, row, CalcServer::Widths::Calculation)) {
@@ -126,6 +128,12 @@ MixtureCalculation::Outcome MixtureCalculation::convert(std::vector<ComponentRow
     row.infsw = kind().percent(row).isZero();
     for (ComponentRow& r : rows)
         r.mode = mode;
+    // The totals read the quantity, initsw and the figures; the mode and infsw they do not.
+    bool asPredicted = true;
+    for (int m = 1; m <= kind().modeCount() && asPredicted; ++m)
+        asPredicted = kind().value(row, m) == kind().value(predicted, m);
+    if (checked && asPredicted)
+        *checked = std::move(totals);
     return Outcome::Done;
 }
 
@@ -139,14 +147,15 @@ MixtureCalculation::Outcome MixtureCalculation::process(int mode, const Figure& 
     if (mode > 0 && !kind().accepts(mode, value))
         return Outcome::OutOfRange;
     std::vector<ComponentRow> next = rows();
+    std::optional<TotalBoxes> checked;
     if (mode == 0) {
         enterQuantity(next, index, value);
     } else {
         kind().setValue(next[static_cast<size_t>(index)], mode, value);
-        if (const Outcome outcome = convert(next, index, mode, converter); outcome != Outcome::Done)
+        if (const Outcome outcome = convert(next, index, mode, converter, &checked); outcome != Outcome::Done)
             return outcome;
     }
-    return commit(std::move(next), m_current);
+    return commit(std::move(next), m_current, std::move(checked));
 }
 
 void MixtureCalculation::enterQuantity(std::vector<ComponentRow>& rows, int index, const Figure& value) const

@@ -143,13 +143,17 @@ public:
 
 private:
     // The blend figure committed at row `index` of `rows`: checked, converted, infsw set.
-    Outcome convert(std::vector<core::ComponentRow>& rows, int index, int mode, server::Converter& converter) const;
+    // When the server's figures are the ones predicted for the check, `checked` holds the
+    // totals of the rows, already found to be shown.
+    Outcome convert(std::vector<core::ComponentRow>& rows, int index, int mode, server::Converter& converter,
+                    std::optional<core::TotalBoxes>* checked = nullptr) const;
     // Whether every row fits its columns and the totals their boxes.
     bool shown(const std::vector<core::ComponentRow>& rows, const core::TotalBoxes& totals) const;
     // The quantity `value` committed at row `index` of `rows`.
     void enterQuantity(std::vector<core::ComponentRow>& rows, int index, const core::Figure& value) const;
-    // The rows become the cursor's, with `current` the list's current item.
-    Outcome commit(std::vector<core::ComponentRow> rows, int current);
+    // The rows become the cursor's, with `current` the list's current item; `checked`, when
+    // given, are their totals, already found to be shown.
+    Outcome commit(std::vector<core::ComponentRow> rows, int current, std::optional<core::TotalBoxes> checked = {});
     int listIndexOfRow(const std::vector<core::ComponentRow>& rows, int row) const;
     static int listSize(const std::vector<core::ComponentRow>& rows);
 

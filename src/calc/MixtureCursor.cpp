@@ -34,6 +34,12 @@ Qt::Alignment MixtureCursor::alignment(int column) const
     return column == descColumn() ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter;
 }
 
+bool MixtureCursor::sameCells(const ComponentRow& a, const ComponentRow& b) const
+{
+    return a.desc == b.desc && a.quantity == b.quantity && a.ohvalue == b.ohvalue && a.oh == b.oh && a.ohew == b.ohew
+        && a.nco == b.nco && a.ncoew == b.ncoew && a.infsw == b.infsw && a.initsw == b.initsw && a.appmode == b.appmode;
+}
+
 QString MixtureCursor::plainText(const ComponentRow& r, int column) const
 {
     if (column == descColumn())

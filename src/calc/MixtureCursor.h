@@ -35,6 +35,8 @@ private:
     QString cellText(const core::ComponentRow& row, int column) const override;
     QString plainText(const core::ComponentRow& row, int column) const override;
     Qt::Alignment alignment(int column) const override;
+    // The mode of the last commit and the quantity switch show in no cell.
+    bool sameCells(const core::ComponentRow& a, const core::ComponentRow& b) const override;
 
     core::GridColumns::MixtureGrid m_grid;
     std::vector<core::FigureColumn> m_columns; // after the quantity

@@ -7,6 +7,7 @@
 #include "store/MixtureTable.h"
 
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -144,6 +145,8 @@ private slots:
     void rangeBounds();
     void refusesWhatCannotBeShown();
     void lostServerChangesNothing();
+    void changesOnlyTheRowsItChanges_data();
+    void changesOnlyTheRowsItChanges();
     void infBox();
     void searchProduct_data();
     void searchProduct();
@@ -412,6 +415,82 @@ void TestMixtureCalculation::lostServerChangesNothing()
     QCOMPARE(server->calls().size(), 2);
     QCOMPARE(b.calc.rows(), before);
     QCOMPARE(boxes(b.calc), (QStringList{"10.0000", "20.0000", "210.0000"}));
+}
+
+// What each operation tells a view of the cursor: the rows it changed in place, inserted or
+// removed, never a reset; a refused or failed one tells nothing and leaves the rows.
+void TestMixtureCalculation::changesOnlyTheRowsItChanges_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QStringList>("told");
+
+    const auto done = int(Outcome::Done);
+    QTest::newRow("quantity: every row's mode changes, one row's cells")
+        << "quantity" << done << QStringList{"changed 1-1 columns 0-5"};
+    QTest::newRow("OH value") << "ohvalue" << done << QStringList{"changed 1-1 columns 0-5"};
+    QTest::newRow("INF ticked") << "inf" << done << QStringList{"changed 1-1 columns 0-5"};
+    QTest::newRow("ADD") << "add" << done << QStringList{"inserted 3-3"};
+    QTest::newRow("Delete") << "delete" << done << QStringList{"removed 1-1"};
+    QTest::newRow("Load of the same rows") << "load" << done << QStringList{};
+    QTest::newRow("server lost") << "lost" << int(Outcome::Lost) << QStringList{};
+    QTest::newRow("a total too large") << "too large" << int(Outcome::TooLarge) << QStringList{};
+}
+
+void TestMixtureCalculation::changesOnlyTheRowsItChanges()
+{
+    QFETCH(QString, operation);
+    QFETCH(int, outcome);
+    QFETCH(QStringList, told);
+
+    auto fake = std::make_unique<FakeCalcServer>();
+    FakeCalcServer* server = fake.get();
+    Bench b(true, GridColumns::MixtureGrid::Screen, std::move(fake));
+    b.addCalculated("A", "10", "100");
+    b.addCalculated("B", "20", "200");
+    b.addCalculated("C", "30", "300");
+    b.calc.select(1);
+    const auto before = b.calc.rows();
+
+    QStringList seen;
+    const auto range = [](const char* what, int first, int last) {
+        return QStringLiteral("%1 %2-%3").arg(QLatin1String(what)).arg(first).arg(last);
+    };
+    QObject::connect(&b.cursor, &QAbstractItemModel::dataChanged, [&](const QModelIndex& from, const QModelIndex& to) {
+        seen << range("changed", from.row(), to.row()) + range(" columns", from.column(), to.column());
+    });
+    QObject::connect(&b.cursor, &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) { seen << range("inserted", first, last); });
+    QObject::connect(&b.cursor, &QAbstractItemModel::rowsRemoved,
+                     [&](const QModelIndex&, int first, int last) { seen << range("removed", first, last); });
+    QSignalSpy resets(&b.cursor, &QAbstractItemModel::modelReset);
+    QSignalSpy layouts(&b.cursor, &QAbstractItemModel::layoutChanged);
+
+    Outcome got = Outcome::NoRow;
+    if (operation == "quantity")
+        got = b.calc.process(0, f("25"), *b.converter);
+    else if (operation == "ohvalue")
+        got = b.calc.process(1, f("250"), *b.converter);
+    else if (operation == "inf")
+        got = b.calc.setNoGroups(true);
+    else if (operation == "add")
+        got = b.calc.add("D", f("5"));
+    else if (operation == "delete")
+        got = b.calc.removeRow(1);
+    else if (operation == "load")
+        got = b.calc.load(before);
+    else if (operation == "lost") {
+        server->failFromCall(int(server->calls().size()) + 1);
+        got = b.calc.process(1, f("250"), *b.converter);
+    } else if (operation == "too large")
+        got = b.calc.process(0, f("99999"), *b.converter);
+
+    QCOMPARE(int(got), outcome);
+    QCOMPARE(seen, told);
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(layouts.count(), 0);
+    if (got != Outcome::Done)
+        QCOMPARE(b.calc.rows(), before);
 }
 
 void TestMixtureCalculation::infBox()

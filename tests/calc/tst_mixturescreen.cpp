@@ -17,6 +17,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QSignalSpy>
 
 using namespace pu::calc;
 using namespace pu::calc::ui;
@@ -36,6 +39,7 @@ private slots:
     void quantityAndInf();
     void serverLostInTheMiddle();
     void keysAndCopy();
+    void entryChangesTheGridInPlace();
 };
 
 namespace {
@@ -74,6 +78,22 @@ struct Run : LoggedInRun
             return nullptr;
         QApplication::setActiveWindow(screen.get());
         return screen;
+    }
+};
+
+// The regions a widget was asked to paint.
+class PaintLog : public QObject
+{
+public:
+    explicit PaintLog(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
     }
 };
 
@@ -313,6 +333,75 @@ void TestMixtureScreen::keysAndCopy()
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
     QTest::keySequence(grid, QKeySequence::Copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), header + x);
+    QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
+}
+
+// A committed entry changes and repaints its own row only: the grid keeps its selection and
+// its scroll position, and the description list is refilled only when a name comes or goes.
+void TestMixtureScreen::entryChangesTheGridInPlace()
+{
+    Run run{TestBackend::Kind::Embedded};
+    QVERIFY2(run.backend, qPrintable(run.error));
+    std::unique_ptr<QDialog> screen = run.open(true);
+    MixtureDriver s(*screen, run.prompter);
+    constexpr int components = 30;
+    for (int i = 1; i <= components; ++i)
+        s.add(QStringLiteral("Comp %1").arg(i), "10");
+    auto* grid = s.find<CalculatorGrid>("Grid1");
+    auto* desc = s.find<QComboBox>("desc");
+    // Each name added is listed, and becomes the current item.
+    QCOMPARE(s.rows(), components);
+    QCOMPARE(desc->count(), components);
+    QCOMPARE(desc->currentText(), QStringLiteral("Comp %1").arg(components));
+    QVERIFY(grid->verticalScrollBar()->maximum() > 0);
+
+    // Rows 2 and 3 selected, the grid scrolled to its end, where the current row is.
+    const auto clickRow = [&](int row, Qt::KeyboardModifiers keys) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, keys,
+                          grid->visualRect(grid->model()->index(row, 0)).center());
+    };
+    grid->scrollToTop();
+    clickRow(2, {});
+    clickRow(3, Qt::ShiftModifier);
+    const int scrolled = grid->verticalScrollBar()->maximum();
+    grid->verticalScrollBar()->setValue(scrolled);
+    // The entry box takes the focus back from the grid (the grid repaints then, as it loses it).
+    QTest::mouseClick(s.box("ohvalue"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    PaintLog paints(grid->viewport());
+
+    QStringList changed;
+    connect(grid->model(), &QAbstractItemModel::dataChanged, [&](const QModelIndex& from, const QModelIndex& to) {
+        changed << QStringLiteral("%1-%2").arg(from.row()).arg(to.row());
+    });
+    QSignalSpy resets(grid->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy listResets(desc->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy listRemoved(desc->model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy listInserted(desc->model(), &QAbstractItemModel::rowsInserted);
+
+    const int last = components - 1;
+    s.enterWithReturn("ohvalue", "150");
+    s.enterWithReturn("quantity", "25");
+    QCOMPARE(s.cells(last).mid(1, 3), (QStringList{"25.0000", "150.0000", "4.5455%"}));
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(changed.filter(QStringLiteral("%1-%1").arg(last)), changed);
+    QCOMPARE(resets.count(), 0);
+    // The grid repaints that row (its cells and their grid lines) and nothing else.
+    QCoreApplication::processEvents();
+    const QRect lastRow = grid->visualRect(grid->model()->index(last, 0))
+                              .united(grid->visualRect(grid->model()->index(last, grid->model()->columnCount() - 1)))
+                              .adjusted(0, 0, 1, 1);
+    QVERIFY(!paints.painted.isEmpty());
+    QCOMPARE(paints.painted.subtracted(lastRow), QRegion());
+    QCOMPARE(grid->verticalScrollBar()->value(), scrolled);
+    QList<int> selected;
+    for (const QModelIndex& row : grid->selectionModel()->selectedRows())
+        selected << row.row();
+    std::sort(selected.begin(), selected.end());
+    QCOMPARE(selected, (QList<int>{2, 3}));
+    QCOMPARE(listResets.count() + listRemoved.count() + listInserted.count(), 0);
+    QCOMPARE(desc->currentIndex(), last);
+
     QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
 }
 

@@ -139,8 +139,13 @@ private slots:
 
     void arrayText()
     {
-        QCOMPARE(BatchStatement::arrayText({"  12.5000", "-0.0001 ", "0.0000"}), "{12.5000,-0.0001,0.0000}");
-        QCOMPARE(BatchStatement::arrayText({}), "{}");
+        std::vector<char> text{'x', 'y'};
+        const std::vector<QStringList> rows{{"1", "  12.5000"}, {"2", "-0.0001 "}, {"3", "0.0000"}};
+        QCOMPARE(BatchStatement::arrayText(rows, 1, text), size_t(24));
+        QCOMPARE(QByteArray(text.data()), "{12.5000,-0.0001,0.0000}");
+        QCOMPARE(text.size(), size_t(25));
+        QCOMPARE(BatchStatement::arrayText({}, 0, text), size_t(2));
+        QCOMPARE(QByteArray(text.data()), "{}");
     }
 
     // Each form answers exactly what one call per row answers, in the rows' order, for any

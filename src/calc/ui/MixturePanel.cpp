@@ -217,14 +217,16 @@ bool MixturePanel::succeeded(Outcome outcome)
 
 void MixturePanel::refresh()
 {
-    // The list is built again only when its descriptions changed (a hundred items cost).
-    QStringList descriptions = m_calculation.descriptions();
-    if (descriptions != m_listed || m_desc->count() != descriptions.size()) {
+    // Refilled only when the names changed, so that a committed figure leaves the list and
+    // its popup alone.
+    QStringList names = m_calculation.descriptions();
+    if (names != m_listed || m_desc->count() != names.size()) {
         m_desc->clear();
-        m_desc->addItems(descriptions);
-        m_listed = std::move(descriptions);
+        m_desc->addItems(names);
+        m_listed = std::move(names);
     }
-    m_desc->setCurrentIndex(m_calculation.current());
+    if (m_desc->currentIndex() != m_calculation.current())
+        m_desc->setCurrentIndex(m_calculation.current());
     emit rowsChanged();
 }
 

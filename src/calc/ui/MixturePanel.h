@@ -7,6 +7,7 @@
 #include "store/SavedMixtures.h"
 #include "store/SavedSingleProducts.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -110,7 +111,7 @@ private:
 
     QLabel* m_descLabel = nullptr;
     QComboBox* m_desc = nullptr;
-    QStringList m_listed; // what m_desc lists
+    QStringList m_listed; // the names m_desc holds
     QPushButton* m_add = nullptr;
     EntryBoxGroup* m_entries = nullptr;
     EntryRowLayout* m_entryLayout = nullptr;

@@ -62,8 +62,13 @@ void TotalsRow::setTotals(const TotalBoxes& totals)
     m_totals = totals;
     for (const Box& box : m_boxes) {
         const TotalCell& total = totals.of(box.field);
-        box.edit->setText(box.cell.text(total).trimmed());
-        box.edit->setAlignment(total.kind == TotalCell::Kind::Inf ? Qt::AlignCenter : Qt::AlignRight);
+        // A box whose text stays is left alone: it is not repainted.
+        const QString text = box.cell.text(total).trimmed();
+        if (box.edit->text() != text)
+            box.edit->setText(text);
+        const Qt::Alignment alignment = total.kind == TotalCell::Kind::Inf ? Qt::AlignCenter : Qt::AlignRight;
+        if (box.edit->alignment() != alignment)
+            box.edit->setAlignment(alignment);
     }
 }
 

@@ -50,18 +50,21 @@ QString BatchStatement::text(Form form, const Conversion& conversion)
              conversion.figures.join(QStringLiteral(", ")), conversion.procedure, given.join(QStringLiteral(", ")));
 }
 
-QString BatchStatement::arrayText(const QStringList& texts)
+std::size_t BatchStatement::arrayText(const std::vector<QStringList>& rows, int figure, std::vector<char>& out)
 {
-    QString out;
-    out.reserve(2 + texts.size() * 16);
-    out += QLatin1Char('{');
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        if (i > 0)
-            out += QLatin1Char(',');
-        out += QStringView(texts[i]).trimmed();
+    out.clear();
+    out.reserve(rows.size() * 16 + 3);
+    out.push_back('{');
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (r > 0)
+            out.push_back(',');
+        for (const QChar c : QStringView(rows[r][figure]).trimmed())
+            out.push_back(c.toLatin1());
     }
-    out += QLatin1Char('}');
-    return out;
+    out.push_back('}');
+    const std::size_t length = out.size();
+    out.push_back('\0');
+    return length;
 }
 
 } // namespace pu::server

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 namespace pu::server {
 
@@ -43,8 +45,10 @@ public:
     // ParameterArrays; for SetReturning a SELECT whose figures are arrays (arrayText) and
     // whose answer is one row per element, in the elements' order.
     static QString text(Form form, const Conversion& conversion);
-    // Texts as one array literal of PostgreSQL: {12.5000,0.0000}; blanks around each dropped.
-    static QString arrayText(const QStringList& texts);
+    // Figure `figure` of every row as one array literal of PostgreSQL, {12.5000,0.0000}, in
+    // Latin-1 with blanks around each text dropped: written into `out` (its old content
+    // replaced) with a terminating zero; answers its length without that zero.
+    static std::size_t arrayText(const std::vector<QStringList>& rows, int figure, std::vector<char>& out);
 };
 
 } // namespace pu::server

@@ -36,7 +36,7 @@ std::unique_ptr<OdbcBatchCall> OdbcBatchCall::prepare(void* connection, BatchSta
     if (!handle)
         return nullptr;
     std::unique_ptr<OdbcBatchCall> call(new OdbcBatchCall(handle, form, figures, columns));
-    if (!call->bindColumns()) {
+    if (!call->bindColumns(1)) {
         *error = OdbcCall::diagnostics(handle);
         return nullptr;
     }
@@ -54,14 +54,25 @@ OdbcBatchCall::OdbcBatchCall(void* statement, BatchStatement::Form form, int fig
 
 OdbcBatchCall::~OdbcBatchCall() { SQLFreeHandle(SQL_HANDLE_STMT, m_statement); }
 
-bool OdbcBatchCall::bindColumns()
+bool OdbcBatchCall::bindColumns(size_t rows)
 {
+    m_rowset.resize(rows);
+    m_rowStatus.assign(rows, SQL_ROW_NOROW);
+    const bool block = m_form == BatchStatement::Form::SetReturning;
+    if (block
+        && !(SQL_SUCCEEDED(SQLSetStmtAttr(m_statement, SQL_ATTR_ROW_BIND_TYPE,
+                                          reinterpret_cast<SQLPOINTER>(sizeof(AnswerRow)), 0))
+             && SQL_SUCCEEDED(SQLSetStmtAttr(m_statement, SQL_ATTR_ROW_ARRAY_SIZE,
+                                             reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(rows)), 0))
+             && SQL_SUCCEEDED(SQLSetStmtAttr(m_statement, SQL_ATTR_ROW_STATUS_PTR, m_rowStatus.data(), 0))
+             && SQL_SUCCEEDED(SQLSetStmtAttr(m_statement, SQL_ATTR_ROWS_FETCHED_PTR, &m_fetched, 0))))
+        return false;
     for (int c = 0; c < m_columns; ++c) {
-        if (!SQL_SUCCEEDED(SQLBindCol(m_statement, static_cast<SQLUSMALLINT>(c + 1), SQL_C_CHAR, m_answers[c],
-                                      OdbcCall::answerBytes, &m_answerLengths[c])))
+        if (!SQL_SUCCEEDED(SQLBindCol(m_statement, static_cast<SQLUSMALLINT>(c + 1), SQL_C_CHAR,
+                                      m_rowset.front().texts[c], OdbcCall::answerBytes, &m_rowset.front().lengths[c])))
             return false;
     }
-    if (m_form == BatchStatement::Form::SetReturning)
+    if (block)
         return true;
     return SQL_SUCCEEDED(SQLSetStmtAttr(m_statement, SQL_ATTR_PARAM_BIND_TYPE,
                                         reinterpret_cast<SQLPOINTER>(SQL_PARAM_BIND_BY_COLUMN), 0))
@@ -106,7 +117,8 @@ QString OdbcBatchCall::bindArrays(int mode, const std::vector<QStringList>& rows
     return {};
 }
 
-// The mode once, then one array text per figure holding every row's figure.
+// The mode once, then one array text per figure holding every row's figure, written
+// straight into that figure's buffer.
 QString OdbcBatchCall::bindSets(int mode, const std::vector<QStringList>& rows)
 {
     m_modes.assign(1, mode);
@@ -114,15 +126,9 @@ QString OdbcBatchCall::bindSets(int mode, const std::vector<QStringList>& rows)
                                         0, nullptr)))
         return OdbcCall::diagnostics(m_statement);
     for (int f = 0; f < m_figures; ++f) {
-        QStringList column;
-        column.reserve(qsizetype(rows.size()));
-        for (const QStringList& row : rows)
-            column << row[f];
-        const QByteArray text = BatchStatement::arrayText(column).toLatin1();
         std::vector<char>& buffer = m_texts[size_t(f)];
-        buffer.assign(text.begin(), text.end());
-        buffer.push_back('\0');
-        m_lengths[size_t(f)].assign(1, static_cast<SQLLEN>(text.size()));
+        const auto length = static_cast<SQLLEN>(BatchStatement::arrayText(rows, f, buffer));
+        m_lengths[size_t(f)].assign(1, length);
         if (!SQL_SUCCEEDED(SQLBindParameter(m_statement, static_cast<SQLUSMALLINT>(f + 2), SQL_PARAM_INPUT, SQL_C_CHAR,
                                             SQL_VARCHAR, SQLULEN(buffer.size()), 0, buffer.data(),
                                             SQLLEN(buffer.size()), m_lengths[size_t(f)].data())))
@@ -139,8 +145,12 @@ ServerReply<std::vector<QList<Figure>>> OdbcBatchCall::run(int mode, const std::
         if (row.size() != m_figures)
             return Reply::failed(QStringLiteral("%1 figures given to a batch of %2").arg(row.size()).arg(m_figures));
     }
-    const QString unbound
-        = m_form == BatchStatement::Form::SetReturning ? bindSets(mode, rows) : bindArrays(mode, rows);
+    const bool block = m_form == BatchStatement::Form::SetReturning;
+    // The block of answers takes one row more than sent; its buffers may move, so they are
+    // bound again when its size changes.
+    if (block && m_rowset.size() != rows.size() + 1 && !bindColumns(rows.size() + 1))
+        return Reply::failed(OdbcCall::diagnostics(m_statement));
+    const QString unbound = block ? bindSets(mode, rows) : bindArrays(mode, rows);
     if (!unbound.isEmpty())
         return Reply::failed(unbound);
 
@@ -152,6 +162,35 @@ ServerReply<std::vector<QList<Figure>>> OdbcBatchCall::run(int mode, const std::
     return reply;
 }
 
+// Every answer of the set-returning statement in one fetch: exactly `count` rows, each a row
+// of figures.
+ServerReply<std::vector<QList<Figure>>> OdbcBatchCall::rowset(size_t count)
+{
+    m_fetched = 0;
+    const SQLRETURN fetched = SQLFetch(m_statement);
+    if (fetched == SQL_NO_DATA)
+        return Reply::failed(QStringLiteral("0 of %1 rows answered").arg(count));
+    if (!SQL_SUCCEEDED(fetched))
+        return Reply::failed(OdbcCall::diagnostics(m_statement));
+    // A block holds fewer rows than its size only at the end of the answer.
+    if (m_fetched > count)
+        return Reply::failed(QStringLiteral("more answers than the %1 rows sent").arg(count));
+    if (m_fetched < count)
+        return Reply::failed(QStringLiteral("%1 of %2 rows answered").arg(m_fetched).arg(count));
+    std::vector<QList<Figure>> out;
+    out.reserve(count);
+    for (size_t r = 0; r < count; ++r) {
+        if (m_rowStatus[r] != SQL_ROW_SUCCESS && m_rowStatus[r] != SQL_ROW_SUCCESS_WITH_INFO)
+            return Reply::failed(
+                QStringLiteral("answer %1 failed: %2").arg(r + 1).arg(OdbcCall::diagnostics(m_statement)));
+        ServerReply<QList<Figure>> row = OdbcCall::figures(m_rowset[r].texts, m_rowset[r].lengths, m_columns);
+        if (!row.ok())
+            return Reply::failed(row.error);
+        out.push_back(std::move(row.row));
+    }
+    return Reply::answered(std::move(out));
+}
+
 ServerReply<QList<Figure>> OdbcBatchCall::fetchOne()
 {
     const SQLRETURN fetched = SQLFetch(m_statement);
@@ -159,26 +198,25 @@ ServerReply<QList<Figure>> OdbcBatchCall::fetchOne()
         return ServerReply<QList<Figure>>::failed(QStringLiteral("no row answered"));
     if (!SQL_SUCCEEDED(fetched))
         return ServerReply<QList<Figure>>::failed(OdbcCall::diagnostics(m_statement));
-    return OdbcCall::figures(m_answers, m_answerLengths, m_columns);
+    return OdbcCall::figures(m_rowset.front().texts, m_rowset.front().lengths, m_columns);
 }
 
 ServerReply<std::vector<QList<Figure>>> OdbcBatchCall::answers(size_t count)
 {
-    if (m_form != BatchStatement::Form::SetReturning) {
-        if (m_processed != count)
-            return Reply::failed(QStringLiteral("%1 of %2 rows run").arg(m_processed).arg(count));
-        for (size_t r = 0; r < count; ++r) {
-            if (m_status[r] != SQL_PARAM_SUCCESS && m_status[r] != SQL_PARAM_SUCCESS_WITH_INFO)
-                return Reply::failed(
-                    QStringLiteral("row %1 failed: %2").arg(r + 1).arg(OdbcCall::diagnostics(m_statement)));
-        }
+    if (m_form == BatchStatement::Form::SetReturning)
+        return rowset(count);
+    if (m_processed != count)
+        return Reply::failed(QStringLiteral("%1 of %2 rows run").arg(m_processed).arg(count));
+    for (size_t r = 0; r < count; ++r) {
+        if (m_status[r] != SQL_PARAM_SUCCESS && m_status[r] != SQL_PARAM_SUCCESS_WITH_INFO)
+            return Reply::failed(
+                QStringLiteral("row %1 failed: %2").arg(r + 1).arg(OdbcCall::diagnostics(m_statement)));
     }
+    // The arrays answer one result set per row.
     std::vector<QList<Figure>> out;
     out.reserve(count);
-    // The arrays answer one result set per row; the set-returning statement one set of them all.
-    const bool setPerRow = m_form == BatchStatement::Form::ParameterArrays;
     for (size_t r = 0; r < count; ++r) {
-        if (setPerRow && r > 0) {
+        if (r > 0) {
             const SQLRETURN next = SQLMoreResults(m_statement);
             if (next == SQL_NO_DATA)
                 return Reply::failed(QStringLiteral("%1 of %2 rows answered").arg(r).arg(count));
@@ -194,7 +232,7 @@ ServerReply<std::vector<QList<Figure>>> OdbcBatchCall::answers(size_t count)
         out.push_back(std::move(row.row));
     }
     // Nothing may follow the last answer: a row answered twice would shift every answer.
-    const SQLRETURN after = setPerRow ? SQLMoreResults(m_statement) : SQLFetch(m_statement);
+    const SQLRETURN after = SQLMoreResults(m_statement);
     if (after != SQL_NO_DATA)
         return Reply::failed(SQL_SUCCEEDED(after) ? QStringLiteral("more answers than the %1 rows sent").arg(count)
                                                   : OdbcCall::diagnostics(m_statement));

@@ -19,7 +19,8 @@ namespace pu::server {
 // One conversion of many rows, prepared once on an open ODBC connection in one of the batch
 // forms of BatchStatement (never RowByRow) and run straight through the ODBC API: the mode
 // and every row's figures go as text in one execution, the answers come back as exact
-// figures, one row of them per row sent, in the rows' order. The connection stays its
+// figures, one row of them per row sent, in the rows' order (the set-returning statement's
+// in one block fetch). The connection stays its
 // opener's; this object only allocates a statement on it, and must be gone before it closes.
 class OdbcBatchCall
 {
@@ -42,10 +43,11 @@ public:
 private:
     OdbcBatchCall(void* statement, BatchStatement::Form form, int figures, int columns);
 
-    bool bindColumns();
+    bool bindColumns(size_t rows);
     QString bindArrays(int mode, const std::vector<QStringList>& rows);
     QString bindSets(int mode, const std::vector<QStringList>& rows);
     ServerReply<std::vector<QList<core::Figure>>> answers(size_t count);
+    ServerReply<std::vector<QList<core::Figure>>> rowset(size_t count);
     ServerReply<QList<core::Figure>> fetchOne();
 
     void* m_statement;
@@ -61,8 +63,17 @@ private:
     std::vector<std::uint16_t> m_status;               // SQLUSMALLINT per row
     std::uintptr_t m_processed = 0;                    // SQLULEN
 
-    char m_answers[OdbcCall::maxColumns][OdbcCall::answerBytes] = {};
-    std::intptr_t m_answerLengths[OdbcCall::maxColumns] = {};
+    // Answers: the columns of one row bound as text. The set-returning statement fetches
+    // every answer row in one block (one row more than sent, to see a row answered twice);
+    // the arrays fetch one row of each result set.
+    struct AnswerRow
+    {
+        char texts[OdbcCall::maxColumns][OdbcCall::answerBytes];
+        std::intptr_t lengths[OdbcCall::maxColumns]; // SQLLEN
+    };
+    std::vector<AnswerRow> m_rowset;
+    std::vector<std::uint16_t> m_rowStatus; // SQLUSMALLINT per answer row
+    std::uintptr_t m_fetched = 0;           // SQLULEN
 };
 
 } // namespace pu::server
