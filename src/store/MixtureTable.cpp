@@ -116,14 +116,15 @@ StoreResult<QStringList> MixtureTable::names() const { return m_saved->names(); 
 
 StoreResult<PickerList> MixtureTable::pickerList(const QString& search) const
 {
-    StoreResult<QStringList> names
-        = m_saved->namesWhere([&](const DbfRecord& record) { return isTotals(record); }, search);
-    if (!names)
-        return names.error();
+    NameRuns runs = m_saved->nameRuns(search);
+    if (StoreStatus failed = m_saved->scanRuns(runs, [&](const DbfRecord& record) { return isTotals(record); }))
+        return *failed;
     PickerList list;
-    list.reserve(size_t(names->size()), size_t(names->size()));
-    for (QString& name : names.value())
-        list.addMixture(list.addName(std::move(name)));
+    list.reserve(runs.runCount(), runs.nameBytes(), runs.runCount());
+    runs.forEachName([&](std::string_view name, std::span<const std::uint32_t>) {
+        list.addName(name);
+        list.addMixture();
+    });
     return list;
 }
 

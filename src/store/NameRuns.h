@@ -43,11 +43,16 @@ public:
         return m_lastRun;
     }
     std::uint32_t runCount() const { return std::uint32_t(m_runs.size()); }
+    // The stored bytes of the runs' names together: at least those of the distinct names.
+    size_t nameBytes() const { return m_arena.size(); }
 
-    // Calls visit(QString name, runs) for every distinct name taken, in name order, with that
-    // name's runs in the order they came; the name is the visitor's to keep.
+    // Calls visit(std::string_view stored, runs) for every distinct name taken, in name order,
+    // with its stored bytes (padding removed; valid while this lives) and its runs in the
+    // order they came.
     template <class Visit>
     void forEachName(Visit&& visit) const;
+    // A name's stored bytes as text.
+    QString decoded(std::string_view name) const;
 
 private:
     struct Run
@@ -87,7 +92,6 @@ private:
     void open(const char* field);
     bool wanted(std::string_view name) const;
     std::string_view nameOf(std::uint32_t run) const { return {m_arena.data() + m_runs[run].offset, m_runs[run].size}; }
-    QString decoded(std::string_view name) const;
     struct SortKey
     {
         std::uint64_t prefix; // eight bytes after the prefix all names share, big-endian, each + 1
@@ -119,7 +123,7 @@ void NameRuns::forEachName(Visit&& visit) const
         while (end < keys.size() && keys[end].prefix == keys[first].prefix
                && nameOf(keys[end].run) == nameOf(keys[first].run))
             runs.push_back(keys[end++].run);
-        visit(decoded(nameOf(keys[first].run)), std::span<const std::uint32_t>(runs));
+        visit(nameOf(keys[first].run), std::span<const std::uint32_t>(runs));
         first = end;
     }
 }

@@ -262,7 +262,7 @@ StoreResult<QStringList> SolidContentTable::names() const { return m_saved->name
 
 StoreResult<PickerList> SolidContentTable::pickerList(const QString& search) const
 {
-    NameRuns runs(m_saved->layout(), *m_savename, search);
+    NameRuns runs = m_saved->nameRuns(search);
     SolidContentTexts texts(*m_sc);
     std::vector<RunContents> contents; // by run
     std::vector<std::uint32_t> extra;  // the texts past the first 64, run by run
@@ -299,9 +299,9 @@ StoreResult<PickerList> SolidContentTable::pickerList(const QString& search) con
     size_t entries = 0;
     for (const RunContents& run : contents)
         entries += size_t(std::popcount(run.bits)) + (run.extraEnd - run.extraBegin);
-    list.reserve(runs.runCount(), entries);
+    list.reserve(runs.runCount(), runs.nameBytes(), entries);
     std::vector<std::uint32_t> indexes;
-    runs.forEachName([&](QString name, std::span<const std::uint32_t> nameRuns) {
+    runs.forEachName([&](std::string_view name, std::span<const std::uint32_t> nameRuns) {
         indexes.clear();
         for (const std::uint32_t run : nameRuns) {
             for (std::uint64_t bits = contents[run].bits; bits != 0; bits &= bits - 1)
@@ -311,9 +311,9 @@ StoreResult<PickerList> SolidContentTable::pickerList(const QString& search) con
         }
         std::sort(indexes.begin(), indexes.end());
         indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
-        const std::uint32_t index = list.addName(std::move(name));
+        list.addName(name);
         for (const std::uint32_t sc : indexes)
-            list.addSingleProduct(index, sc);
+            list.addSingleProduct(sc);
     });
     return list;
 }
