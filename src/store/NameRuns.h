@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -30,8 +32,9 @@ class NameRuns
 {
 public:
     // Takes only the names that contain the search text with its blanks on both sides
-    // removed, letter case significant (SaveName::matchesSearch); every name when it is blank.
-    NameRuns(const DbfLayout& layout, const DbfField& savename, const QString& search = {});
+    // removed, letter case as told (SaveName::matchesSearch); every name when it is blank.
+    NameRuns(const DbfLayout& layout, const DbfField& savename, const QString& search = {},
+             Qt::CaseSensitivity letterCase = Qt::CaseSensitive);
 
     // The row's run, or -1 when its name is not taken. Rows come in runs of one name; a run
     // is numbered when its first row comes, 0, 1, ...
@@ -51,6 +54,9 @@ public:
     // order they came.
     template <class Visit>
     void forEachName(Visit&& visit) const;
+    // The runs taken, in the order forEachName visits them (put in order once, on the first
+    // call of either).
+    std::vector<std::uint32_t> runsInNameOrder() const;
     // A name's stored bytes as text.
     QString decoded(std::string_view name) const;
 
@@ -98,23 +104,25 @@ private:
         std::uint32_t run;
     };
     // The runs in name order, each with its key.
-    std::vector<SortKey> sortedRuns() const;
+    const std::vector<SortKey>& sortedRuns() const;
 
     const DbfLayout& m_layout;
     int m_offset;
-    QString m_search;                   // trimmed; empty takes every name
+    QString m_search; // trimmed; empty takes every name
+    Qt::CaseSensitivity m_letterCase;
     std::optional<QByteArray> m_needle; // the search in code page 936, when it has every character
     std::string m_last;                 // the whole stored field of the last row
     bool m_started = false;
     std::int64_t m_lastRun = -1; // the last row's run; -1 when its name is not taken
     std::string m_arena;         // the names of the runs taken, one after the other, without padding
     std::vector<Run> m_runs;
+    mutable std::optional<std::vector<SortKey>> m_sorted; // sortedRuns(), once asked for
 };
 
 template <class Visit>
 void NameRuns::forEachName(Visit&& visit) const
 {
-    const std::vector<SortKey> keys = sortedRuns();
+    const std::vector<SortKey>& keys = sortedRuns();
     std::vector<std::uint32_t> runs;
     for (size_t first = 0; first < keys.size();) {
         runs.assign(1, keys[first].run);

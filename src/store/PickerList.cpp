@@ -26,7 +26,7 @@ std::uint32_t PickerList::addSolidContent(const Figure& sc)
     return std::uint32_t(m_solidContents.size() - 1);
 }
 
-void PickerList::pushSc(std::uint32_t sc)
+void PickerList::push(std::uint32_t sc, std::int32_t figure)
 {
     if (!m_wide && sc > std::numeric_limits<std::uint16_t>::max()) {
         m_wideSc.assign(m_narrowSc.begin(), m_narrowSc.end());
@@ -37,15 +37,31 @@ void PickerList::pushSc(std::uint32_t sc)
         m_wideSc.push_back(sc);
     else
         m_narrowSc.push_back(std::uint16_t(sc));
+    m_figures.push_back(figure);
     ++m_entryEnd.back();
 }
 
-void PickerList::addSingleProduct(std::uint32_t sc) { pushSc(sc); }
+void PickerList::addSingleProduct(std::uint32_t sc, std::int32_t figure) { push(sc, figure); }
 
-void PickerList::addMixture()
+void PickerList::addMixture(std::int32_t figure)
 {
     m_mixture.back() = true;
-    pushSc(0);
+    push(0, figure);
+}
+
+std::int32_t PickerList::entryFigure(std::optional<std::int64_t> tenThousandths)
+{
+    if (!tenThousandths || *tenThousandths <= kNoFigure || *tenThousandths > std::numeric_limits<std::int32_t>::max())
+        return kNoFigure;
+    return std::int32_t(*tenThousandths);
+}
+
+std::optional<Figure> PickerList::figure(qsizetype row) const
+{
+    const std::int32_t value = m_figures[size_t(row)];
+    if (value == kNoFigure)
+        return std::nullopt;
+    return Figure::fromRatio(value, 10000);
 }
 
 void PickerList::reserve(size_t names, size_t nameBytes, size_t entries)
@@ -54,6 +70,7 @@ void PickerList::reserve(size_t names, size_t nameBytes, size_t entries)
     m_entryEnd.reserve(m_entryEnd.size() + names);
     m_mixture.reserve(m_mixture.size() + names);
     m_names.reserve(m_names.size() + nameBytes);
+    m_figures.reserve(m_figures.size() + entries);
     if (m_wide)
         m_wideSc.reserve(m_wideSc.size() + entries);
     else
@@ -76,7 +93,7 @@ void PickerList::append(const PickerList& other)
         m_entryEnd.push_back(entries + std::uint32_t(row));
         for (; row < other.m_entryEnd[name]; ++row) {
             const std::uint32_t sc = other.scIndex(qsizetype(row));
-            pushSc(sc == 0 ? 0 : sc - 1 + contents);
+            push(sc == 0 ? 0 : sc - 1 + contents, other.m_figures[row]);
         }
     }
 }
@@ -88,6 +105,7 @@ void PickerList::removeAt(qsizetype row)
         m_wideSc.erase(m_wideSc.begin() + row);
     else
         m_narrowSc.erase(m_narrowSc.begin() + row);
+    m_figures.erase(m_figures.begin() + row);
     for (size_t later = name; later < m_entryEnd.size(); ++later)
         --m_entryEnd[later];
 }
@@ -96,7 +114,8 @@ size_t PickerList::heldBytes() const
 {
     return m_names.capacity() + (m_nameEnd.capacity() + m_entryEnd.capacity()) * sizeof(std::uint32_t)
         + m_mixture.capacity() / 8 + m_solidContents.capacity() * sizeof(Figure)
-        + m_narrowSc.capacity() * sizeof(std::uint16_t) + m_wideSc.capacity() * sizeof(std::uint32_t);
+        + m_narrowSc.capacity() * sizeof(std::uint16_t) + m_wideSc.capacity() * sizeof(std::uint32_t)
+        + m_figures.capacity() * sizeof(std::int32_t);
 }
 
 std::uint32_t PickerList::nameOf(qsizetype row) const

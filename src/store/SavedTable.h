@@ -53,7 +53,10 @@ public:
     StoreResult<QStringList> namesWhere(Keep&& keep, const QString& search) const;
     // The runs of SAVENAME that a scan takes, only names that contain the search text when it
     // is not blank.
-    NameRuns nameRuns(const QString& search) const { return NameRuns(layout(), *m_savename, search); }
+    NameRuns nameRuns(const QString& search, Qt::CaseSensitivity letterCase = Qt::CaseSensitive) const
+    {
+        return NameRuns(layout(), *m_savename, search, letterCase);
+    }
     // Scans every row, giving `runs` those that `keep` takes (as in namesWhere).
     template <class Keep>
     StoreStatus scanRuns(NameRuns& runs, Keep&& keep) const;

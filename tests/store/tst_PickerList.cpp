@@ -21,23 +21,29 @@ std::string gbk(const QString& text)
     return bytes.toStdString();
 }
 
-// Single products first (each name at the solid contents given, in hundredths), then mixtures.
+// Single products first (each name at the solid contents given, in hundredths, its figure
+// twice the solid content), then mixtures (their figures 1, 2 ... and none for the last).
 PickerList listOf(const std::vector<std::pair<QString, std::vector<int>>>& singles, const QStringList& mixtures)
 {
     PickerList list;
-    std::vector<std::uint32_t> contents;
     for (const auto& [name, scs] : singles) {
         list.addName(gbk(name));
-        for (const int sc : scs) {
-            contents.push_back(list.addSolidContent(fig(sc)));
-            list.addSingleProduct(contents.back());
-        }
+        for (const int sc : scs)
+            list.addSingleProduct(list.addSolidContent(fig(sc)), sc * 200);
     }
-    for (const QString& name : mixtures) {
-        list.addName(gbk(name));
-        list.addMixture();
+    for (qsizetype i = 0; i < mixtures.size(); ++i) {
+        list.addName(gbk(mixtures[i]));
+        list.addMixture(i + 1 < mixtures.size() ? std::int32_t(i + 1) * 10000 : PickerList::kNoFigure);
     }
     return list;
+}
+
+QStringList figures(const PickerList& list)
+{
+    QStringList out;
+    for (qsizetype row = 0; row < list.size(); ++row)
+        out << (list.figure(row) ? list.figure(row)->toText(4) : QStringLiteral("none"));
+    return out;
 }
 
 std::vector<PickedComponent> entries(const PickerList& list)
@@ -69,16 +75,20 @@ void TestPickerList::entriesAsAdded_data()
 {
     QTest::addColumn<int>("removeRow"); // -1: none
     QTest::addColumn<std::vector<PickedComponent>>("expected");
+    QTest::addColumn<QStringList>("expectedFigures");
     const std::vector<PickedComponent> all{{QStringLiteral("Alkyd"), fig(10000)},
                                            {QStringLiteral("Alkyd"), fig(5050)},
                                            {QStringLiteral("树脂 A"), fig(7000)},
                                            {QStringLiteral("Blend 1"), Figure(), kMixture},
                                            {QStringLiteral("混合 2"), Figure(), kMixture}};
-    QTest::newRow("appended, names decoded") << -1 << all;
+    const QStringList allFigures{"200.0000", "101.0000", "140.0000", "1.0000", "none"};
+    QTest::newRow("appended, names decoded") << -1 << all << allFigures;
     for (const int row : {0, 1, 2, 3, 4}) {
         std::vector<PickedComponent> left = all;
         left.erase(left.begin() + row);
-        QTest::newRow(qPrintable(QStringLiteral("row %1 deleted").arg(row))) << row << left;
+        QStringList leftFigures = allFigures;
+        leftFigures.removeAt(row);
+        QTest::newRow(qPrintable(QStringLiteral("row %1 deleted").arg(row))) << row << left << leftFigures;
     }
 }
 
@@ -86,12 +96,14 @@ void TestPickerList::entriesAsAdded()
 {
     QFETCH(int, removeRow);
     QFETCH(std::vector<PickedComponent>, expected);
+    QFETCH(QStringList, expectedFigures);
     PickerList list = listOf({{QStringLiteral("Alkyd"), {10000, 5050}}, {QStringLiteral("树脂 A"), {7000}}}, {});
     list.append(listOf({}, {QStringLiteral("Blend 1"), QStringLiteral("混合 2")}));
     if (removeRow >= 0)
         list.removeAt(removeRow);
     QCOMPARE(list.size(), qsizetype(expected.size()));
     QCOMPARE(entries(list), expected);
+    QCOMPARE(figures(list), expectedFigures);
 }
 
 void TestPickerList::manySolidContents()
@@ -101,13 +113,15 @@ void TestPickerList::manySolidContents()
     PickerList list;
     list.addName("Wide");
     for (int i = 0; i < 70000; ++i)
-        list.addSingleProduct(list.addSolidContent(fig(i)));
+        list.addSingleProduct(list.addSolidContent(fig(i)), i);
     PickerList both = listOf({{QStringLiteral("Narrow"), {1234}}}, {});
     both.append(list);
     QCOMPARE(both.size(), qsizetype(70001));
     QCOMPARE(both.at(0), (PickedComponent{QStringLiteral("Narrow"), fig(1234)}));
-    for (const int i : {0, 1, 65534, 65535, 65536, 69999})
+    for (const int i : {0, 1, 65534, 65535, 65536, 69999}) {
         QCOMPARE(both.at(i + 1), (PickedComponent{QStringLiteral("Wide"), fig(i)}));
+        QCOMPARE(both.figure(i + 1), Figure::fromRatio(i, 10000));
+    }
     both.removeAt(1);
     QCOMPARE(both.at(1), (PickedComponent{QStringLiteral("Wide"), fig(1)}));
 }
