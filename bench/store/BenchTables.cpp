@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 #include <vector>
 
@@ -111,6 +112,14 @@ void plainRead(const QString& path)
 }
 
 double peakMegabytes() { return statusMegabytes("VmHWM:"); }
+
+double residentMegabytes() { return statusMegabytes("VmRSS:"); }
+
+double heapMegabytes()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return double(info.uordblks + info.hblkhd) / 1e6;
+}
 
 void resetPeak()
 {

@@ -25,6 +25,10 @@ bool appendResins(pu::store::DbfTable& t01, int first, int end, int total);
 void plainRead(const QString& path);
 // The process's peak resident memory since the last resetPeak() (VmHWM).
 double peakMegabytes();
+// The process's resident memory now (VmRSS).
+double residentMegabytes();
+// The bytes the process's allocations hold now (what malloc has handed out and not taken back).
+double heapMegabytes();
 void resetPeak();
 
 } // namespace BenchTables

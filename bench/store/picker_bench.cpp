@@ -1,9 +1,11 @@
 // Times the component picker f1 and the managers formula1 and formula3 over a t01 of up to
 // 1,000,000 rows (100,000 resins at 10 solid contents) and a t03 of up to 1,000,000 rows
 // (100,000 mixtures of 9 components and a totals row), each beside a plain read of the files
-// it reads, in the same run. The tables grow in three steps; at each step every search is
-// timed, on the widgets as a user runs it (the dialog shown and painted, offscreen), with the
-// process's peak resident memory while it ran.
+// it reads, in turns in the same run. The tables grow in three steps; at each step every
+// search is timed, on the widgets as a user runs it (the dialog shown and painted,
+// offscreen). Beside the times, the memory: for the lists and the opened picker, the heap
+// they hold once made (per entry of the list), and for every operation the process's peak
+// resident memory while it ran once more.
 //   picker_bench [folder]   (default: a temporary folder; the files take about 330 MB)
 #include "BenchTables.h"
 #include "TakingTurns.h"
@@ -25,6 +27,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 using namespace pu::core;
 using namespace pu::screens;
@@ -83,9 +86,20 @@ Figures measure(const std::function<void()>& operation, const std::function<void
 
 void report(int names, const char* what, const Figures& f, const char* floorName)
 {
-    std::printf("%7d  %-36s %8.1f ms   %-22s %7.1f ms   ratio %5.2f   peak resident %6.1f MB\n", names, what, f.ms,
+    std::printf("%7d  %-32s %8.1f ms   %-20s %7.1f ms   ratio %5.2f   peak resident %6.1f MB\n", names, what, f.ms,
                 floorName, f.floorMs, f.ms / f.floorMs, f.peakMb);
     std::fflush(stdout);
+}
+
+// The heap that what `make` makes holds while it lives, per entry of a list of `entries`.
+template <class Make>
+void reportHeld(const char* what, qsizetype entries, Make&& make)
+{
+    const double before = BenchTables::heapMegabytes();
+    const auto made = make();
+    const double held = BenchTables::heapMegabytes() - before;
+    std::printf("         %-32s holds %6.1f MB of heap = %5.1f bytes an entry of %lld\n", what, held,
+                held * 1e6 / double(entries), static_cast<long long>(entries));
 }
 
 } // namespace
@@ -122,7 +136,7 @@ int main(int argc, char* argv[])
     // A filter that matches few names: 10 resins (100 entries) and 10 mixtures.
     const QString few = QStringLiteral("01234");
 
-    std::printf("%7s  %-36s %11s   %-22s %10s\n", "names", "operation", "time", "floor", "floor time");
+    std::printf("%7s  %-32s %11s   %-20s %10s\n", "names", "operation", "time", "floor", "floor time");
     int built = 0;
     for (const int names : {kNames / 4, kNames / 2, kNames}) {
         if (!BenchTables::appendResins(*t01.value(), built, names, kNames)
@@ -136,12 +150,13 @@ int main(int argc, char* argv[])
                     double(QFileInfo(t03Path).size()) / 1e6);
         readBoth(); // into the page cache
 
-        qsizetype entries = 0;
+        const qsizetype t01Entries = singles.value()->pickerList({}).value().size();
+        const qsizetype t03Entries = mixtures.value()->pickerList({}).value().size();
+        const qsizetype entries = t01Entries + t03Entries;
         report(names, "store: t01 picker list (all)",
-               measure([&] { entries = singles.value()->pickerList({}).value().size(); }, readT01), "plain read t01");
+               measure([&] { (void)singles.value()->pickerList({}).value().size(); }, readT01), "plain read t01");
         report(names, "store: t03 picker list (all)",
-               measure([&] { entries += mixtures.value()->pickerList({}).value().size(); }, readT03), "plain read t03");
-
+               measure([&] { (void)mixtures.value()->pickerList({}).value().size(); }, readT03), "plain read t03");
         report(names, "picker f1 opens (all entries)",
                measure(
                    [&] {
@@ -150,6 +165,13 @@ int main(int argc, char* argv[])
                    },
                    readBoth),
                "plain read t01+t03");
+        reportHeld("the t01 picker list", t01Entries, [&] { return singles.value()->pickerList({}).value(); });
+        reportHeld("the t03 picker list", t03Entries, [&] { return mixtures.value()->pickerList({}).value(); });
+        reportHeld("the opened picker f1", entries, [&] {
+            auto picker = std::make_unique<ComponentPicker>(state, *singles.value(), *mixtures.value());
+            showPainted(*picker);
+            return picker;
+        });
 
         ComponentPicker picker(state, *singles.value(), *mixtures.value());
         showPainted(picker);
@@ -186,8 +208,7 @@ int main(int argc, char* argv[])
                    },
                    readT03),
                "plain read t03");
-        std::printf("   (the full list holds %lld entries)\n", static_cast<long long>(entries));
     }
-    std::printf("goal: each time 3 times its floor or less; memory flat as the tables grow\n");
+    std::printf("goal: each time 3 times its floor or less; the opened picker 24 bytes an entry or less\n");
     return 0;
 }

@@ -17,7 +17,7 @@ int BenchPrompter::exec(QDialog& dialog)
 {
     dialog.setResult(QDialog::Rejected);
     if (const auto before = given.find(dialog.objectName()); before != given.end())
-        before->second();
+        before->second(dialog);
     if (!showPainted(dialog))
         failed = true;
     if (const auto script = scripts.find(dialog.objectName()); script != scripts.end())

@@ -17,7 +17,7 @@ class BenchPrompter : public pu::screens::Prompter
 {
 public:
     // Runs when the dialog of that objectName is given to be run, before it is shown.
-    std::map<QString, std::function<void()>> given;
+    std::map<QString, std::function<void(QDialog&)>> given;
     // Runs once the dialog of that objectName is shown and painted.
     std::map<QString, std::function<void(QDialog&)>> scripts;
     bool failed = false;

@@ -8,7 +8,7 @@
 
 namespace pu::reports {
 
-ReportPdf::Result ReportPdf::save(const QTextDocument& document, const QString& path)
+ReportPdf::Result ReportPdf::save(QTextDocument& document, const QString& path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -18,7 +18,7 @@ ReportPdf::Result ReportPdf::save(const QTextDocument& document, const QString& 
         writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
         writer.setCreator(QStringLiteral("PU Equivalent Balancing Calculation"));
         ReportPage::apply(writer);
-        document.print(&writer);
+        ReportPage::print(document, writer);
     }
     if (file.error() != QFileDevice::NoError || !file.commit())
         return Result::CannotWrite;

@@ -3,6 +3,7 @@
 #include "MixtureReport.h"
 #include "RatioReport.h"
 #include "ReportFont.h"
+#include "ReportPage.h"
 #include "ReportTexts.h"
 #include "SolidContentReport.h"
 
@@ -56,6 +57,7 @@ std::unique_ptr<QTextDocument> ReportWriter::document(const QString& html, const
     QFont font(QString::fromLatin1(reportFontFamily));
     font.setPointSize(10);
     document->setDefaultFont(font);
+    ReportPage::layOut(*document); // while empty: the markup is laid out once, on the page
     document->setHtml(html);
     // After the markup, which would reset it.
     document->setMetaInformation(QTextDocument::DocumentTitle, title);

@@ -9,7 +9,8 @@
 
 namespace pu::reports {
 
-// Builds the document of a report layout from its rows and values: A4 portrait, the
+// Builds the document of a report layout from its rows and values, laid out on the report
+// page (ReportPage: print it through ReportPage::print): A4 portrait, the
 // program's title, the report's subject, the product names, the date, the figures in the
 // screens' masks, "INF" and blanks as the screens show them, totals and verdicts.
 class ReportWriter

@@ -114,16 +114,27 @@ StoreStatus MixtureTable::remove(const QString& name) { return m_saved->replace(
 
 StoreResult<QStringList> MixtureTable::names() const { return m_saved->names(); }
 
-StoreResult<PickerList> MixtureTable::pickerList(const QString& search) const
+StoreResult<PickerList> MixtureTable::pickerList(const QString& search, Qt::CaseSensitivity letterCase) const
 {
-    StoreResult<QStringList> names
-        = m_saved->namesWhere([&](const DbfRecord& record) { return isTotals(record); }, search);
-    if (!names)
-        return names.error();
+    NameRuns runs = m_saved->nameRuns(search, letterCase);
+    const DbfField& figure = m_saved->field(m_product == Product::Resin ? "OHVALUE" : "NCO");
+    std::vector<std::int32_t> figures; // by run: the total of its first totals row
+    if (StoreStatus failed = m_saved->table().scanWith([&](const DbfRecord& record) -> StoreResult<bool> {
+            StoreResult<bool> totals = isTotals(record);
+            if (!totals || !totals.value())
+                return totals.ok() ? StoreResult<bool>(true) : totals;
+            const std::int64_t run = runs.take(record);
+            if (run >= 0 && size_t(run) == figures.size())
+                figures.push_back(PickerList::entryFigure(record.scaled(figure, 4)));
+            return true;
+        }))
+        return *failed;
     PickerList list;
-    list.reserve(size_t(names->size()), size_t(names->size()));
-    for (QString& name : names.value())
-        list.addMixture(list.addName(std::move(name)));
+    list.reserve(runs.runCount(), runs.nameBytes(), runs.runCount());
+    runs.forEachName([&](std::string_view name, std::span<const std::uint32_t> nameRuns) {
+        list.addName(name);
+        list.addMixture(figures[nameRuns.front()]);
+    });
     return list;
 }
 

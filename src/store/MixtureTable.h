@@ -46,7 +46,8 @@ public:
     StoreResult<QStringList> names() const override;
     // A picker's mixture entries: the names that have a totals row, ascending; only those
     // containing the trimmed search text when it is not blank.
-    StoreResult<PickerList> pickerList(const QString& search) const override;
+    StoreResult<PickerList> pickerList(const QString& search,
+                                       Qt::CaseSensitivity letterCase = Qt::CaseSensitive) const override;
     StoreResult<std::optional<SavedMixtureTotals>> totals(const QString& name) const override;
     StoreStatus compact();
 

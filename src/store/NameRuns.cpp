@@ -6,11 +6,17 @@
 
 namespace pu::store {
 
-NameRuns::NameRuns(const DbfLayout& layout, const DbfField& savename, const QString& search)
-    : m_layout(layout), m_offset(savename.offset), m_search(search.trimmed()), m_last(size_t(savename.width), ' ')
+NameRuns::NameRuns(const DbfLayout& layout, const DbfField& savename, const QString& search,
+                   Qt::CaseSensitivity letterCase)
+    : m_layout(layout),
+      m_offset(savename.offset),
+      m_search(search.trimmed()),
+      m_letterCase(letterCase),
+      m_last(size_t(savename.width), ' ')
 {
+    // The stored bytes hold the text's own bytes only when the letter case counts.
     QByteArray needle;
-    if (!m_search.isEmpty() && layout.encode(m_search, needle))
+    if (!m_search.isEmpty() && letterCase == Qt::CaseSensitive && layout.encode(m_search, needle))
         m_needle = needle;
 }
 
@@ -43,7 +49,7 @@ bool NameRuns::wanted(std::string_view name) const
     // writes each character on its own), but the bytes may also straddle two characters.
     if (m_needle && name.find(std::string_view(m_needle->constData(), size_t(m_needle->size()))) == name.npos)
         return false;
-    return SaveName::matchesSearch(decoded(name), m_search);
+    return SaveName::matchesSearch(decoded(name), m_search, m_letterCase);
 }
 
 QString NameRuns::decoded(std::string_view name) const
@@ -56,9 +62,21 @@ QString NameRuns::decoded(std::string_view name) const
 // The runs by name in byte order (string_view compares unsigned bytes, as memcmp), and by
 // their order within a name. Most comparisons are settled by an integer: eight bytes that
 // follow the prefix that all names share.
-std::vector<NameRuns::SortKey> NameRuns::sortedRuns() const
+std::vector<std::uint32_t> NameRuns::runsInNameOrder() const
 {
-    std::vector<SortKey> keys;
+    std::vector<std::uint32_t> runs;
+    runs.reserve(m_runs.size());
+    for (const SortKey& key : sortedRuns())
+        runs.push_back(key.run);
+    return runs;
+}
+
+const std::vector<NameRuns::SortKey>& NameRuns::sortedRuns() const
+{
+    if (m_sorted)
+        return *m_sorted;
+    m_sorted.emplace();
+    std::vector<SortKey>& keys = *m_sorted;
     keys.reserve(m_runs.size());
     size_t common = m_runs.empty() ? 0 : m_runs.front().size;
     const std::string_view first = m_runs.empty() ? std::string_view() : nameOf(0);

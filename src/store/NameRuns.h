@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -30,8 +32,9 @@ class NameRuns
 {
 public:
     // Takes only the names that contain the search text with its blanks on both sides
-    // removed, letter case significant (SaveName::matchesSearch); every name when it is blank.
-    NameRuns(const DbfLayout& layout, const DbfField& savename, const QString& search = {});
+    // removed, letter case as told (SaveName::matchesSearch); every name when it is blank.
+    NameRuns(const DbfLayout& layout, const DbfField& savename, const QString& search = {},
+             Qt::CaseSensitivity letterCase = Qt::CaseSensitive);
 
     // The row's run, or -1 when its name is not taken. Rows come in runs of one name; a run
     // is numbered when its first row comes, 0, 1, ...
@@ -43,11 +46,19 @@ public:
         return m_lastRun;
     }
     std::uint32_t runCount() const { return std::uint32_t(m_runs.size()); }
+    // The stored bytes of the runs' names together: at least those of the distinct names.
+    size_t nameBytes() const { return m_arena.size(); }
 
-    // Calls visit(QString name, runs) for every distinct name taken, in name order, with that
-    // name's runs in the order they came; the name is the visitor's to keep.
+    // Calls visit(std::string_view stored, runs) for every distinct name taken, in name order,
+    // with its stored bytes (padding removed; valid while this lives) and its runs in the
+    // order they came.
     template <class Visit>
     void forEachName(Visit&& visit) const;
+    // The runs taken, in the order forEachName visits them (put in order once, on the first
+    // call of either).
+    std::vector<std::uint32_t> runsInNameOrder() const;
+    // A name's stored bytes as text.
+    QString decoded(std::string_view name) const;
 
 private:
     struct Run
@@ -87,30 +98,31 @@ private:
     void open(const char* field);
     bool wanted(std::string_view name) const;
     std::string_view nameOf(std::uint32_t run) const { return {m_arena.data() + m_runs[run].offset, m_runs[run].size}; }
-    QString decoded(std::string_view name) const;
     struct SortKey
     {
         std::uint64_t prefix; // eight bytes after the prefix all names share, big-endian, each + 1
         std::uint32_t run;
     };
     // The runs in name order, each with its key.
-    std::vector<SortKey> sortedRuns() const;
+    const std::vector<SortKey>& sortedRuns() const;
 
     const DbfLayout& m_layout;
     int m_offset;
-    QString m_search;                   // trimmed; empty takes every name
+    QString m_search; // trimmed; empty takes every name
+    Qt::CaseSensitivity m_letterCase;
     std::optional<QByteArray> m_needle; // the search in code page 936, when it has every character
     std::string m_last;                 // the whole stored field of the last row
     bool m_started = false;
     std::int64_t m_lastRun = -1; // the last row's run; -1 when its name is not taken
     std::string m_arena;         // the names of the runs taken, one after the other, without padding
     std::vector<Run> m_runs;
+    mutable std::optional<std::vector<SortKey>> m_sorted; // sortedRuns(), once asked for
 };
 
 template <class Visit>
 void NameRuns::forEachName(Visit&& visit) const
 {
-    const std::vector<SortKey> keys = sortedRuns();
+    const std::vector<SortKey>& keys = sortedRuns();
     std::vector<std::uint32_t> runs;
     for (size_t first = 0; first < keys.size();) {
         runs.assign(1, keys[first].run);
@@ -119,7 +131,7 @@ void NameRuns::forEachName(Visit&& visit) const
         while (end < keys.size() && keys[end].prefix == keys[first].prefix
                && nameOf(keys[end].run) == nameOf(keys[first].run))
             runs.push_back(keys[end++].run);
-        visit(decoded(nameOf(keys[first].run)), std::span<const std::uint32_t>(runs));
+        visit(nameOf(keys[first].run), std::span<const std::uint32_t>(runs));
         first = end;
     }
 }

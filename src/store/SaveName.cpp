@@ -10,10 +10,10 @@ QString SaveName::trimmed(const QString& name)
     return name.left(size);
 }
 
-bool SaveName::matchesSearch(const QString& name, const QString& search)
+bool SaveName::matchesSearch(const QString& name, const QString& search, Qt::CaseSensitivity letterCase)
 {
     const QString text = search.trimmed();
-    return text.isEmpty() || name.contains(text, Qt::CaseSensitive);
+    return text.isEmpty() || name.contains(text, letterCase);
 }
 
 } // namespace pu::store

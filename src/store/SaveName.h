@@ -12,8 +12,10 @@ public:
     static QString trimmed(const QString& name);
     static bool same(const QString& a, const QString& b) { return trimmed(a) == trimmed(b); }
     // The pickers' filter: a blank search takes every name; otherwise the name must contain
-    // the search text with its blanks on both sides removed, letter case significant.
-    static bool matchesSearch(const QString& name, const QString& search);
+    // the search text with its blanks on both sides removed, letter case significant unless
+    // the picker's "Match case" is cleared.
+    static bool matchesSearch(const QString& name, const QString& search,
+                              Qt::CaseSensitivity letterCase = Qt::CaseSensitive);
 };
 
 } // namespace pu::store

@@ -27,9 +27,11 @@ public:
                                 const SavedMixtureTotals& totals)
         = 0;
 
-    // A picker's mixture entries: the names that have their totals, ascending; only names that
-    // contain the search text when it is not blank (SaveName::matchesSearch).
-    virtual StoreResult<PickerList> pickerList(const QString& search) const = 0;
+    // A picker's mixture entries: the names that have their totals, ascending, each with its
+    // total OH value (NCO %); only names that contain the search text when it is not blank,
+    // letter case as `letterCase` says (SaveName::matchesSearch).
+    virtual StoreResult<PickerList> pickerList(const QString& search,
+                                               Qt::CaseSensitivity letterCase = Qt::CaseSensitive) const = 0;
     // The totals of a mixture picked as a component; nullopt when it has none.
     virtual StoreResult<std::optional<SavedMixtureTotals>> totals(const QString& name) const = 0;
 };

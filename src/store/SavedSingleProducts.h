@@ -24,10 +24,12 @@ public:
     // No rows: the name is gone.
     virtual StoreStatus replace(const QString& name, const std::vector<core::SolidContentRow>& rows) = 0;
 
-    // A picker's single-product entries, the distinct pairs of name and solid content: names
-    // ascending, solid contents highest first; only names that contain the search text when
-    // it is not blank (SaveName::matchesSearch).
-    virtual StoreResult<PickerList> pickerList(const QString& search) const = 0;
+    // A picker's single-product entries, the distinct pairs of name and solid content, each
+    // with the OH value (NCO %) of its first row: names ascending, solid contents highest
+    // first; only names that contain the search text when it is not blank, letter case as
+    // `letterCase` says (SaveName::matchesSearch).
+    virtual StoreResult<PickerList> pickerList(const QString& search,
+                                               Qt::CaseSensitivity letterCase = Qt::CaseSensitive) const = 0;
     // A picker's Delete: the name's rows at that solid content only. When that was the last
     // row, the name is gone.
     virtual StoreStatus removeSolidContent(const QString& name, const core::Figure& sc) = 0;

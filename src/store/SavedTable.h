@@ -51,6 +51,15 @@ public:
     // blank (SaveName::matchesSearch).
     template <class Keep>
     StoreResult<QStringList> namesWhere(Keep&& keep, const QString& search) const;
+    // The runs of SAVENAME that a scan takes, only names that contain the search text when it
+    // is not blank.
+    NameRuns nameRuns(const QString& search, Qt::CaseSensitivity letterCase = Qt::CaseSensitive) const
+    {
+        return NameRuns(layout(), *m_savename, search, letterCase);
+    }
+    // Scans every row, giving `runs` those that `keep` takes (as in namesWhere).
+    template <class Keep>
+    StoreStatus scanRuns(NameRuns& runs, Keep&& keep) const;
     // A new row carrying the name.
     StoreResult<DbfRecordBuilder> newRow(const QString& name) const;
     // A new row carrying the name, filled by `fill`, appended to `rows` unless `fill` fails.
@@ -76,21 +85,27 @@ private:
 };
 
 template <class Keep>
+StoreStatus SavedTable::scanRuns(NameRuns& runs, Keep&& keep) const
+{
+    return m_table->scanWith([&](const DbfRecord& record) -> StoreResult<bool> {
+        StoreResult<bool> taken = keep(record);
+        if (!taken)
+            return taken;
+        if (taken.value())
+            runs.take(record);
+        return true;
+    });
+}
+
+template <class Keep>
 StoreResult<QStringList> SavedTable::namesWhere(Keep&& keep, const QString& search) const
 {
-    NameRuns runs(layout(), *m_savename, search);
-    if (StoreStatus failed = m_table->scanWith([&](const DbfRecord& record) -> StoreResult<bool> {
-            StoreResult<bool> taken = keep(record);
-            if (!taken)
-                return taken;
-            if (taken.value())
-                runs.take(record);
-            return true;
-        }))
+    NameRuns runs = nameRuns(search);
+    if (StoreStatus failed = scanRuns(runs, std::forward<Keep>(keep)))
         return *failed;
     QStringList result;
     result.reserve(runs.runCount());
-    runs.forEachName([&](QString name, std::span<const std::uint32_t>) { result << std::move(name); });
+    runs.forEachName([&](std::string_view name, std::span<const std::uint32_t>) { result << runs.decoded(name); });
     return result;
 }
 

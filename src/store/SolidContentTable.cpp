@@ -122,13 +122,21 @@ private:
     StoreError m_error;
 };
 
-// The solid contents of one run of rows, as indexes of their texts: those below 64 as bits
-// (a table rarely holds more distinct texts), the others in a list beside.
+// A solid content of a run of rows, as the index of its text, with the row's figure (the
+// first row's, when the run repeats it).
+struct RunEntry
+{
+    std::uint32_t text;
+    std::int32_t figure;
+};
+
+// The entries of one run in `RunEntry`s [begin, end), and the texts below 64 it has as bits
+// (a table rarely holds more distinct texts), so that a repeat is seen at once.
 struct RunContents
 {
     std::uint64_t bits = 0;
-    std::uint32_t extraBegin = 0;
-    std::uint32_t extraEnd = 0;
+    std::uint32_t begin = 0;
+    std::uint32_t end = 0;
 };
 
 } // namespace
@@ -260,27 +268,30 @@ StoreStatus SolidContentTable::removeSolidContent(const QString& name, const Fig
 
 StoreResult<QStringList> SolidContentTable::names() const { return m_saved->names(); }
 
-StoreResult<PickerList> SolidContentTable::pickerList(const QString& search) const
+StoreResult<PickerList> SolidContentTable::pickerList(const QString& search, Qt::CaseSensitivity letterCase) const
 {
-    NameRuns runs(m_saved->layout(), *m_savename, search);
+    NameRuns runs = m_saved->nameRuns(search, letterCase);
     SolidContentTexts texts(*m_sc);
+    const DbfField& figure = m_saved->field(m_product == Product::Resin ? "OHVALUE" : "NCO");
     std::vector<RunContents> contents; // by run
-    std::vector<std::uint32_t> extra;  // the texts past the first 64, run by run
+    std::vector<RunEntry> found;       // the runs' entries, run by run
     if (StoreStatus failed = m_saved->table().scanWith([&](const DbfRecord& record) -> StoreResult<bool> {
             const std::int64_t run = runs.take(record);
             if (run < 0)
                 return true;
             if (size_t(run) == contents.size())
-                contents.push_back({0, std::uint32_t(extra.size()), std::uint32_t(extra.size())});
+                contents.push_back({0, std::uint32_t(found.size()), std::uint32_t(found.size())});
             const std::uint32_t text = texts.indexOf(record);
             if (text == SolidContentTexts::kFailed)
                 return texts.error();
+            RunContents& at = contents[size_t(run)];
             if (text < 64) {
-                contents[size_t(run)].bits |= std::uint64_t(1) << text;
-            } else {
-                extra.push_back(text);
-                contents[size_t(run)].extraEnd = std::uint32_t(extra.size());
+                if (at.bits & (std::uint64_t(1) << text))
+                    return true;
+                at.bits |= std::uint64_t(1) << text;
             }
+            found.push_back({text, PickerList::entryFigure(record.scaled(figure, 4))});
+            at.end = std::uint32_t(found.size());
             return true;
         }))
         return *failed;
@@ -296,24 +307,39 @@ StoreResult<PickerList> SolidContentTable::pickerList(const QString& search) con
         const bool same = i > 0 && values[byValue[i]] == values[byValue[i - 1]];
         listIndex[byValue[i]] = same ? listIndex[byValue[i - 1]] : list.addSolidContent(values[byValue[i]]);
     }
-    size_t entries = 0;
-    for (const RunContents& run : contents)
-        entries += size_t(std::popcount(run.bits)) + (run.extraEnd - run.extraBegin);
-    list.reserve(runs.runCount(), entries);
-    std::vector<std::uint32_t> indexes;
-    runs.forEachName([&](QString name, std::span<const std::uint32_t> nameRuns) {
-        indexes.clear();
-        for (const std::uint32_t run : nameRuns) {
-            for (std::uint64_t bits = contents[run].bits; bits != 0; bits &= bits - 1)
-                indexes.push_back(listIndex[size_t(std::countr_zero(bits))]);
-            for (std::uint32_t i = contents[run].extraBegin; i < contents[run].extraEnd; ++i)
-                indexes.push_back(listIndex[extra[i]]);
+    list.reserve(runs.runCount(), runs.nameBytes(), found.size());
+
+    // The runs' entries moved into name order, so that the names below read them one after
+    // the other rather than from all over the file's order.
+    {
+        std::vector<RunEntry> inOrder(found.size());
+        std::uint32_t at = 0;
+        for (const std::uint32_t run : runs.runsInNameOrder()) {
+            RunContents& moved = contents[run];
+            std::copy(found.begin() + moved.begin, found.begin() + moved.end, inOrder.begin() + at);
+            moved.end = at + (moved.end - moved.begin);
+            moved.begin = at;
+            at = moved.end;
         }
-        std::sort(indexes.begin(), indexes.end());
-        indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
-        const std::uint32_t index = list.addName(std::move(name));
-        for (const std::uint32_t sc : indexes)
-            list.addSingleProduct(index, sc);
+        found.swap(inOrder);
+    }
+    std::vector<RunEntry> entries; // of one name, by the list's solid content index
+    runs.forEachName([&](std::string_view name, std::span<const std::uint32_t> nameRuns) {
+        entries.clear();
+        for (const std::uint32_t run : nameRuns)
+            for (std::uint32_t i = contents[run].begin; i < contents[run].end; ++i)
+                entries.push_back({listIndex[found[i].text], found[i].figure});
+        // Each solid content once, with the figure of its first row in the file: a name has a
+        // few entries, put in order by insertion, which keeps equal ones in their order.
+        for (size_t i = 1; i < entries.size(); ++i)
+            for (size_t j = i; j > 0 && entries[j].text < entries[j - 1].text; --j)
+                std::swap(entries[j], entries[j - 1]);
+        entries.erase(std::unique(entries.begin(), entries.end(),
+                                  [](const RunEntry& a, const RunEntry& b) { return a.text == b.text; }),
+                      entries.end());
+        list.addName(name);
+        for (const RunEntry& entry : entries)
+            list.addSingleProduct(entry.text, entry.figure);
     });
     return list;
 }

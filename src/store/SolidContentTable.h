@@ -45,10 +45,11 @@ public:
     // Removes the name's rows at that solid content.
     StoreStatus removeSolidContent(const QString& name, const core::Figure& sc) override;
     StoreResult<QStringList> names() const override;
-    // A picker's single-product entries, the distinct pairs of name and solid content: names
-    // ascending, solid contents highest first; only names containing the trimmed search text
-    // when it is not blank.
-    StoreResult<PickerList> pickerList(const QString& search) const override;
+    // A picker's single-product entries, the distinct pairs of name and solid content with the
+    // OHVALUE (NCO) of the first row of each: names ascending, solid contents highest first;
+    // only names containing the trimmed search text when it is not blank.
+    StoreResult<PickerList> pickerList(const QString& search,
+                                       Qt::CaseSensitivity letterCase = Qt::CaseSensitive) const override;
     // Whether a row of the name has OH % (NCO %) above 100.
     StoreResult<bool> anyPercentAbove100(const QString& name) const;
     // The name's row at that solid content, checked as load() checks each row.

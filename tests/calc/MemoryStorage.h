@@ -50,7 +50,10 @@ public:
         saved.erase(key(name));
         return std::nullopt;
     }
-    StoreResult<PickerList> pickerList(const QString&) const override { return PickerList(); }
+    StoreResult<PickerList> pickerList(const QString&, Qt::CaseSensitivity = Qt::CaseSensitive) const override
+    {
+        return PickerList();
+    }
     StoreStatus removeSolidContent(const QString&, const Figure&) override { return std::nullopt; }
 
     std::map<QString, std::vector<SolidContentRow>> saved;

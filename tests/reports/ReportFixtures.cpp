@@ -207,6 +207,25 @@ ReportInput ReportFixtures::newRatio(bool chinese)
     return in;
 }
 
+ReportInput ReportFixtures::largeNewRatio(int each, bool chinese)
+{
+    ReportInput in = newRatio(chinese);
+    const PrintRow paint = in.printRows[0];
+    const PrintRow thinner = in.printRows[1];
+    const PrintRow agent = in.printRows[2];
+    in.printRows.clear();
+    for (const PrintRow* side : {&paint, &agent}) {
+        for (int i = 1; i <= each; ++i) {
+            PrintRow row = *side;
+            row.desc = QStringLiteral("%1 %2").arg(side->desc).arg(i, 3, 10, QLatin1Char('0'));
+            in.printRows.push_back(row);
+        }
+        if (side == &paint)
+            in.printRows.push_back(thinner);
+    }
+    return in;
+}
+
 ReportInput ReportFixtures::newVolumeRatio(bool chinese)
 {
     ReportInput in;

@@ -22,4 +22,7 @@ public:
     static ReportInput newRatio(bool chinese);
     // The volume ratio's working for the new volume ratio 1.5.
     static ReportInput newVolumeRatio(bool chinese);
+    // newRatio with `each` paint components and `each` curing agent components, numbered:
+    // a report of many pages.
+    static ReportInput largeNewRatio(int each, bool chinese);
 };

@@ -264,6 +264,25 @@ void TestSolidContentTable::pickerListOfRowsOtherToolsWrote()
              (List{{"A", fig("100")}, {"B", fig("80")}, {"B", fig("50")}, {"癆", fig("10")}}));
     QCOMPARE(entries(table->pickerList("A")), (List{{"A", fig("100")}}));
     QCOMPARE(entries(table->pickerList("癆")), (List{{"癆", fig("10")}}));
+    QCOMPARE(entries(table->pickerList("a", Qt::CaseInsensitive)), (List{{"A", fig("100")}}));
+    QCOMPARE(entries(table->pickerList("b", Qt::CaseInsensitive)), (List{{"B", fig("80")}, {"B", fig("50")}}));
+
+    // The OH value of an entry is its first row's; a text that is no figure shows none.
+    const DbfField& ohField = *raw.layout().find("OHVALUE");
+    const auto withOh = [&](const QString& name, const QByteArray& sc, const QByteArray& oh) {
+        QByteArray bytes = rows({{name, sc}}).front();
+        bytes.replace(ohField.offset, ohField.width, oh.rightJustified(ohField.width, ' '));
+        return bytes;
+    };
+    QVERIFY(!raw.update([](const DbfRecord&) -> StoreResult<bool> { return false; },
+                        {withOh("D", "20", "12.5"), withOh("D", "20.00", "99"), withOh("D", "10", "1x")}));
+    const StoreResult<PickerList> ofD = table->pickerList("D");
+    QCOMPARE(entries(ofD), (List{{"D", fig("20")}, {"D", fig("10")}}));
+    QCOMPARE(ofD->figure(0), fig("12.5"));
+    QCOMPARE(ofD->figure(1), std::nullopt);
+    const DbfField& nameField = *raw.layout().find("SAVENAME");
+    QVERIFY(
+        !raw.update([&](const DbfRecord& record) -> StoreResult<bool> { return record.text(nameField) == "D"; }, {}));
 
     // Past 64 distinct texts of a solid content: 70 more for "B", in two runs apart.
     std::vector<QByteArray> many;
@@ -286,7 +305,7 @@ void TestSolidContentTable::pickerListOfRowsOtherToolsWrote()
     const StoreResult<PickerList> broken = table->pickerList("");
     QVERIFY(!broken);
     QCOMPARE(broken.error().kind, StoreError::Kind::BadNumber);
-    QCOMPARE(broken.error().record, 76);
+    QCOMPARE(broken.error().record, 79); // after the rows above, the flagged ones of D among them
     QCOMPARE(broken.error().value, "5O.00");
 }
 

@@ -24,7 +24,7 @@ ReportPreview::ReportPreview(std::unique_ptr<QTextDocument> document, PathAsker 
     m_dialog->setObjectName(QStringLiteral("reportPreview"));
     m_dialog->setWindowTitle(m_document->metaInformation(QTextDocument::DocumentTitle));
     QObject::connect(m_dialog.get(), &QPrintPreviewDialog::paintRequested, m_dialog.get(),
-                     [this](QPrinter* printer) { m_document->print(printer); });
+                     [this](QPrinter* printer) { ReportPage::print(*m_document, *printer); });
 
     m_savePdf = new QAction(QCoreApplication::translate("ReportPreview", "Save as PDF..."), m_dialog.get());
     m_savePdf->setObjectName(QStringLiteral("savePdf"));

@@ -19,7 +19,8 @@ namespace pu::reports::ui {
 // saves it as a PDF (toolbar action objectName "savePdf"). The caller runs dialog() modally,
 // through its prompter, and asks the PDF's path and tells where it went or why it failed
 // through it too (PdfSavePrompts builds both); the preview owns the document for as long as
-// it lives.
+// it lives. Pages are drawn by ReportPage from the document's own layout (a document that
+// was not laid out for the report page is laid out for it when first drawn).
 class ReportPreview
 {
 public:

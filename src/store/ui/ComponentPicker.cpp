@@ -11,6 +11,7 @@
 #include "store/SavedSingleProducts.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -76,11 +77,16 @@ ComponentPicker::ComponentPicker(RunState& state, SavedSingleProducts& singles, 
         optionRow->addWidget(m_options[size_t(i)]);
     }
     optionRow->addStretch();
+    m_matchCase = new QCheckBox(options);
+    m_matchCase->setObjectName(QStringLiteral("matchCase"));
+    m_matchCase->setChecked(true);
+    optionRow->addWidget(m_matchCase);
+    connect(m_matchCase, &QCheckBox::clicked, this, &ComponentPicker::search);
     m_options[0]->setChecked(true);
     // Every click of an option searches again, the option already chosen included.
     connect(m_choice, &QButtonGroup::idClicked, this, &ComponentPicker::search);
 
-    m_model = new PickerListModel(this);
+    m_model = new PickerListModel(singles.product(), this);
     m_list = new SavedList(this);
     m_list->setObjectName(QStringLiteral("sqlsavename"));
     m_list->setListModel(m_model);
@@ -117,6 +123,7 @@ void ComponentPicker::retranslate()
     m_options[0]->setText(tr("Material/Product"));
     m_options[1]->setText(tr("Material"));
     m_options[2]->setText(tr("Product"));
+    m_matchCase->setText(tr("Match case"));
     m_exit->setText(tr("Exit"));
     m_model->retranslate();
 }
@@ -133,9 +140,10 @@ ComponentPicker::Choice ComponentPicker::choice() const { return Choice(m_choice
 void ComponentPicker::search()
 {
     const QString text = m_text->text();
+    const Qt::CaseSensitivity letterCase = m_matchCase->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
     PickerList list;
     if (choice() != Choice::Products) {
-        StoreResult<PickerList> singles = m_singles.pickerList(text);
+        StoreResult<PickerList> singles = m_singles.pickerList(text, letterCase);
         if (!singles) {
             m_model->setList({});
             told(singles.error());
@@ -144,7 +152,7 @@ void ComponentPicker::search()
         list = std::move(singles.value());
     }
     if (choice() != Choice::Materials) {
-        const StoreResult<PickerList> mixtures = m_mixtures.pickerList(text);
+        const StoreResult<PickerList> mixtures = m_mixtures.pickerList(text, letterCase);
         if (!mixtures) {
             m_model->setList({});
             told(mixtures.error());

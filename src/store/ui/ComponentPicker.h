@@ -9,6 +9,7 @@
 #include <optional>
 
 class QButtonGroup;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,9 +36,10 @@ class SavedList;
 // mixtures' (those with a totals row), as the choice asks: Option1 "Material/Product" both,
 // Option2 "Material" the single products, Option3 "Product" the mixtures. The search box
 // Text1 keeps names that contain its text, blanks around it removed and letter case
-// significant; Search (Command1), Enter in the box and every click of an option run the
-// search. A single product's row can be deleted (that solid content only); Load, or Enter
-// in the list, hands back the row's entry; Exit (exit) hands back nothing.
+// significant while "Match case" (matchCase, ticked when it opens) is ticked; Search
+// (Command1), Enter in the box, every click of an option and of Match case run the search.
+// Each entry shows its OH value (f1) or NCO % (f2) beside its solid content. A single product's row can be deleted
+// (that solid content only); Load, or Enter in the list, hands back the row's entry; Exit (exit) hands back nothing.
 class ComponentPicker : public screens::ModalScreen
 {
     Q_OBJECT
@@ -73,6 +75,7 @@ private:
     QPushButton* m_search;
     QButtonGroup* m_choice;
     std::array<QRadioButton*, 3> m_options;
+    QCheckBox* m_matchCase;
     PickerListModel* m_model;
     SavedList* m_list;
     QPushButton* m_exit;

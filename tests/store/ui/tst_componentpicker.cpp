@@ -9,6 +9,7 @@
 #include "store/ui/ComponentPicker.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,28 +31,34 @@ constexpr auto Mixture = PickedComponent::From::Mixture;
 Figure fig(const char* text) { return *Figure::parse(QString::fromLatin1(text)); }
 
 // Saved single products and mixtures of one product, in tables the picker reads as the
-// mixture screens hold them open (shared):
-//   t01/t02  "Resin A" at 100 and 50 %, "resin b" at 80 %, "Big Resin" at 60 %
-//   t03/t04  "Mix A" and "mix b" with their totals rows, "Orphan" without one
+// mixture screens hold them open (shared); the OH value (NCO %) of each entry in brackets:
+//   t01/t02  "Resin A" at 100 (120) and 50 % (60), "resin b" at 80 % (44.5), "Big Resin" at 60 % (0)
+//   t03/t04  "Mix A" (77.25) and "mix b" (1234.5) with their totals rows, "Orphan" without one
 struct Tables
 {
     explicit Tables(Product product)
     {
         singles = std::move(SolidContentTable::open(QDir(dir.path()), product, DbfTable::Access::Shared).value());
         mixtures = std::move(MixtureTable::open(QDir(dir.path()), product, DbfTable::Access::Shared).value());
-        const auto at = [](const char* sc) {
+        const auto at = [](const char* sc, const char* figure) {
             SolidContentRow row;
             row.mode = 1;
             row.sc = fig(sc);
+            row.ohvalue = row.nco = fig(figure);
             return row;
         };
-        singles->replace("resin b", {at("80")});
-        singles->replace("Resin A", {at("50"), at("100")});
-        singles->replace("Big Resin", {at("60")});
+        singles->replace("resin b", {at("80", "44.5")});
+        singles->replace("Resin A", {at("50", "60"), at("100", "120")});
+        singles->replace("Big Resin", {at("60", "0")});
         ComponentRow component;
         component.desc = QStringLiteral("component");
-        mixtures->replace("mix b", {component}, {});
-        mixtures->replace("Mix A", {component}, {});
+        const auto totals = [](const char* figure) {
+            SavedMixtureTotals t;
+            t.ohvalue = t.nco = fig(figure);
+            return t;
+        };
+        mixtures->replace("mix b", {component}, totals("1234.5"));
+        mixtures->replace("Mix A", {component}, totals("77.25"));
         auto raw = DbfTable::open(mixtures->path(), DbfTable::Access::Shared);
         DbfRecordBuilder orphan = raw.value()->newRecord();
         orphan.setText("SAVENAME", QStringLiteral("Orphan"));
@@ -132,6 +139,8 @@ private slots:
     void searchText_data();
     void searchText();
     void choicesRunTheSearch();
+    void matchCaseCleared_data();
+    void matchCaseCleared();
     void deleteOneSolidContent();
     void loadHandsBackTheEntry();
     void unreadableTableIsTold();
@@ -142,14 +151,18 @@ void TestComponentPicker::opensOnEverything_data()
 {
     QTest::addColumn<int>("product");
     QTest::addColumn<QString>("name");
-    QTest::newRow("f1 over t01 and t03") << int(Product::Resin) << "f1";
-    QTest::newRow("f2 over t02 and t04") << int(Product::CuringAgent) << "f2";
+    QTest::addColumn<QString>("figureHeader");
+    QTest::newRow("f1 over t01 and t03") << int(Product::Resin) << "f1"
+                                         << "OH Value (mg/g)";
+    QTest::newRow("f2 over t02 and t04") << int(Product::CuringAgent) << "f2"
+                                         << "NCO %";
 }
 
 void TestComponentPicker::opensOnEverything()
 {
     QFETCH(int, product);
     QFETCH(QString, name);
+    QFETCH(QString, figureHeader);
     Fixture f{Product(product)};
     const auto picked = f.pick([&](QDialog& d) {
         QCOMPARE(d.objectName(), name);
@@ -159,8 +172,13 @@ void TestComponentPicker::opensOnEverything()
         // Single products first, by name and then solid content highest first; a mixture
         // only with its totals row; no Delete on a mixture's row.
         QCOMPARE(rows(d), everything);
-        QCOMPARE(column(d, 2), (QStringList{"Delete", "Delete", "Delete", "Delete", "", ""}));
-        QCOMPARE(column(d, 3), QStringList(6, "Load"));
+        // Each entry's OH value (f2: NCO %) beside it: a solid content's, a mixture's total.
+        QCOMPARE(list(d)->model()->headerData(2, Qt::Horizontal).toString(), figureHeader);
+        QCOMPARE(column(d, 2), (QStringList{"0.0000", "120.0000", "60.0000", "44.5000", "77.2500", "1,234.5000"}));
+        QCOMPARE(column(d, 3), (QStringList{"Delete", "Delete", "Delete", "Delete", "", ""}));
+        QCOMPARE(column(d, 4), QStringList(6, "Load"));
+        QCOMPARE(d.findChild<QCheckBox*>(QStringLiteral("matchCase"))->text(), "Match case");
+        QVERIFY(d.findChild<QCheckBox*>(QStringLiteral("matchCase"))->isChecked());
         QCOMPARE(list(d)->currentRow(), 0);
         QVERIFY(list(d)->findChildren<QPushButton*>().isEmpty());
         // An empty Delete cell does nothing; Escape does not close the picker.
@@ -237,6 +255,42 @@ void TestComponentPicker::choicesRunTheSearch()
         QTest::keyClick(d.findChild<QRadioButton*>(QStringLiteral("Option1")), Qt::Key_Right);
         QVERIFY(d.findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked());
         QCOMPARE(rows(d), everything.mid(0, 4));
+        clickExit(d);
+    });
+    QVERIFY(f.prompter.unexpected().isEmpty());
+}
+
+void TestComponentPicker::matchCaseCleared_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("small r finds capitals")
+        << "resin" << QStringList{"Big Resin 60.00%", "Resin A 100.00%", "Resin A 50.00%", "resin b 80.00%"};
+    QTest::newRow("capitals find small letters") << "MIX B" << QStringList{"mix b"};
+    QTest::newRow("blanks around still removed") << "  a " << everything.mid(1, 2) + QStringList{"Mix A"};
+    QTest::newRow("nothing matches") << "xyz" << QStringList{};
+}
+
+void TestComponentPicker::matchCaseCleared()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, listed);
+    Fixture f;
+    f.pick([&](QDialog& d) {
+        auto* matchCase = d.findChild<QCheckBox*>(QStringLiteral("matchCase"));
+        typeSearch(d, typed);
+        clickSearch(d);
+        const QStringList caseKept = rows(d);
+        // A click on the box searches again with the text in the search box.
+        QTest::mouseClick(matchCase, Qt::LeftButton, {}, QPoint(8, matchCase->height() / 2));
+        QVERIFY(!matchCase->isChecked());
+        QCOMPARE(rows(d), listed);
+        QCOMPARE(list(d)->currentRow(), listed.isEmpty() ? -1 : 0);
+        option(d, 3); // the options keep to it
+        QCOMPARE(rows(d), listed.filter(QStringLiteral("ix")));
+        option(d, 1);
+        QTest::mouseClick(matchCase, Qt::LeftButton, {}, QPoint(8, matchCase->height() / 2));
+        QCOMPARE(rows(d), caseKept);
         clickExit(d);
     });
     QVERIFY(f.prompter.unexpected().isEmpty());
@@ -334,8 +388,10 @@ void TestComponentPicker::chineseCaptions()
         const QAbstractItemModel* model = list(d)->model();
         QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), "品名");
         QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), "固成份(RESC%)");
-        QCOMPARE(column(d, 2).first(), "删除");
-        QCOMPARE(column(d, 3).first(), "汇入");
+        QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), "OH值(mg/g)");
+        QCOMPARE(d.findChild<QCheckBox*>(QStringLiteral("matchCase"))->text(), "区分大小写");
+        QCOMPARE(column(d, 3).first(), "删除");
+        QCOMPARE(column(d, 4).first(), "汇入");
         f.prompter.onNextDialog([](QDialog& question) {
             QCOMPARE(question.findChild<QLabel*>(QStringLiteral("L1"))->text(), "确定要删除此笔数据?");
             QCOMPARE(question.windowTitle(), "Note");

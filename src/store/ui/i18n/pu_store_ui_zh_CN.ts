@@ -48,6 +48,14 @@
         <source>Solid Content(RESC%)</source>
         <translation>固成份(RESC%)</translation>
     </message>
+    <message>
+        <source>OH Value (mg/g)</source>
+        <translation>OH值(mg/g)</translation>
+    </message>
+    <message>
+        <source>NCO %</source>
+        <translation>NCO含量(%)</translation>
+    </message>
 </context>
 <context>
     <name>pu::store::ui::ComponentPicker</name>
@@ -66,6 +74,10 @@
     <message>
         <source>Material/Product</source>
         <translation>原料/产品</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>区分大小写</translation>
     </message>
     <message>
         <source>Material</source>
