@@ -9,10 +9,10 @@
 
 #include "BenchAccount.h"
 #include "BenchPrompter.h"
-#include "ShowPainted.h"
 #include "CountingServer.h"
 #include "LibpqConnection.h"
 #include "ListDriver.h"
+#include "ShowPainted.h"
 #include "TakingTurns.h"
 
 #include "calc/MixtureCalculation.h"
@@ -49,7 +49,6 @@ namespace {
 
 constexpr int components = 30;
 constexpr int rounds = 300;
-
 
 // Types `text` over what the box shows and presses Enter, as a person does; then lets the
 // window paint what changed.

@@ -80,7 +80,6 @@ double median(std::vector<double> times)
     return times[times.size() / 2];
 }
 
-
 // `count` components of each product, calculated by the server and saved as one workspace in t05.
 bool saveWorkspace(const QDir& folder, pu::server::CalcServer& server, int count)
 {
