@@ -56,6 +56,7 @@ private:
     int passwd(const QString& account);
     int setLanguage(const QString& account, const QString& language);
     int setLocked(const QString& account, bool locked);
+    int setKeeper(const QString& account, bool keeper);
     void usage(bool asked);
 
     // Answers the account's language and speaks it, or reports why there is no such account.

@@ -32,6 +32,8 @@ QKeySequence ScreenButton::keysOf(Role role)
     case Role::SaveWhole: return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     case Role::SecondReport: return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
     case Role::Adjust: return QKeySequence(Qt::CTRL | Qt::Key_G);
+    case Role::Publish: return QKeySequence(Qt::CTRL | Qt::Key_U);
+    case Role::Library: return QKeySequence(Qt::CTRL | Qt::Key_B);
     case Role::Exit: break;
     }
     return QKeySequence(Qt::CTRL | Qt::Key_Q);

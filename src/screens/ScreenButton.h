@@ -15,9 +15,9 @@ namespace pu::screens {
 // every role its keys, so that a key means the same on every screen:
 //   Confirm Ctrl+Return (Login, Enter, OK)   Add Ctrl+N (ADD, ALT%)   Search Ctrl+F
 //   Load Ctrl+L   Clear Ctrl+R   Save Ctrl+S   Report Ctrl+P   Exit Ctrl+Q (Exit, Cancel)
-//   Calculate F9   LoadWhole Ctrl+Shift+L, SaveWhole Ctrl+Shift+S (a window's own Load and
-//   Save beside those of the panels it shows)   SecondReport Ctrl+Shift+P (the report of a
-//   new ratio beside the original's)   Adjust Ctrl+G (Readjust SG)   Next: Confirm
+//   Calculate F9   Publish Ctrl+U (to the team library)   Library Ctrl+B (its window)   LoadWhole Ctrl+Shift+L,
+//   SaveWhole Ctrl+Shift+S (a window's own Load and Save beside those of the panels it shows)   SecondReport
+//   Ctrl+Shift+P (the report of a new ratio beside the original's)   Adjust Ctrl+G (Readjust SG)   Next: Confirm
 // A button on a page that is not shown (a tab behind another) is not pressed by its keys, so
 // the pages of one window may repeat the same buttons.
 // (Ctrl+E, the usual key of a clear, moves to the end of the line in an entry field.)
@@ -40,6 +40,8 @@ public:
         SaveWhole,
         SecondReport,
         Adjust,
+        Publish,
+        Library,
     };
 
     ScreenButton(const char* objectName, QWidget* parent, const QString& caption = {});

@@ -20,6 +20,9 @@ namespace pu::store {
 class SavedSingleProducts;
 class ScreenTables;
 } // namespace pu::store
+namespace pu::store::ui {
+class LibraryButtons;
+} // namespace pu::store::ui
 
 namespace pu::calc::ui {
 
@@ -99,6 +102,7 @@ private:
     QPushButton* m_save = nullptr;
     QPushButton* m_report = nullptr;
     QPushButton* m_exit = nullptr;
+    store::ui::LibraryButtons* m_library = nullptr;
 };
 
 } // namespace pu::calc::ui

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace pu::server {
+
+// Which published versions a browse lists; every condition given must hold. Blank texts
+// select everything. Retracted versions are never listed.
+struct LibraryQuery
+{
+    QString name;              // the name contains this text
+    bool caseSensitive = true; // for `name` only; letters without case compare as they are
+    QString author;            // the publishing account, whole, case ignored
+    // "Where used": blends and workspaces with a component of this description, whole,
+    // trailing blanks ignored.
+    QString usedComponent;
+};
+
+} // namespace pu::server
