@@ -83,6 +83,7 @@ private slots:
     {
         QTest::addColumn<Kind>("kind");
         QTest::newRow("embedded") << Kind::Embedded;
+        QTest::newRow("postgres") << Kind::Postgres;
     }
 
     // 101: Publish with a comment, then the Library button lists it; its rows show read-only;

@@ -3,11 +3,17 @@
 #include "server/CalcServer.h"
 #include "server/TeamLibrary.h"
 
+#include "server/embedded/EmbeddedStore.h"
+
 #include <QCoreApplication>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace pu::core;
 using namespace pu::server;
+using pu::server::EmbeddedStore;
 
 using Kind = TestBackend::Kind;
 
@@ -111,6 +117,7 @@ private slots:
     {
         QTest::addColumn<Kind>("kind");
         QTest::newRow("embedded") << Kind::Embedded;
+        QTest::newRow("postgres") << Kind::Postgres;
     }
 
     // Every kind's content comes back as it was given; a second publishing is version 2 and
@@ -292,6 +299,86 @@ private slots:
         QCOMPARE(named(t->libA(), name).size(), size_t(0));
         // A third publishing is version 3: retracted versions keep their numbers.
         QCOMPARE(t->libA().publish(LibraryKind::CuringAgent, name, QString(), single("3.0000")).value.version, 3);
+    }
+
+    // Outside the program's client, the server itself refuses every change of a published
+    // version: its rows, its texts, its deletion, a row added afterwards; on PostgreSQL
+    // another account's retract changes no row, and publishing stamps the session's login.
+    void serverRefusesChanges()
+    {
+        QFETCH_GLOBAL(Kind, kind);
+        const auto t = team();
+        QVERIFY(t);
+        const auto published
+            = t->libA().publish(LibraryKind::Resin, unique(QStringLiteral("Fixed")), {}, single("1.0000"));
+        QVERIFY(published.ok());
+        const QString id = QString::number(published.value.id);
+        QString error;
+        QSqlDatabase db;
+        const QString embeddedName = QStringLiteral("raw-") + TestBackend::freshAccount();
+        if (kind == Kind::Postgres) {
+            db = t->backend->accountDatabase(t->b, QStringLiteral("secret"), &error);
+        } else {
+            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), embeddedName);
+            db.setDatabaseName(EmbeddedStore::path(t->backend->workFolder()));
+            db.open();
+        }
+        QVERIFY2(db.isOpen(), qPrintable(error));
+        {
+            QSqlQuery query(db);
+            for (const QString& change : {
+                     QStringLiteral("UPDATE lib_row SET ohvalue = 2 WHERE version_id = %1"),
+                     QStringLiteral("DELETE FROM lib_row WHERE version_id = %1"),
+                     QStringLiteral("UPDATE lib_version SET comment = 'x', author = 'EVE' WHERE id = %1"),
+                     QStringLiteral("UPDATE lib_version SET version = 9 WHERE id = %1"),
+                     QStringLiteral("DELETE FROM lib_version WHERE id = %1"),
+                     QStringLiteral("INSERT INTO lib_row (version_id, seq, part, description, mode, sc, quantity, "
+                                    "ohvalue, oh, ohew, nco, ncoew, infsw, initsw, appmode) "
+                                    "VALUES (%1, 9, 0, 'x', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"),
+                 })
+                QVERIFY2(!query.exec(change.arg(id)), qPrintable(change));
+            if (kind == Kind::Postgres) {
+                QVERIFY2(query.exec(QStringLiteral("UPDATE lib_version SET retracted = 1 WHERE id = %1").arg(id)),
+                         qPrintable(query.lastError().text()));
+                QCOMPARE(query.numRowsAffected(), 0);
+                // Published by B through the server's function: B is the author, whatever is sent.
+                QVERIFY2(query.exec(QStringLiteral("SELECT pu_lib_publish(1, '%1', "
+                                                   "'', '', '', 0, '[{\"seq\":1,\"part\":0,\"description\":\"\","
+                                                   "\"mode\":0,\"sc\":100,\"quantity\":0,\"ohvalue\":1,\"oh\":0,"
+                                                   "\"ohew\":0,\"nco\":0,\"ncoew\":0,\"infsw\":0,\"initsw\":0,"
+                                                   "\"appmode\":0}]')")
+                                        .arg(unique(QStringLiteral("Raw")))),
+                         qPrintable(query.lastError().text()));
+                QVERIFY(query.next());
+                const QString raw = query.value(0).toString();
+                QVERIFY(query.exec(QStringLiteral("SELECT author FROM lib_version WHERE id = %1").arg(raw)));
+                QVERIFY(query.next());
+                QCOMPARE(query.value(0).toString(), t->b);
+            }
+        }
+        QCOMPARE(t->libA().content(published.value.id).value, single("1.0000"));
+        QCOMPARE(named(t->libA(), published.value.name).size(), size_t(1));
+        if (kind == Kind::Embedded) {
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(embeddedName);
+        }
+    }
+
+    // The embedded store gone: every library statement answers Lost (the connection-lost rule).
+    void lostStore()
+    {
+        QFETCH_GLOBAL(Kind, kind);
+        if (kind != Kind::Embedded)
+            return; // a lost PostgreSQL connection is the calculation server's own test (tst_StatementLimit)
+        const auto t = team();
+        QVERIFY(t);
+        QVERIFY(QFile::remove(EmbeddedStore::path(t->backend->workFolder())));
+        QVERIFY(t->libA().browse({}).lost());
+        QVERIFY(t->libA().publish(LibraryKind::Resin, QStringLiteral("x"), {}, single("1.0000")).lost());
+        QVERIFY(t->libA().content(1).lost());
+        QVERIFY(t->libA().retract(1).lost());
+        QVERIFY(t->libA().staleMarks().lost());
     }
 
     // A blend holding a resin with an older version's figures is marked, naming the figure.

@@ -20,6 +20,7 @@ const char* const kSchema[] = {
     "entry_id INTEGER NOT NULL REFERENCES lib_entry (id), version INTEGER NOT NULL, author TEXT NOT NULL, "
     "published TEXT NOT NULL, comment TEXT NOT NULL DEFAULT '', retracted INTEGER NOT NULL DEFAULT 0, "
     "resin_name TEXT NOT NULL DEFAULT '', curing_name TEXT NOT NULL DEFAULT '', er TEXT NOT NULL DEFAULT '0.0000', "
+    "row_count INTEGER NOT NULL, "
     "UNIQUE (entry_id, version))",
     "CREATE TABLE IF NOT EXISTS lib_row (version_id INTEGER NOT NULL REFERENCES lib_version (id), "
     "seq INTEGER NOT NULL, part INTEGER NOT NULL, description TEXT NOT NULL, mode INTEGER NOT NULL, "
@@ -32,21 +33,21 @@ const char* const kSchema[] = {
     "WHEN NEW.id IS NOT OLD.id OR NEW.entry_id IS NOT OLD.entry_id OR NEW.version IS NOT OLD.version "
     "OR NEW.author IS NOT OLD.author OR NEW.published IS NOT OLD.published OR NEW.comment IS NOT OLD.comment "
     "OR NEW.resin_name IS NOT OLD.resin_name OR NEW.curing_name IS NOT OLD.curing_name OR NEW.er IS NOT OLD.er "
+    "OR NEW.row_count IS NOT OLD.row_count "
     "OR NEW.retracted < OLD.retracted "
     "BEGIN SELECT RAISE(ABORT, 'a published version is never changed'); END",
     "CREATE TRIGGER IF NOT EXISTS lib_version_undeleted BEFORE DELETE ON lib_version "
     "BEGIN SELECT RAISE(ABORT, 'a published version is never deleted'); END",
+    // A version takes the rows it was published with, and no more.
+    "CREATE TRIGGER IF NOT EXISTS lib_row_counted BEFORE INSERT ON lib_row "
+    "WHEN (SELECT count(*) FROM lib_row WHERE version_id = NEW.version_id) "
+    ">= coalesce((SELECT row_count FROM lib_version WHERE id = NEW.version_id), 0) "
+    "BEGIN SELECT RAISE(ABORT, 'a published version is never changed'); END",
     "CREATE TRIGGER IF NOT EXISTS lib_row_unchanged BEFORE UPDATE ON lib_row "
     "BEGIN SELECT RAISE(ABORT, 'a published version is never changed'); END",
     "CREATE TRIGGER IF NOT EXISTS lib_row_undeleted BEFORE DELETE ON lib_row "
     "BEGIN SELECT RAISE(ABORT, 'a published version is never changed'); END",
 };
-
-template <class T>
-LibraryReply<T> lost(const QSqlQuery& query)
-{
-    return LibraryReply<T>::failed(query.lastError().text());
-}
 
 // Ends an open transaction unless it was committed.
 class Transaction
@@ -78,8 +79,13 @@ const QString kListed
 } // namespace
 
 EmbeddedLibrary::EmbeddedLibrary(EmbeddedStore& store, QString login, std::function<QString()> lostReason)
-    : m_store(store), m_login(std::move(login)), m_lostReason(std::move(lostReason))
+    : SqlLibrary({QStringLiteral("instr(%1, ?) > 0"), QStringLiteral("instr(lower(%1), lower(?)) > 0")}),
+      m_store(store),
+      m_login(std::move(login)),
+      m_lostReason(std::move(lostReason))
 { }
+
+QSqlDatabase EmbeddedLibrary::database() const { return m_store.database(); }
 
 QString EmbeddedLibrary::ensureSchema(QSqlDatabase& db)
 {
@@ -134,15 +140,16 @@ LibraryReply<LibraryEntry> EmbeddedLibrary::publish(LibraryKind kind, const QStr
     if (!query.exec())
         return lost<LibraryEntry>(query);
     query.prepare(QStringLiteral("INSERT INTO lib_version (entry_id, version, author, published, comment, "
-                                 "resin_name, curing_name, er) "
+                                 "resin_name, curing_name, er, row_count) "
                                  "SELECT e.id, (SELECT coalesce(max(version), 0) + 1 FROM lib_version "
-                                 "WHERE entry_id = e.id), ?, datetime('now', 'localtime'), ?, ?, ?, ? "
+                                 "WHERE entry_id = e.id), ?, datetime('now', 'localtime'), ?, ?, ?, ?, ? "
                                  "FROM lib_entry e WHERE e.kind = ? AND e.name = ?"));
     query.addBindValue(m_login);
     query.addBindValue(LibraryColumns::bound(comment));
     query.addBindValue(LibraryColumns::description(content.resinName));
     query.addBindValue(LibraryColumns::description(content.curingAgentName));
     query.addBindValue(LibraryColumns::figureText(content.er));
+    query.addBindValue(qlonglong(content.rows.size()));
     query.addBindValue(kindNumber(kind));
     query.addBindValue(key);
     if (!query.exec())
@@ -159,165 +166,21 @@ LibraryReply<LibraryEntry> EmbeddedLibrary::publish(LibraryKind kind, const QStr
         if (!query.exec())
             return lost<LibraryEntry>(query);
     }
-    query.prepare(QStringLiteral("SELECT %1 FROM lib_version v JOIN lib_entry e ON e.id = v.entry_id WHERE v.id = ?")
-                      .arg(LibraryColumns::entryColumns()));
-    query.addBindValue(versionId);
-    if (!query.exec() || !query.next())
+    if (!transaction.commit(query))
         return lost<LibraryEntry>(query);
-    const std::optional<LibraryEntry> entry = LibraryColumns::readEntry(query);
-    query.finish();
-    if (!entry || !transaction.commit(query))
-        return lost<LibraryEntry>(query);
-    return Reply::answered(*entry);
+    return listedEntry(versionId);
 }
 
-LibraryReply<std::vector<LibraryEntry>> EmbeddedLibrary::browse(const LibraryQuery& wanted)
+LibraryStatements::Statement EmbeddedLibrary::retractStatement(qint64 versionId) const
 {
-    using Reply = LibraryReply<std::vector<LibraryEntry>>;
-    if (const QString reason = ready(); !reason.isEmpty())
-        return Reply::failed(reason);
-    QString sql = QStringLiteral("SELECT %1 %2").arg(LibraryColumns::entryColumns(), kListed);
-    QVariantList values;
-    if (const QString name = wanted.name.trimmed(); !name.isEmpty()) {
-        sql += wanted.caseSensitive ? QStringLiteral(" AND instr(e.name, ?) > 0")
-                                    : QStringLiteral(" AND instr(lower(e.name), lower(?)) > 0");
-        values << name;
-    }
-    if (const QString author = wanted.author.trimmed(); !author.isEmpty()) {
-        sql += QStringLiteral(" AND upper(v.author) = upper(?)");
-        values << author;
-    }
-    if (const QString used = LibraryColumns::description(wanted.usedComponent); !used.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND e.kind IN (3, 4, 5) AND EXISTS (SELECT 1 FROM lib_row r WHERE r.version_id = v.id "
-                              "AND r.part <> 1 AND r.description = ?)");
-        values << used;
-    }
-    sql += QStringLiteral(" ORDER BY e.kind, e.name, v.version DESC");
-    QSqlQuery query(m_store.database());
-    query.setForwardOnly(true);
-    query.prepare(sql);
-    for (const QVariant& v : values)
-        query.addBindValue(v);
-    if (!query.exec())
-        return lost<std::vector<LibraryEntry>>(query);
-    std::vector<LibraryEntry> entries;
-    while (query.next()) {
-        std::optional<LibraryEntry> entry = LibraryColumns::readEntry(query);
-        if (!entry)
-            return Reply::failed(QStringLiteral("lib_version: a version of an unknown kind"));
-        entries.push_back(std::move(*entry));
-    }
-    return Reply::answered(std::move(entries));
+    return {QStringLiteral("UPDATE lib_version SET retracted = 1 WHERE id = ? AND retracted = 0 AND "
+                           "(author = ? OR EXISTS (SELECT 1 FROM lib_keeper WHERE code = ?))"),
+            {versionId, m_login, m_login}};
 }
 
-LibraryReply<LibraryContent> EmbeddedLibrary::content(qint64 versionId)
+LibraryStatements::Statement EmbeddedLibrary::keeperStatement() const
 {
-    using Reply = LibraryReply<LibraryContent>;
-    if (const QString reason = ready(); !reason.isEmpty())
-        return Reply::failed(reason);
-    QSqlQuery query(m_store.database());
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT resin_name, curing_name, er FROM lib_version WHERE id = ?"));
-    query.addBindValue(versionId);
-    if (!query.exec())
-        return lost<LibraryContent>(query);
-    if (!query.next())
-        return Reply::refused(LibraryRefusal::NoSuchVersion);
-    LibraryContent content;
-    content.resinName = query.value(0).toString();
-    content.curingAgentName = query.value(1).toString();
-    content.er = LibraryColumns::figure(query.value(2)).value_or(core::Figure());
-    query.prepare(
-        QStringLiteral("SELECT %1 FROM lib_row WHERE version_id = ? ORDER BY seq").arg(LibraryColumns::rowColumns()));
-    query.addBindValue(versionId);
-    if (!query.exec())
-        return lost<LibraryContent>(query);
-    while (query.next()) {
-        std::optional<LibraryRow> row = LibraryColumns::readRow(query, 0);
-        if (!row)
-            return Reply::failed(QStringLiteral("lib_row: a row that does not read"));
-        content.rows.push_back(std::move(*row));
-    }
-    return Reply::answered(std::move(content));
-}
-
-LibraryReply<bool> EmbeddedLibrary::retract(qint64 versionId)
-{
-    using Reply = LibraryReply<bool>;
-    if (const QString reason = ready(); !reason.isEmpty())
-        return Reply::failed(reason);
-    QSqlQuery query(m_store.database());
-    query.prepare(QStringLiteral("UPDATE lib_version SET retracted = 1 WHERE id = ? AND retracted = 0 AND "
-                                 "(author = ? OR EXISTS (SELECT 1 FROM lib_keeper WHERE code = ?))"));
-    query.addBindValue(versionId);
-    query.addBindValue(m_login);
-    query.addBindValue(m_login);
-    if (!query.exec())
-        return lost<bool>(query);
-    if (query.numRowsAffected() == 1)
-        return Reply::answered(true);
-    query.prepare(QStringLiteral("SELECT count(*) FROM lib_version WHERE id = ? AND retracted = 0"));
-    query.addBindValue(versionId);
-    if (!query.exec() || !query.next())
-        return lost<bool>(query);
-    return Reply::refused(query.value(0).toInt() == 0 ? LibraryRefusal::NoSuchVersion : LibraryRefusal::NotAllowed);
-}
-
-LibraryReply<bool> EmbeddedLibrary::isKeeper()
-{
-    if (const QString reason = ready(); !reason.isEmpty())
-        return LibraryReply<bool>::failed(reason);
-    QSqlQuery query(m_store.database());
-    query.prepare(QStringLiteral("SELECT count(*) FROM lib_keeper WHERE code = ?"));
-    query.addBindValue(m_login);
-    if (!query.exec() || !query.next())
-        return lost<bool>(query);
-    return LibraryReply<bool>::answered(query.value(0).toInt() > 0);
-}
-
-LibraryReply<std::vector<StaleMark>> EmbeddedLibrary::staleMarks()
-{
-    using Reply = LibraryReply<std::vector<StaleMark>>;
-    if (const QString reason = ready(); !reason.isEmpty())
-        return Reply::failed(reason);
-    // The single products listed in more than one version, and the components that bear their names.
-    const QString republished
-        = QStringLiteral("SELECT e.id FROM lib_entry e JOIN lib_version v ON v.entry_id = e.id "
-                         "WHERE e.kind IN (1, 2) AND v.retracted = 0 GROUP BY e.id HAVING count(*) > 1");
-    QSqlQuery query(m_store.database());
-    query.setForwardOnly(true);
-    if (!query.exec(
-            QStringLiteral("SELECT e.kind, e.name, v.version, r.%1 FROM lib_entry e "
-                           "JOIN lib_version v ON v.entry_id = e.id JOIN lib_row r ON r.version_id = v.id "
-                           "WHERE v.retracted = 0 AND e.id IN (%2)")
-                .arg(LibraryColumns::rowColumns().replace(QStringLiteral(", "), QStringLiteral(", r.")), republished)))
-        return lost<std::vector<StaleMark>>(query);
-    std::vector<StaleFinder::ProductRow> products;
-    while (query.next()) {
-        std::optional<LibraryRow> row = LibraryColumns::readRow(query, 3);
-        if (!row)
-            return Reply::failed(QStringLiteral("lib_row: a row that does not read"));
-        products.push_back(
-            {LibraryKind(query.value(0).toInt()), query.value(1).toString(), query.value(2).toInt(), std::move(*row)});
-    }
-    if (products.empty())
-        return Reply::answered({});
-    if (!query.exec(
-            QStringLiteral(
-                "SELECT v.id, e.kind, r.%1 FROM lib_entry e "
-                "JOIN lib_version v ON v.entry_id = e.id JOIN lib_row r ON r.version_id = v.id "
-                "WHERE v.retracted = 0 AND e.kind IN (3, 4, 5) AND r.part <> 1 AND r.description IN "
-                "(SELECT name FROM lib_entry WHERE id IN (%2)) ORDER BY e.kind, e.name, v.version DESC, r.seq")
-                .arg(LibraryColumns::rowColumns().replace(QStringLiteral(", "), QStringLiteral(", r.")), republished)))
-        return lost<std::vector<StaleMark>>(query);
-    std::vector<StaleFinder::ComponentRow> components;
-    while (query.next()) {
-        std::optional<LibraryRow> row = LibraryColumns::readRow(query, 2);
-        if (!row)
-            return Reply::failed(QStringLiteral("lib_row: a row that does not read"));
-        components.push_back({query.value(0).toLongLong(), LibraryKind(query.value(1).toInt()), std::move(*row)});
-    }
-    return Reply::answered(StaleFinder::marks(products, components));
+    return {QStringLiteral("SELECT count(*) FROM lib_keeper WHERE code = ?"), {m_login}};
 }
 
 } // namespace pu::server
