@@ -85,7 +85,9 @@ LibraryReply<bool> SqlLibrary::retract(qint64 versionId)
     QSqlQuery query = newQuery();
     if (!run(query, retractStatement(versionId)))
         return lost<bool>(query);
-    if (query.numRowsAffected() == 1)
+    // An update tells the rows it changed; a procedure answers their number as a row.
+    const int retracted = query.isSelect() && query.next() ? query.value(0).toInt() : query.numRowsAffected();
+    if (retracted == 1)
         return Reply::answered(true);
     if (!run(query, LibraryStatements::listedCount(versionId)) || !query.next())
         return lost<bool>(query);

@@ -28,7 +28,8 @@ protected:
     virtual QSqlDatabase database() const = 0;
     // Empty while the connection can be used; otherwise why not (answered as Lost).
     virtual QString ready() = 0;
-    // The update that retracts the version when this account may; it changes no row otherwise.
+    // The update that retracts the version when this account may, changing no row otherwise; or a
+    // procedure that answers the number of versions it retracted as one row.
     virtual LibraryStatements::Statement retractStatement(qint64 versionId) const = 0;
     // One row, one column: 1 when the account holds the keeper right, else 0.
     virtual LibraryStatements::Statement keeperStatement() const = 0;

@@ -85,8 +85,12 @@ LibraryReply<LibraryEntry> OdbcLibrary::publish(LibraryKind kind, const QString&
 
 LibraryStatements::Statement OdbcLibrary::retractStatement(qint64 versionId) const
 {
-    // The server's own rights decide; a version the account may not retract is not touched.
-    return {QStringLiteral("UPDATE lib_version SET retracted = 1 WHERE id = ? AND retracted = 0"), {versionId}};
+    // The server's own rights decide: PostgreSQL's row-level security leaves a version the
+    // account may not retract untouched; on SQL Server the accounts retract through a procedure
+    // that answers how many versions it retracted.
+    if (postgres(m_kind))
+        return {QStringLiteral("UPDATE lib_version SET retracted = 1 WHERE id = ? AND retracted = 0"), {versionId}};
+    return {QStringLiteral("EXEC pu_lib_retract ?"), {versionId}};
 }
 
 LibraryStatements::Statement OdbcLibrary::keeperStatement() const
