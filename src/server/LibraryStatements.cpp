@@ -22,10 +22,9 @@ const QString kRepublished
 
 } // namespace
 
-LibraryStatements::Statement LibraryStatements::browse(const Dialect& dialect, const LibraryQuery& query)
+LibraryStatements::Statement LibraryStatements::browseSource(const Dialect& dialect, const LibraryQuery& query)
 {
-    Statement s{QStringLiteral("SELECT %1 %2 WHERE v.retracted = 0").arg(LibraryColumns::entryColumns(), kVersions),
-                {}};
+    Statement s{kVersions + QStringLiteral(" WHERE v.retracted = 0"), {}};
     if (const QString name = query.name.trimmed(); !name.isEmpty()) {
         s.sql += QStringLiteral(" AND ")
             + (query.caseSensitive ? dialect.containsWithCase : dialect.containsWithoutCase)
@@ -42,7 +41,15 @@ LibraryStatements::Statement LibraryStatements::browse(const Dialect& dialect, c
                               "AND r.part <> 1 AND r.description = ?)");
         s.values << used;
     }
-    s.sql += QStringLiteral(" ORDER BY e.kind, e.name, v.version DESC");
+    return s;
+}
+
+QString LibraryStatements::browseOrder() { return QStringLiteral("e.kind, e.name, v.version DESC"); }
+
+LibraryStatements::Statement LibraryStatements::browse(const Dialect& dialect, const LibraryQuery& query)
+{
+    Statement s = browseSource(dialect, query);
+    s.sql = QStringLiteral("SELECT %1 %2 ORDER BY %3").arg(LibraryColumns::entryColumns(), s.sql, browseOrder());
     return s;
 }
 

@@ -32,6 +32,10 @@ public:
     };
 
     static Statement browse(const Dialect& dialect, const LibraryQuery& query);
+    // The browse's "FROM ... WHERE ..." with its values, for a server that lists it in another form.
+    static Statement browseSource(const Dialect& dialect, const LibraryQuery& query);
+    // The order of a browse: by kind, then name, then newest version first.
+    static QString browseOrder();
     // The listed version by its key.
     static Statement entry(qint64 versionId);
     // A version's header (resin_name, curing_name, er), then its rows in their order.

@@ -83,6 +83,37 @@ LibraryReply<LibraryEntry> OdbcLibrary::publish(LibraryKind kind, const QString&
     return listedEntry(query.value(0).toLongLong());
 }
 
+LibraryReply<std::vector<LibraryEntry>> OdbcLibrary::browse(const LibraryQuery& wanted)
+{
+    using Reply = LibraryReply<std::vector<LibraryEntry>>;
+    if (!postgres(m_kind))
+        return SqlLibrary::browse(wanted);
+    LibraryStatements::Statement statement = LibraryStatements::browseSource(dialectOf(m_kind), wanted);
+    statement.sql
+        = QStringLiteral("SELECT coalesce(json_agg(json_build_array(v.id, e.kind, e.name, v.version, v.author, "
+                         "to_char(v.published, 'YYYY-MM-DD HH24:MI:SS'), v.comment, v.retracted) ORDER BY %1), "
+                         "'[]')::text %2")
+              .arg(LibraryStatements::browseOrder(), statement.sql);
+    QSqlQuery query = newQuery();
+    if (!run(query, statement) || !query.next())
+        return lost<std::vector<LibraryEntry>>(query);
+    const QJsonDocument document = QJsonDocument::fromJson(query.value(0).toString().toUtf8());
+    if (!document.isArray())
+        return Reply::failed(QStringLiteral("the library's list does not read"));
+    const QJsonArray rows = document.array();
+    std::vector<LibraryEntry> entries;
+    entries.reserve(size_t(rows.size()));
+    for (const QJsonValue& value : rows) {
+        const QJsonArray row = value.toArray();
+        const int kind = row.at(1).toInt();
+        if (row.size() != 8 || !validKindNumber(kind))
+            return Reply::failed(QStringLiteral("the library's list does not read"));
+        entries.push_back({row.at(0).toInteger(), LibraryKind(kind), row.at(2).toString(), row.at(3).toInt(),
+                           row.at(4).toString(), row.at(5).toString(), row.at(6).toString(), row.at(7).toInt() != 0});
+    }
+    return Reply::answered(std::move(entries));
+}
+
 LibraryStatements::Statement OdbcLibrary::retractStatement(qint64 versionId) const
 {
     // The server's own rights decide: PostgreSQL's row-level security leaves a version the

@@ -24,6 +24,9 @@ public:
 
     LibraryReply<LibraryEntry> publish(LibraryKind kind, const QString& name, const QString& comment,
                                        const LibraryContent& content) override;
+    // On PostgreSQL the list comes as one JSON text that the server builds: the driver's cost
+    // of every value read apart is what a long list spends most on.
+    LibraryReply<std::vector<LibraryEntry>> browse(const LibraryQuery& query) override;
 
     // The rows as the JSON array that pu_lib_publish reads.
     static QString rowsJson(const LibraryContent& content);
