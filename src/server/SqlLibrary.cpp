@@ -1,5 +1,6 @@
 #include "SqlLibrary.h"
 
+#include "LibraryChecks.h"
 #include "LibraryColumns.h"
 
 #include <QSqlError>
@@ -24,6 +25,18 @@ bool SqlLibrary::run(QSqlQuery& query, const LibraryStatements::Statement& state
 }
 
 QString SqlLibrary::failure(const QSqlQuery& query) const { return query.lastError().text(); }
+
+LibraryReply<LibraryEntry> SqlLibrary::publish(LibraryKind kind, const QString& name, const QString& comment,
+                                               const LibraryContent& content)
+{
+    using Reply = LibraryReply<LibraryEntry>;
+    if (const LibraryRefusal refusal = LibraryChecks::publishing(name, comment, content);
+        refusal != LibraryRefusal::None)
+        return Reply::refused(refusal);
+    if (const QString reason = ready(); !reason.isEmpty())
+        return Reply::failed(reason);
+    return write(kind, LibraryChecks::keyName(name), comment, content);
+}
 
 LibraryReply<std::vector<LibraryEntry>> SqlLibrary::browse(const LibraryQuery& wanted)
 {

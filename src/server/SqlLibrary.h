@@ -16,6 +16,9 @@ namespace pu::server {
 class SqlLibrary : public TeamLibrary
 {
 public:
+    // Refuses what LibraryChecks refuses, before anything is sent; then the backend writes.
+    LibraryReply<LibraryEntry> publish(LibraryKind kind, const QString& name, const QString& comment,
+                                       const LibraryContent& content) final;
     LibraryReply<std::vector<LibraryEntry>> browse(const LibraryQuery& query) override;
     LibraryReply<LibraryContent> content(qint64 versionId) override;
     LibraryReply<bool> retract(qint64 versionId) override;
@@ -26,6 +29,10 @@ protected:
     explicit SqlLibrary(LibraryStatements::Dialect dialect) : m_dialect(std::move(dialect)) { }
 
     virtual QSqlDatabase database() const = 0;
+    // Writes a checked publishing (`name` without its trailing blanks), all of it or nothing.
+    virtual LibraryReply<LibraryEntry> write(LibraryKind kind, const QString& name, const QString& comment,
+                                             const LibraryContent& content)
+        = 0;
     // Empty while the connection can be used; otherwise why not (answered as Lost).
     virtual QString ready() = 0;
     // The update that retracts the version when this account may, changing no row otherwise; or a

@@ -12,37 +12,38 @@ namespace {
 
 Figure kept(const Figure& f) { return f.rounded(4); }
 
+// The fields every row kind shares, from one kind to another: the figures at the 4 decimals
+// the tables keep.
+template <class To, class From>
+To withFigures(const From& from)
+{
+    To to;
+    to.mode = from.mode;
+    to.ohvalue = kept(from.ohvalue);
+    to.oh = kept(from.oh);
+    to.ohew = kept(from.ohew);
+    to.nco = kept(from.nco);
+    to.ncoew = kept(from.ncoew);
+    to.infsw = from.infsw;
+    to.initsw = from.initsw;
+    return to;
+}
+
 LibraryRow rowOf(const ComponentRow& c, LibraryRow::Part part)
 {
-    LibraryRow r;
+    LibraryRow r = withFigures<LibraryRow>(c);
     r.part = part;
     r.desc = c.desc;
-    r.mode = c.mode;
     r.quantity = kept(c.quantity);
-    r.ohvalue = kept(c.ohvalue);
-    r.oh = kept(c.oh);
-    r.ohew = kept(c.ohew);
-    r.nco = kept(c.nco);
-    r.ncoew = kept(c.ncoew);
-    r.infsw = c.infsw;
-    r.initsw = c.initsw;
     r.appmode = c.appmode;
     return r;
 }
 
 ComponentRow componentOf(const LibraryRow& r)
 {
-    ComponentRow c;
+    ComponentRow c = withFigures<ComponentRow>(r);
     c.desc = r.desc;
-    c.mode = r.mode;
     c.quantity = r.quantity;
-    c.ohvalue = r.ohvalue;
-    c.oh = r.oh;
-    c.ohew = r.ohew;
-    c.nco = r.nco;
-    c.ncoew = r.ncoew;
-    c.infsw = r.infsw;
-    c.initsw = r.initsw;
     c.appmode = r.appmode;
     return c;
 }
@@ -62,16 +63,8 @@ LibraryContent PublishedCalculation::of(const std::vector<SolidContentRow>& rows
 {
     LibraryContent content;
     for (const SolidContentRow& s : rows) {
-        LibraryRow r;
-        r.mode = s.mode;
+        LibraryRow r = withFigures<LibraryRow>(s);
         r.sc = kept(s.sc);
-        r.ohvalue = kept(s.ohvalue);
-        r.oh = kept(s.oh);
-        r.ohew = kept(s.ohew);
-        r.nco = kept(s.nco);
-        r.ncoew = kept(s.ncoew);
-        r.infsw = s.infsw;
-        r.initsw = s.initsw;
         content.rows.push_back(r);
     }
     return content;
@@ -113,16 +106,8 @@ std::vector<SolidContentRow> PublishedCalculation::singleProduct(const LibraryCo
     for (const LibraryRow& r : content.rows) {
         if (r.part != LibraryRow::Part::Rows)
             continue;
-        SolidContentRow s;
-        s.mode = r.mode;
+        SolidContentRow s = withFigures<SolidContentRow>(r);
         s.sc = r.sc;
-        s.ohvalue = r.ohvalue;
-        s.oh = r.oh;
-        s.ohew = r.ohew;
-        s.nco = r.nco;
-        s.ncoew = r.ncoew;
-        s.infsw = r.infsw;
-        s.initsw = r.initsw;
         rows.push_back(s);
     }
     return rows;

@@ -1,7 +1,6 @@
 #include "EmbeddedLibrary.h"
 
 #include "EmbeddedStore.h"
-#include "server/LibraryChecks.h"
 #include "server/LibraryColumns.h"
 #include "server/StaleFinder.h"
 
@@ -119,16 +118,9 @@ QString EmbeddedLibrary::ready()
     return {};
 }
 
-LibraryReply<LibraryEntry> EmbeddedLibrary::publish(LibraryKind kind, const QString& name, const QString& comment,
-                                                    const LibraryContent& content)
+LibraryReply<LibraryEntry> EmbeddedLibrary::write(LibraryKind kind, const QString& key, const QString& comment,
+                                                  const LibraryContent& content)
 {
-    using Reply = LibraryReply<LibraryEntry>;
-    if (const LibraryRefusal refusal = LibraryChecks::publishing(name, comment, content);
-        refusal != LibraryRefusal::None)
-        return Reply::refused(refusal);
-    if (const QString reason = ready(); !reason.isEmpty())
-        return Reply::failed(reason);
-    const QString key = LibraryChecks::keyName(name);
     QSqlDatabase& db = m_store.database();
     QSqlQuery query(db);
     Transaction transaction(db);

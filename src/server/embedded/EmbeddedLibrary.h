@@ -28,9 +28,6 @@ public:
     // `lostReason` answers why the store cannot be used any more, empty while it can.
     EmbeddedLibrary(EmbeddedStore& store, QString login, std::function<QString()> lostReason);
 
-    LibraryReply<LibraryEntry> publish(LibraryKind kind, const QString& name, const QString& comment,
-                                       const LibraryContent& content) override;
-
     // The library's tables in a store, created when missing; the error text, or empty.
     static QString ensureSchema(QSqlDatabase& db);
     // pu-admin's grant (or withdrawal) of the keeper right; false when the store refused.
@@ -38,6 +35,8 @@ public:
 
 protected:
     QSqlDatabase database() const override;
+    LibraryReply<LibraryEntry> write(LibraryKind kind, const QString& name, const QString& comment,
+                                     const LibraryContent& content) override;
     // Empty when the store is usable and holds the library's tables; otherwise why not.
     QString ready() override;
     LibraryStatements::Statement retractStatement(qint64 versionId) const override;

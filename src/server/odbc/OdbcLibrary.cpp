@@ -2,7 +2,6 @@
 
 #include "OdbcConnectionString.h"
 #include "StatementWatch.h"
-#include "server/LibraryChecks.h"
 #include "server/LibraryColumns.h"
 
 #include <QJsonArray>
@@ -61,13 +60,9 @@ QString OdbcLibrary::rowsJson(const LibraryContent& content)
     return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
 }
 
-LibraryReply<LibraryEntry> OdbcLibrary::publish(LibraryKind kind, const QString& name, const QString& comment,
-                                                const LibraryContent& content)
+LibraryReply<LibraryEntry> OdbcLibrary::write(LibraryKind kind, const QString& name, const QString& comment,
+                                              const LibraryContent& content)
 {
-    using Reply = LibraryReply<LibraryEntry>;
-    if (const LibraryRefusal refusal = LibraryChecks::publishing(name, comment, content);
-        refusal != LibraryRefusal::None)
-        return Reply::refused(refusal);
     const QString statement = postgres(m_kind)
         ? QStringLiteral("SELECT pu_lib_publish(CAST(? AS integer), CAST(? AS text), CAST(? AS text), "
                          "CAST(? AS text), CAST(? AS text), CAST(? AS numeric), CAST(? AS json))")
@@ -75,9 +70,9 @@ LibraryReply<LibraryEntry> OdbcLibrary::publish(LibraryKind kind, const QString&
     QSqlQuery query = newQuery();
     if (!run(query,
              {statement,
-              {kindNumber(kind), LibraryChecks::keyName(name), LibraryColumns::bound(comment),
-               LibraryColumns::description(content.resinName), LibraryColumns::description(content.curingAgentName),
-               LibraryColumns::figureText(content.er), rowsJson(content)}})
+              {kindNumber(kind), name, LibraryColumns::bound(comment), LibraryColumns::description(content.resinName),
+               LibraryColumns::description(content.curingAgentName), LibraryColumns::figureText(content.er),
+               rowsJson(content)}})
         || !query.next())
         return lost<LibraryEntry>(query);
     return listedEntry(query.value(0).toLongLong());

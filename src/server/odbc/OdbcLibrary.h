@@ -22,8 +22,6 @@ public:
     // `watch` belongs to the connection and outlives this object; null when there is none.
     OdbcLibrary(QString connectionName, ServerLine::Kind kind, StatementWatch* watch, std::chrono::seconds limit);
 
-    LibraryReply<LibraryEntry> publish(LibraryKind kind, const QString& name, const QString& comment,
-                                       const LibraryContent& content) override;
     // On PostgreSQL the list comes as one JSON text that the server builds: the driver's cost
     // of every value read apart is what a long list spends most on.
     LibraryReply<std::vector<LibraryEntry>> browse(const LibraryQuery& query) override;
@@ -33,6 +31,8 @@ public:
 
 protected:
     QSqlDatabase database() const override;
+    LibraryReply<LibraryEntry> write(LibraryKind kind, const QString& name, const QString& comment,
+                                     const LibraryContent& content) override;
     QString ready() override { return {}; }
     LibraryStatements::Statement retractStatement(qint64 versionId) const override;
     LibraryStatements::Statement keeperStatement() const override;
