@@ -9,6 +9,8 @@
 #include "screens/CalculatorRegistry.h"
 #include "server/TeamLibrary.h"
 #include "shell/MainMenu.h"
+#include "store/OpenTables.h"
+#include "store/PublishedCalculation.h"
 #include "store/SolidContentTable.h"
 #include "store/ui/LibraryWindow.h"
 
@@ -21,6 +23,7 @@ using namespace pu::core;
 using namespace pu::screens;
 using namespace pu::server;
 using namespace pu::store;
+using pu::store::ui::LibraryWindow;
 
 using Kind = TestBackend::Kind;
 
@@ -208,6 +211,60 @@ private slots:
         QCOMPARE(content.rows[0].desc, "RESIN R");
         QCOMPARE(content.rows[0].part, LibraryRow::Part::ResinPage);
         QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
+    }
+
+    // Take from the menu's window, for each kind, into its own local table: what the local
+    // table then loads is what was published (a blend with its totals, a workspace with its
+    // product names and ER).
+    void takeEveryKindFromTheMenu()
+    {
+        QFETCH_GLOBAL(Kind, kind);
+        LoggedInRun run(kind);
+        QVERIFY2(run.backend, qPrintable(run.error));
+        TeamLibrary& library = *run.state->connection->library();
+        ComponentRow resin;
+        resin.desc = QStringLiteral("RESIN 甲");
+        resin.mode = 1;
+        resin.quantity = 60;
+        resin.ohvalue = 56;
+        resin.oh = Figure::fromRatio(17, 10);
+        resin.ohew = 1000;
+        ComponentRow hardener;
+        hardener.desc = QStringLiteral("HARD");
+        hardener.mode = 1;
+        hardener.quantity = 30;
+        hardener.nco = 22;
+        hardener.ncoew = Figure::fromRatio(4200, 22).rounded(4);
+        const SavedMixtureTotals totals{56, 0, 0, false};
+        const SavedWorkspace workspace{
+            QStringLiteral("Paint"), {resin}, QStringLiteral("Hardener"), {hardener}, Figure::fromRatio(21, 20)};
+        const QString tag = run.account;
+        QVERIFY(library.publish(LibraryKind::ResinBlend, tag + " blend", {}, PublishedCalculation::of({resin}, totals))
+                    .ok());
+        QVERIFY(library.publish(LibraryKind::Workspace, tag + " mix", {}, PublishedCalculation::of(workspace)).ok());
+
+        for (int row = 0; row < 2; ++row) {
+            run.prompter.onNextDialog([&](QDialog& d) {
+                QTest::keyClicks(d.findChild<QLineEdit*>("searchName"), tag);
+                QTest::mouseClick(d.findChild<QPushButton*>("search"), Qt::LeftButton);
+                auto* entries = d.findChild<QTableView*>("entries");
+                entries->setCurrentIndex(entries->model()->index(row, 0));
+                run.prompter.onNextDialog(clickOk); // the name offered: the version's own
+                run.prompter.onNextDialog(clickOk); // "Save Successfully !"
+                QTest::mouseClick(d.findChild<QPushButton*>("take"), Qt::LeftButton);
+                QTest::mouseClick(d.findChild<QPushButton*>("exit"), Qt::LeftButton);
+            });
+            LibraryWindow::run(*run.state, nullptr, nullptr);
+        }
+        QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
+        auto tables = OpenTables::open(
+            run.backend->workFolder(),
+            {{LocalTable::T03, DbfTable::Access::Shared}, {LocalTable::T05, DbfTable::Access::Shared}});
+        QVERIFY(tables);
+        QCOMPARE(tables.value()->mixtures(Product::Resin)->load(tag + " blend").value(),
+                 (std::vector<ComponentRow>{resin}));
+        QCOMPARE(tables.value()->mixtures(Product::Resin)->totals(tag + " blend").value(), totals);
+        QCOMPARE(tables.value()->workspaces()->load(tag + " mix").value(), workspace);
     }
 
     // From the main menu (its small button and Ctrl+B): another account's Retract is refused
