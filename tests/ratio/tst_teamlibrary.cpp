@@ -165,6 +165,29 @@ private slots:
         QCOMPARE(s.cells(1).at(1), "100.0000");
     }
 
+    // The server lost while the library is asked (the embedded store gone, the PostgreSQL
+    // session ended): told once by the connection-lost rule, the run is to end, and the
+    // calculator under the window closes.
+    void lostServerClosesTheCalculator()
+    {
+        QFETCH_GLOBAL(Kind, kind);
+        LoggedInRun run(kind);
+        QVERIFY2(run.backend, qPrintable(run.error));
+        auto screen = shown(pu::calc::ui::SolidContentScreens::resin(*run.state, nullptr));
+        QVERIFY(screen);
+        if (kind == Kind::Embedded)
+            QVERIFY(QFile::remove(run.backend->workFolder().absoluteFilePath("calcserver.sqlite")));
+        else
+            run.backend->terminateSessions(run.account);
+        run.prompter.answerNext(ScriptedPrompter::Answer::Ok);
+        QTest::mouseClick(screen->findChild<QPushButton*>("library"), Qt::LeftButton);
+        QVERIFY(run.state->quitsw);
+        QCOMPARE(run.prompter.shown().size(), size_t(1));
+        QVERIFY(run.prompter.shown().front().text.contains("connection has been disrupted"));
+        QTRY_VERIFY(!screen->isVisible());
+        QVERIFY2(run.prompter.unexpected().isEmpty(), qPrintable(run.prompter.unexpected().join('\n')));
+    }
+
     // 103, 104 and 105 publish their own kinds; a blank name is refused with the screen's
     // message, as its Save does.
     void everyCalculatorPublishes()

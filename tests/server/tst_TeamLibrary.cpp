@@ -365,15 +365,17 @@ private slots:
         }
     }
 
-    // The embedded store gone: every library statement answers Lost (the connection-lost rule).
-    void lostStore()
+    // The server lost (the embedded store gone, the PostgreSQL session ended): every library
+    // statement answers Lost, for the connection-lost rule.
+    void lostServer()
     {
         QFETCH_GLOBAL(Kind, kind);
-        if (kind != Kind::Embedded)
-            return; // a lost PostgreSQL connection is the calculation server's own test (tst_StatementLimit)
         const auto t = team();
         QVERIFY(t);
-        QVERIFY(QFile::remove(EmbeddedStore::path(t->backend->workFolder())));
+        if (kind == Kind::Embedded)
+            QVERIFY(QFile::remove(EmbeddedStore::path(t->backend->workFolder())));
+        else
+            t->backend->terminateSessions(t->a);
         QVERIFY(t->libA().browse({}).lost());
         QVERIFY(t->libA().publish(LibraryKind::Resin, QStringLiteral("x"), {}, single("1.0000")).lost());
         QVERIFY(t->libA().content(1).lost());

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -62,10 +63,14 @@ void LibraryWindow::run(RunState& state, store::ScreenTables* tables, QWidget* p
     server::TeamLibrary* library = libraryOf(state, parent);
     if (!library)
         return;
-    LibraryWindow window(state, *library, tables, parent);
-    if (!window.search())
-        return;
-    state.prompter().exec(window);
+    {
+        LibraryWindow window(state, *library, tables, parent);
+        if (window.search())
+            state.prompter().exec(window);
+    }
+    // The server was lost in the window: the screen under it closes too, as the rule asks.
+    if (state.quitsw && parent)
+        QMetaObject::invokeMethod(parent->window(), &QWidget::close, Qt::QueuedConnection);
 }
 
 LibraryWindow::LibraryWindow(RunState& state, server::TeamLibrary& library, store::ScreenTables* tables,
