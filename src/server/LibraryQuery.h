@@ -1,6 +1,10 @@
 #pragma once
 
+#include "LibraryKind.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace pu::server {
 
@@ -14,6 +18,11 @@ struct LibraryQuery
     // "Where used": blends and workspaces with a component of this description, whole,
     // trailing blanks ignored.
     QString usedComponent;
+    // One kind only, when given.
+    std::optional<LibraryKind> kind;
+    // The name whole (trailing blanks ignored, letter case significant) in place of `name`'s
+    // containing, when true.
+    bool wholeName = false;
 };
 
 } // namespace pu::server

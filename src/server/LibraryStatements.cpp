@@ -25,7 +25,14 @@ const QString kRepublished
 LibraryStatements::Statement LibraryStatements::browseSource(const Dialect& dialect, const LibraryQuery& query)
 {
     Statement s{kVersions + QStringLiteral(" WHERE v.retracted = 0"), {}};
-    if (const QString name = query.name.trimmed(); !name.isEmpty()) {
+    if (query.kind) {
+        s.sql += QStringLiteral(" AND e.kind = ?");
+        s.values << kindNumber(*query.kind);
+    }
+    if (query.wholeName) {
+        s.sql += QStringLiteral(" AND e.name = ?");
+        s.values << LibraryColumns::description(query.name);
+    } else if (const QString name = query.name.trimmed(); !name.isEmpty()) {
         s.sql += QStringLiteral(" AND ")
             + (query.caseSensitive ? dialect.containsWithCase : dialect.containsWithoutCase)
                   .arg(QStringLiteral("e.name"));
