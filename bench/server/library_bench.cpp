@@ -39,8 +39,8 @@ constexpr int kRounds = 5;
 constexpr int kSeedEntries = 25000; // x 4 versions = 100,000
 using Clock = std::chrono::steady_clock;
 
-enum Op { Publish, Browse, WhereUsed, Take, OpCount };
-const char* const kOpNames[] = {"publish", "browse by name", "where used", "take"};
+enum Op { Login, Publish, Browse, WhereUsed, Take, OpCount };
+const char* const kOpNames[] = {"log in", "publish", "browse by name", "where used", "take"};
 
 struct Timings
 {
@@ -117,9 +117,17 @@ QString accountName(int i) { return QStringLiteral("LB%1").arg(i, 4, 10, QLatin1
 void clientRounds(const ServerLine& line, int account, Timings& timings)
 {
     QTemporaryDir folder;
-    ServerConnector::Result connected
-        = ServerConnector::connect(line, accountName(account), QStringLiteral("secret"), QDir(folder.path()));
-    if (!connected.server || !connected.server->library()) {
+    ServerConnector::Result connected;
+    bool loggedIn = false;
+    timings.add(Login,
+                timed(
+                    [&] {
+                        connected = ServerConnector::connect(line, accountName(account), QStringLiteral("secret"),
+                                                             QDir(folder.path()));
+                        return connected.server && connected.server->library() && connected.server->recordLogin().ok();
+                    },
+                    &loggedIn));
+    if (!loggedIn) {
         timings.errors += kRounds * OpCount;
         return;
     }
@@ -156,8 +164,21 @@ void clientRounds(const ServerLine& line, int account, Timings& timings)
 // where-used form, and the two statements of a take.
 void libpqRounds(const QSettings& ini, int account, Timings& timings)
 {
-    PGconn* conn = LibpqConnection::open(ini, accountName(account), QStringLiteral("secret"));
-    if (!conn) {
+    PGconn* conn = nullptr;
+    bool loggedIn = false;
+    timings.add(Login,
+                timed(
+                    [&] {
+                        conn = LibpqConnection::open(ini, accountName(account), QStringLiteral("secret"));
+                        return conn
+                            && exec(conn,
+                                    "INSERT INTO sys_record (code, login) "
+                                    "VALUES (upper(session_user), LOCALTIMESTAMP)");
+                    },
+                    &loggedIn));
+    if (!loggedIn) {
+        if (conn)
+            PQfinish(conn);
         timings.errors += kRounds * OpCount;
         return;
     }

@@ -330,6 +330,12 @@ private slots:
         QApplication::setActiveWindow(&menu);
         QApplication::processEvents();
         QCOMPARE(menu.findChild<QPushButton*>("library")->text(), "配方库");
+        {
+            auto calculator = pu::calc::ui::SolidContentScreens::resin(state, nullptr);
+            QVERIFY(calculator);
+            QCOMPARE(calculator->findChild<QPushButton*>("publish")->text(), "发布");
+            QCOMPARE(calculator->findChild<QPushButton*>("library")->text(), "配方库");
+        }
 
         QStringList seen;
         prompter.onNextDialog([&](QDialog& d) {
