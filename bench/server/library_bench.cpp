@@ -161,7 +161,7 @@ void clientRounds(const ServerLine& line, int account, Timings& timings)
 }
 
 // The same statements through libpq: publishing by the server's function, the browse and its
-// where-used form, and the two statements of a take.
+// where-used form, and the statement of a take.
 void libpqRounds(const QSettings& ini, int account, Timings& timings)
 {
     PGconn* conn = nullptr;
@@ -198,10 +198,10 @@ void libpqRounds(const QSettings& ini, int account, Timings& timings)
              {"publish", "SELECT pu_lib_publish($1::integer, $2, $3, '', '', 0, $4::json)"},
              {"byname", byName},
              {"used", used},
-             {"header", "SELECT resin_name, curing_name, er FROM lib_version WHERE id = $1"},
-             {"rows",
-              "SELECT part, description, mode, sc, quantity, ohvalue, oh, ohew, nco, ncoew, infsw, initsw, "
-              "appmode FROM lib_row WHERE version_id = $1 ORDER BY seq"}}) {
+             {"take",
+              "SELECT v.resin_name, v.curing_name, v.er, r.part, r.description, r.mode, r.sc, r.quantity, "
+              "r.ohvalue, r.oh, r.ohew, r.nco, r.ncoew, r.infsw, r.initsw, r.appmode FROM lib_version v "
+              "JOIN lib_row r ON r.version_id = v.id WHERE v.id = $1 ORDER BY r.seq"}}) {
         PGresult* r = PQprepare(conn, name, sql.constData(), 0, nullptr);
         ready = ready && PQresultStatus(r) == PGRES_COMMAND_OK;
         PQclear(r);
@@ -238,8 +238,7 @@ void libpqRounds(const QSettings& ini, int account, Timings& timings)
         timings.errors += !ok;
         timings.add(WhereUsed, timed([&] { return run("used", {blend.rows[0].desc.toUtf8()}).first; }, &ok));
         timings.errors += !ok;
-        timings.add(Take,
-                    timed([&] { return run("header", {published}).first && run("rows", {published}).first; }, &ok));
+        timings.add(Take, timed([&] { return run("take", {published}).first; }, &ok));
         timings.errors += !ok;
     }
     if (!ready)

@@ -65,16 +65,12 @@ LibraryStatements::Statement LibraryStatements::entry(qint64 versionId)
     return {QStringLiteral("SELECT %1 %2 WHERE v.id = ?").arg(LibraryColumns::entryColumns(), kVersions), {versionId}};
 }
 
-LibraryStatements::Statement LibraryStatements::contentHeader(qint64 versionId)
+LibraryStatements::Statement LibraryStatements::content(qint64 versionId)
 {
-    return {QStringLiteral("SELECT resin_name, curing_name, er FROM lib_version WHERE id = ?"), {versionId}};
-}
-
-LibraryStatements::Statement LibraryStatements::contentRows(qint64 versionId)
-{
-    return {
-        QStringLiteral("SELECT %1 FROM lib_row WHERE version_id = ? ORDER BY seq").arg(LibraryColumns::rowColumns()),
-        {versionId}};
+    return {QStringLiteral("SELECT v.resin_name, v.curing_name, v.er, %1 FROM lib_version v "
+                           "JOIN lib_row r ON r.version_id = v.id WHERE v.id = ? ORDER BY r.seq")
+                .arg(rowColumnsOf(QStringLiteral("r"))),
+            {versionId}};
 }
 
 LibraryStatements::Statement LibraryStatements::listedCount(qint64 versionId)

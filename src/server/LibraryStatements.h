@@ -38,9 +38,9 @@ public:
     static QString browseOrder();
     // The listed version by its key.
     static Statement entry(qint64 versionId);
-    // A version's header (resin_name, curing_name, er), then its rows in their order.
-    static Statement contentHeader(qint64 versionId);
-    static Statement contentRows(qint64 versionId);
+    // A version's content in one statement: on each of its rows in their order, the version's
+    // resin_name, curing_name and er, then the row's columns.
+    static Statement content(qint64 versionId);
     // Why a retract changed nothing: 1 when the version is listed (not allowed), 0 when not.
     static Statement listedCount(qint64 versionId);
     // The two statements of the stale marks and the reading of their rows.

@@ -69,24 +69,26 @@ LibraryReply<LibraryContent> SqlLibrary::content(qint64 versionId)
     if (const QString reason = ready(); !reason.isEmpty())
         return Reply::failed(reason);
     QSqlQuery query = newQuery();
-    if (!run(query, LibraryStatements::contentHeader(versionId)))
+    if (!run(query, LibraryStatements::content(versionId)))
         return lost<LibraryContent>(query);
-    if (!query.next())
-        return Reply::refused(LibraryRefusal::NoSuchVersion);
     LibraryContent content;
-    content.resinName = query.value(0).toString();
-    content.curingAgentName = query.value(1).toString();
-    const std::optional<core::Figure> er = LibraryColumns::figure(query.value(2));
-    if (!er)
-        return Reply::failed(kUnreadable);
-    content.er = *er;
-    if (!run(query, LibraryStatements::contentRows(versionId)))
-        return lost<LibraryContent>(query);
-    auto rows
-        = LibraryStatements::all<LibraryRow>(query, [](const QSqlQuery& q) { return LibraryColumns::readRow(q, 0); });
-    if (!rows)
-        return Reply::failed(kUnreadable);
-    content.rows = std::move(*rows);
+    while (query.next()) {
+        if (content.rows.empty()) {
+            content.resinName = query.value(0).toString();
+            content.curingAgentName = query.value(1).toString();
+            const std::optional<core::Figure> er = LibraryColumns::figure(query.value(2));
+            if (!er)
+                return Reply::failed(kUnreadable);
+            content.er = *er;
+        }
+        std::optional<LibraryRow> row = LibraryColumns::readRow(query, 3);
+        if (!row)
+            return Reply::failed(kUnreadable);
+        content.rows.push_back(std::move(*row));
+    }
+    // Every published version has rows: none, and there is no such version.
+    if (content.rows.empty())
+        return Reply::refused(LibraryRefusal::NoSuchVersion);
     return Reply::answered(std::move(content));
 }
 
