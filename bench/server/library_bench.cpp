@@ -348,6 +348,7 @@ int main(int argc, char* argv[])
     const double p50theirs = percentile(theirs, 0.5);
     std::printf("browse all (%zu versions): client p50 %.1f ms, libpq SELECT p50 %.1f ms: %.2fx\n", listed, p50ours,
                 p50theirs, p50ours / p50theirs);
+    std::fflush(stdout);
     PQfinish(plain);
     PQfinish(admin);
     return 0;

@@ -86,7 +86,7 @@ LibraryReply<std::vector<LibraryEntry>> OdbcLibrary::browse(const LibraryQuery& 
     LibraryStatements::Statement statement = LibraryStatements::browseSource(dialectOf(m_kind), wanted);
     statement.sql
         = QStringLiteral("SELECT coalesce(json_agg(json_build_array(v.id, e.kind, e.name, v.version, v.author, "
-                         "to_char(v.published, 'YYYY-MM-DD HH24:MI:SS'), v.comment, v.retracted) ORDER BY %1), "
+                         "v.published, v.comment, v.retracted) ORDER BY %1), "
                          "'[]')::text %2")
               .arg(LibraryStatements::browseOrder(), statement.sql);
     QSqlQuery query = newQuery();
@@ -104,7 +104,8 @@ LibraryReply<std::vector<LibraryEntry>> OdbcLibrary::browse(const LibraryQuery& 
         if (row.size() != 8 || !validKindNumber(kind))
             return Reply::failed(QStringLiteral("the library's list does not read"));
         entries.push_back({row.at(0).toInteger(), LibraryKind(kind), row.at(2).toString(), row.at(3).toInt(),
-                           row.at(4).toString(), row.at(5).toString(), row.at(6).toString(), row.at(7).toInt() != 0});
+                           row.at(4).toString(), row.at(5).toString().replace(QLatin1Char('T'), QLatin1Char(' ')),
+                           row.at(6).toString(), row.at(7).toInt() != 0});
     }
     return Reply::answered(std::move(entries));
 }
