@@ -4,6 +4,7 @@
 #                                 write DIR/server.ini (host, port, database, superuser and
 #                                 the server's log file), readable by the invoking user only
 #   pg-test-server.sh stop DIR    stop the server of DIR (if any) and remove DIR's data
+# PU_PG_MAX_CONNECTIONS: the sessions the server takes (200 unless set; the library bench needs more).
 # Runs as a normal user, or as root through the postgres user (initdb refuses root). As root
 # the server's own files live in a private folder under /tmp that the postgres user can reach
 # wherever DIR is (a checkout under /root, say); DIR/data.path names that folder.
@@ -90,7 +91,7 @@ start)
   for attempt in 1 2 3 4 5; do
     port=$(free_port)
     if as_owner "$bin/pg_ctl" -D "$root/data" -l "$root/server.log" -w -t 30 \
-         -o "-p $port -k $root/socket -c listen_addresses=127.0.0.1 -c max_connections=200" \
+         -o "-p $port -k $root/socket -c listen_addresses=127.0.0.1 -c max_connections=${PU_PG_MAX_CONNECTIONS:-200}" \
          start >/dev/null; then
       started=1
       break

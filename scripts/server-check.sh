@@ -98,6 +98,10 @@ if [[ $kind == sqlserver ]]; then
   sql_nco() { printf "EXEC dbo.PU_NCO %s, '%s', '%s'" "$@"; }
   sql_mixcc() { printf "EXEC dbo.mixcc '%s', '%s'" "$@"; }
   sql_pper() { printf "EXEC dbo.pper '%s', '%s', '%s', '%s'" "$@"; }
+  sql_library_read="SELECT COUNT(*) FROM dbo.lib_version"
+  sql_library_change="DELETE FROM dbo.lib_row"
+  sql_library_publish="SELECT HAS_PERMS_BY_NAME(N'dbo.pu_lib_publish', N'OBJECT', N'EXECUTE')"
+  library_may_publish=1
   sql_create() { printf 'EXEC dbo.pu_create_account %s, %s, 0' "$(q "$1")" "$(q "$2")"; }
   sql_drop() {
     printf "DELETE FROM dbo.sys_record WHERE code = %s; DELETE FROM dbo.sys_account WHERE code = %s; " \
@@ -125,6 +129,10 @@ else
   sql_nco() { printf "SELECT * FROM PU_NCO(%s, '%s', '%s')" "$@"; }
   sql_mixcc() { printf "SELECT * FROM mixcc('%s', '%s')" "$@"; }
   sql_pper() { printf "SELECT * FROM pper('%s', '%s', '%s', '%s')" "$@"; }
+  sql_library_read="SELECT count(*) FROM lib_version"
+  sql_library_change="DELETE FROM lib_row"
+  sql_library_publish="SELECT has_function_privilege('pu_lib_publish(integer,text,text,text,text,numeric,json)', 'EXECUTE')"
+  library_may_publish=t
   # The server takes an account's password as its SCRAM-SHA-256 verifier only (RFC 5802,
   # 4096 iterations, a random salt), made here as libpq makes it.
   scram_verifier() {
@@ -280,6 +288,27 @@ check "pper: quantity 100, gravities 1.25 and 1.1, ratio 0.5" \
   "$(sql_pper '     100.0000' '       1.2500' '       0.5000' '       1.1000')" "80.0000|45.4545|1.7600"
 check "pper: zeros give zeros" \
   "$(sql_pper '       0.0000' '       0.0000' '       0.0000' '       0.0000')" "0.0000|0.0000|0.0000"
+
+# ---- 5. the team library (sql/$kind/04_library.sql): every account reads it and may publish,
+# and nobody changes what was published
+if out=$(run_as "$account" "$secret" "$sql_library_read") && [[ "$out" =~ ^[0-9]+$ ]]; then
+  pass "test account reads the team library"
+else
+  fail "test account reads the team library" "answered: $(first_line "$out")" \
+    "install sql/$kind/04_library.sql, which gives pu_user the right to read lib_entry, lib_version and lib_row"
+fi
+if out=$(run_as "$account" "$secret" "$sql_library_publish") && [[ "$out" == "$library_may_publish" ]]; then
+  pass "test account may publish to the team library"
+else
+  fail "test account may publish to the team library" "answered: $(first_line "$out")" \
+    "install sql/$kind/04_library.sql, which grants EXECUTE on pu_lib_publish to pu_user"
+fi
+if out=$(run_as "$account" "$secret" "$sql_library_change"); then
+  fail "test account may not change a published version" "its DELETE of the library's rows ran" \
+    "remove the rights given on lib_row or lib_version to the accounts' role (pu_user) or to everyone, and reinstall sql/$kind/04_library.sql"
+else
+  pass "test account may not change a published version"
+fi
 
 trap - EXIT
 remove_account

@@ -1,6 +1,6 @@
 -- Accounts, login journal and access rights of the calculation server (SQL Server 2016 or
 -- later, T-SQL). Run by a sysadmin inside the program's database, the files in order:
---   sqlcmd -S host -d pu -b -i 01_schema.sql -i 02_conversions.sql -i 03_admin.sql
+--   sqlcmd -S host -d pu -b -i 01_schema.sql -i 02_conversions.sql -i 03_admin.sql -i 04_library.sql
 -- Every account is a SQL login named by its upper-case code, with a user of this database
 -- in the role pu_user; pu_user may read its own account row, write its own journal records
 -- and run the four conversions, nothing else. The objects and their behaviour are those of

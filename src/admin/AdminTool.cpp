@@ -51,6 +51,8 @@ int AdminTool::run(const QStringList& arguments)
         return setLanguage(arguments.at(1), arguments.at(2));
     if ((command == u"lock" || command == u"unlock") && count == 2)
         return setLocked(arguments.at(1), command == u"lock");
+    if ((command == u"keeper" || command == u"unkeeper") && count == 2)
+        return setKeeper(arguments.at(1), command == u"keeper");
     if (command == u"line") {
         if (const std::optional<int> done = LineCommands(m_workFolder, m_terminal).run(arguments.mid(1)))
             return *done;
@@ -74,6 +76,8 @@ void AdminTool::usage(bool asked)
              "  set-language ACCOUNT L  the language of the account's screens: 0 English, 1 Chinese\n"
              "  lock ACCOUNT            locks the account until it is unlocked\n"
              "  unlock ACCOUNT          unlocks it\n"
+             "  keeper ACCOUNT          lets the account retract any version of the team library\n"
+             "  unkeeper ACCOUNT        takes that right back\n"
              "  postgres-account        asks for an account and writes the statement that makes it "
              "on a PostgreSQL calculation server\n"
              "  line                    shows the two server lines of ip.dbf\n"
@@ -262,23 +266,53 @@ int AdminTool::setLanguage(const QString& account, const QString& language)
     return 1;
 }
 
-int AdminTool::setLocked(const QString& account, bool locked)
+namespace {
+AdminTool::Changed changedOf(EmbeddedAccounts::Status status)
+{
+    switch (status) {
+    case EmbeddedAccounts::Exists: return AdminTool::Changed::Done;
+    case EmbeddedAccounts::StoreError: return AdminTool::Changed::StoreFailed;
+    case EmbeddedAccounts::Created:
+    case EmbeddedAccounts::InUse:
+    case EmbeddedAccounts::Invalid: break;
+    }
+    return AdminTool::Changed::NoAccount;
+}
+} // namespace
+
+int AdminTool::changeAccount(const QString& account, const std::function<Changed()>& change,
+                             const std::function<QString(const QString& name)>& done)
 {
     if (!accountLanguage(account))
         return 1;
     const QString name = EmbeddedAccounts::storedName(account);
-    switch (EmbeddedAccounts::setLocked(m_workFolder, account, locked)) {
-    case EmbeddedAccounts::Exists:
-        m_terminal.say(locked ? tr("Account %1 locked; it stays locked until: pu-admin unlock %1").arg(name)
-                              : tr("Account %1 unlocked.").arg(name));
-        return 0;
-    case EmbeddedAccounts::Created:
-    case EmbeddedAccounts::InUse:
-    case EmbeddedAccounts::Invalid: m_terminal.warn(tr("There is no account %1.").arg(name)); return 1;
-    case EmbeddedAccounts::StoreError: break;
+    switch (change()) {
+    case Changed::Done: m_terminal.say(done(name)); return 0;
+    case Changed::NoAccount: m_terminal.warn(tr("There is no account %1.").arg(name)); return 1;
+    case Changed::StoreFailed: break;
     }
     storeCannotBeWritten();
     return 1;
+}
+
+int AdminTool::setLocked(const QString& account, bool locked)
+{
+    return changeAccount(
+        account, [&] { return changedOf(EmbeddedAccounts::setLocked(m_workFolder, account, locked)); },
+        [&](const QString& name) {
+            return locked ? tr("Account %1 locked; it stays locked until: pu-admin unlock %1").arg(name)
+                          : tr("Account %1 unlocked.").arg(name);
+        });
+}
+
+int AdminTool::setKeeper(const QString& account, bool keeper)
+{
+    return changeAccount(
+        account, [&] { return changedOf(EmbeddedAccounts::setKeeper(m_workFolder, account, keeper)); },
+        [&](const QString& name) {
+            return keeper ? tr("Account %1 may retract any version of the team library.").arg(name)
+                          : tr("Account %1 may retract only its own versions.").arg(name);
+        });
 }
 
 int AdminTool::postgresAccount()

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,6 +34,8 @@ namespace pu::admin {
 class AdminTool
 {
 public:
+    // What a change of an existing account came to.
+    enum class Changed { Done, NoAccount, StoreFailed };
     AdminTool(QDir workFolder, Terminal& terminal);
     ~AdminTool();
     AdminTool(const AdminTool&) = delete;
@@ -56,6 +59,11 @@ private:
     int passwd(const QString& account);
     int setLanguage(const QString& account, const QString& language);
     int setLocked(const QString& account, bool locked);
+    int setKeeper(const QString& account, bool keeper);
+    // A change of an existing account, made by `change` once the account's language is set:
+    // `done` says what was done, in that language.
+    int changeAccount(const QString& account, const std::function<Changed()>& change,
+                      const std::function<QString(const QString& name)>& done);
     void usage(bool asked);
 
     // Answers the account's language and speaks it, or reports why there is no such account.

@@ -32,7 +32,9 @@ QKeySequence ScreenButton::keysOf(Role role)
     case Role::SaveWhole: return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     case Role::SecondReport: return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
     case Role::Adjust: return QKeySequence(Qt::CTRL | Qt::Key_G);
-    case Role::Scale: return QKeySequence(Qt::CTRL | Qt::Key_B);
+    case Role::Scale: return QKeySequence(Qt::CTRL | Qt::Key_T);
+    case Role::Publish: return QKeySequence(Qt::CTRL | Qt::Key_U);
+    case Role::Library: return QKeySequence(Qt::CTRL | Qt::Key_B);
     case Role::Exit: break;
     }
     return QKeySequence(Qt::CTRL | Qt::Key_Q);

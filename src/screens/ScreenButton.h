@@ -17,8 +17,8 @@ namespace pu::screens {
 //   Load Ctrl+L   Clear Ctrl+R   Save Ctrl+S   Report Ctrl+P   Exit Ctrl+Q (Exit, Cancel)
 //   Calculate F9   LoadWhole Ctrl+Shift+L, SaveWhole Ctrl+Shift+S (a window's own Load and
 //   Save beside those of the panels it shows)   SecondReport Ctrl+Shift+P (the report of a
-//   new ratio beside the original's)   Adjust Ctrl+G (Readjust SG)   Scale Ctrl+B (to a batch)
-//   Next: Confirm
+//   new ratio beside the original's)   Adjust Ctrl+G (Readjust SG)   Scale Ctrl+T (to a batch's
+//   total)   Publish Ctrl+U (to the team library)   Library Ctrl+B (its window)   Next: Confirm
 // A button on a page that is not shown (a tab behind another) is not pressed by its keys, so
 // the pages of one window may repeat the same buttons.
 // (Ctrl+E, the usual key of a clear, moves to the end of the line in an entry field.)
@@ -42,6 +42,8 @@ public:
         SecondReport,
         Adjust,
         Scale,
+        Publish,
+        Library,
     };
 
     ScreenButton(const char* objectName, QWidget* parent, const QString& caption = {});

@@ -8,6 +8,8 @@
 
 namespace pu::server {
 
+class TeamLibrary;
+
 // The calculation server of one logged-in connection: everything the program sends to it.
 // Each statement answers one row or fails. The server identifies the account by the
 // connection's own login name; no statement carries an account name from the client.
@@ -52,6 +54,10 @@ public:
     virtual ServerReply<PperFigures> pper(const core::Figure& quantity, const core::Figure& paintGravity,
                                           const core::Figure& ratio, const core::Figure& curingGravity)
         = 0;
+
+    // The team library on the same connection, under the same connection-lost rule and
+    // statement time limit; null on a server without one.
+    virtual TeamLibrary* library() { return nullptr; }
 };
 
 } // namespace pu::server

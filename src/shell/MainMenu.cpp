@@ -6,6 +6,7 @@
 #include "screens/CalculatorRegistry.h"
 #include "screens/DialogFrame.h"
 #include "screens/RunState.h"
+#include "store/ui/LibraryWindow.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -120,12 +121,16 @@ MainMenu::MainMenu(screens::RunState& state, const screens::CalculatorRegistry& 
     auto* exit = new screens::ScreenButton("CmdExit", this, screens::ScreenButton::Role::Exit, tr("Exit"));
     exit->setMinimumWidth(110);
     connect(exit, &QPushButton::clicked, this, &MainMenu::exitMenu);
+    // The team library: a small button beside the clock, and its key, beside the five items.
+    auto* library = new screens::ScreenButton("library", this, screens::ScreenButton::Role::Library, tr("Library"));
+    connect(library, &QPushButton::clicked, this, &MainMenu::openLibrary);
     // No report designer ships with the program: the maintenance hook is an empty label.
     auto* hook = label(QStringLiteral("Label9"), QString(), this);
     hook->setFixedSize(24, 24);
 
     auto* clockRow = new QHBoxLayout;
     clockRow->addWidget(hook);
+    clockRow->addWidget(library);
     clockRow->addStretch();
     clockRow->addWidget(label(QStringLiteral("Label1"), tr("TIME:"), this));
     clockRow->addWidget(m_time);
@@ -210,6 +215,13 @@ void MainMenu::run()
         // The calculator lost the server: the run ends without a logout record.
         done(QDialog::Rejected);
     }
+}
+
+void MainMenu::openLibrary()
+{
+    store::ui::LibraryWindow::run(m_state, nullptr, this);
+    if (m_state.quitsw)
+        done(QDialog::Rejected); // the library lost the server, as a calculator may
 }
 
 void MainMenu::exitMenu()

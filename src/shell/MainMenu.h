@@ -21,7 +21,7 @@ class MenuItem;
 
 // The main menu "main": the five calculators as items C101 to C105, the title, the brand,
 // the date, the weekday and a running clock, and Exit (CmdExit), which writes the logout
-// record. It ends (closes) on Exit or when a calculator has set quitsw.
+// record; Library (library) opens the team library. It ends (closes) on Exit or when a calculator has set quitsw.
 class MainMenu : public screens::ModalScreen
 {
     Q_OBJECT
@@ -40,6 +40,8 @@ public:
     void run();
     // Writes the logout record and ends the menu.
     void exitMenu();
+    // The team library's window over the local tables; ends the menu if it lost the server.
+    void openLibrary();
 
 private:
     void hover(int number);

@@ -36,7 +36,8 @@ echo "$out"
 expect "exit 0" test $rc -eq 0
 expect "no failure" lacks "FAIL"
 expect "the scripts installed in order" \
-  grep -qzF $'PASS  installed 01_schema.sql\nPASS  installed 02_conversions.sql\nPASS  installed 03_admin.sql' <<<"$out"
+  grep -qzF $'PASS  installed 01_schema.sql\nPASS  installed 02_conversions.sql\nPASS  installed 03_admin.sql\nPASS  installed 04_library.sql' <<<"$out"
+expect "the team library checked" test "$(grep -c '^PASS  test account.*team library\|^PASS  test account may not change a published version' <<<"$out")" -eq 3
 expect "every conversion checked" test "$(grep -c '^PASS  \(PU_OH\|PU_NCO\|mixcc\|pper\)' <<<"$out")" -eq 13
 expect "the test account removed" no_test_account
 
@@ -47,10 +48,10 @@ expect "exit 1" test $rc -eq 1
 expect "the first script fails, naming --no-install" has "run again with --no-install"
 expect "nothing after it" lacks "test account"
 
-echo "== a conversion that truncates, and the accounts reading every account row"
+echo "== a conversion that truncates, the accounts reading every account row and deleting library rows"
 admin_sql "$db" "CREATE OR REPLACE FUNCTION pu_div4(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE
                  AS \$\$ SELECT CASE WHEN b = 0 THEN 0::numeric ELSE trunc(a / b, 4) END \$\$;
-                 GRANT SELECT ON sys_account TO pu_user;" || exit 1
+                 GRANT SELECT ON sys_account TO pu_user; GRANT DELETE ON lib_row TO pu_user;" || exit 1
 out=$("${check[@]}" --no-install)
 rc=$?
 echo "$out"
@@ -61,6 +62,7 @@ expect "with the answer and what to do" has "answered 0.0312, expected 0.0313"
 expect "NCO(EW) 6400 fails" has "FAIL  PU_NCO 2: NCO(EW) 6400"
 expect "exact figures still pass" has "PASS  PU_OH 1: OH value 100"
 expect "the rights fail" has "FAIL  test account may not read sys_account"
+expect "the library's rights fail" has "FAIL  test account may not change a published version"
 expect "the test account removed after failures" no_test_account
 
 echo "== a wrong password"

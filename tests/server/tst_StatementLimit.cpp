@@ -2,6 +2,7 @@
 
 #include "server/Converter.h"
 #include "server/ServerConnector.h"
+#include "server/TeamLibrary.h"
 #include "server/odbc/OdbcCalcServer.h"
 
 #include <QElapsedTimer>
@@ -175,6 +176,57 @@ private slots:
         QCOMPARE(server->puOh(1, {100, 0, 0}, CalcServer::Widths::Calculation).status,
                  ServerReply<OhFigures>::Status::Failed);
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // The team library's statements under the same limit: one that waits for a lock the admin
+    // holds fails at the limit, as does one to a frozen server; both answer Lost.
+    void libraryStatementsPastTheLimitFail_data()
+    {
+        QTest::addColumn<bool>("frozen");
+        QTest::newRow("a lock held past the limit") << false;
+        QTest::newRow("a frozen server") << true;
+    }
+    void libraryStatementsPastTheLimitFail()
+    {
+        QFETCH(bool, frozen);
+        std::unique_ptr<CalcServer> server = session(1s);
+        QVERIFY(server && server->library());
+        QVERIFY(server->library()->browse({}).ok());
+        QSqlDatabase admin = m_backend->adminDatabase();
+        const pid_t process = backendProcess();
+        QVERIFY(process > 0);
+        struct Release
+        {
+            QSqlDatabase db;
+            pid_t process;
+            bool frozen;
+            ~Release()
+            {
+                if (frozen)
+                    ::kill(process, SIGCONT);
+                else
+                    db.rollback();
+            }
+        } release{admin, process, frozen};
+        if (frozen) {
+            if (::kill(process, SIGSTOP) != 0)
+                QSKIP("this user may not stop the server's processes");
+        } else {
+            QVERIFY(admin.transaction());
+            QSqlQuery lock(admin);
+            QVERIFY2(lock.exec(QStringLiteral("LOCK TABLE lib_version IN ACCESS EXCLUSIVE MODE")),
+                     qPrintable(lock.lastError().text()));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        LibraryQuery query;
+        query.name = QStringLiteral("anything");
+        const auto reply = server->library()->browse(query);
+        const qint64 waited = clock.elapsed();
+        QVERIFY(reply.lost());
+        QVERIFY2(waited >= 900 && waited < 10000, qPrintable(QString::number(waited)));
+        if (frozen)
+            QVERIFY2(reply.error.contains("no answer within 1 s"), qPrintable(reply.error));
     }
 };
 

@@ -73,6 +73,8 @@ public:
         return m_server->pper(quantity, paintGravity, ratio, curingGravity);
     }
 
+    pu::server::TeamLibrary* library() override { return m_server->library(); }
+
 private:
     void ratioCall(const QString& call)
     {

@@ -155,6 +155,13 @@ bool TestBackend::setLocked(const QString& account, bool locked)
     return EmbeddedAccounts::setLocked(workFolder(), account, locked) == EmbeddedAccounts::Status::Exists;
 }
 
+bool TestBackend::setKeeper(const QString& account, bool keeper)
+{
+    if (m_kind == Kind::Postgres)
+        return adminExec(QStringLiteral("SELECT pu_library_keeper(?, ?)"), {account, keeper});
+    return EmbeddedAccounts::setKeeper(workFolder(), account, keeper) == EmbeddedAccounts::Status::Exists;
+}
+
 int TestBackend::recordCount(const QString& account, const QString& kind)
 {
     if (kind != QLatin1String("login") && kind != QLatin1String("logout"))

@@ -42,6 +42,8 @@ public:
     // cannot be read. A refused account leaves the server's text in `error`, when given.
     bool createAccount(const QString& account, const QString& password, int language = 0, QString* error = nullptr);
     bool setLocked(const QString& account, bool locked);
+    // The team library's keeper right, as the administrator grants it.
+    bool setKeeper(const QString& account, bool keeper);
     int recordCount(const QString& account, const QString& kind);
 
     // Logs in through the program's own connector; null with the driver's text when refused.

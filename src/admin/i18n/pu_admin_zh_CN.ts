@@ -4,6 +4,14 @@
 <context>
     <name>AdminTool</name>
     <message>
+        <source>Account %1 may retract any version of the team library.</source>
+        <translation>帐号 %1 可以撤回团队配方库的任何版本。</translation>
+    </message>
+    <message>
+        <source>Account %1 may retract only its own versions.</source>
+        <translation>帐号 %1 只能撤回自己的版本。</translation>
+    </message>
+    <message>
         <source>Usage: pu-admin [--folder DIR] COMMAND
   The working folder is DIR, else $PU_BALANCE_HOME, else ~/.local/share/pu-balance (the folder the desktop launcher starts the program in), from whatever folder pu-admin is run.
   help                    this text
@@ -15,6 +23,8 @@
   set-language ACCOUNT L  the language of the account&apos;s screens: 0 English, 1 Chinese
   lock ACCOUNT            locks the account until it is unlocked
   unlock ACCOUNT          unlocks it
+  keeper ACCOUNT          lets the account retract any version of the team library
+  unkeeper ACCOUNT        takes that right back
   postgres-account        asks for an account and writes the statement that makes it on a PostgreSQL calculation server
   line                    shows the two server lines of ip.dbf
   line N embedded         line N (1 or 2) is the embedded server in the working folder
@@ -36,6 +46,8 @@ Answers are read line by line from the standard input, so they may come from a p
   set-language ACCOUNT L  帐号画面的语言:0 英文,1 中文
   lock ACCOUNT            锁定帐号,直到解锁为止
   unlock ACCOUNT          解锁帐号
+  keeper ACCOUNT          允许帐号撤回团队配方库的任何版本
+  unkeeper ACCOUNT        收回该权限
   postgres-account        询问帐号,并写出在 PostgreSQL 计算服务器上建立它的语句
   line                    显示 ip.dbf 的两条服务器线路
   line N embedded         线路 N(1 或 2)为工作文件夹中的内置服务器

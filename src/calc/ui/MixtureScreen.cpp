@@ -4,6 +4,8 @@
 #include "screens/ButtonRow.h"
 #include "screens/RunState.h"
 #include "screens/ScreenButton.h"
+#include "store/PublishedCalculation.h"
+#include "store/ui/LibraryButtons.h"
 #include "store/ui/TableOpening.h"
 
 #include <QDate>
@@ -33,6 +35,15 @@ MixtureScreen::MixtureScreen(RunState& state, ProductKind kind, std::unique_ptr<
                                {*m_tables->singleProducts(product), *m_tables->mixtures(product)}, m_converter, this);
     m_report = new ScreenButton("Report", this, ScreenButton::Role::Report);
     m_exit = new ScreenButton("exit", this, ScreenButton::Role::Exit);
+    auto* library = new store::ui::LibraryButtons(
+        state, m_tables.get(), server::blendKind(product),
+        [this] {
+            const MixtureCalculation& calculation = m_panel->calculation();
+            return store::ui::LibraryButtons::Publishing{
+                m_panel->productName(), tr("Please input Product name!"),
+                store::PublishedCalculation::of(calculation.rows(), calculation.savedTotals())};
+        },
+        this);
     connect(m_report, &QPushButton::clicked, this, &MixtureScreen::report);
     connect(m_exit, &QPushButton::clicked, this, &MixtureScreen::exitScreen);
 
@@ -40,7 +51,7 @@ MixtureScreen::MixtureScreen(RunState& state, ProductKind kind, std::unique_ptr<
     layout->setContentsMargins(24, 18, 24, 18);
     layout->setSpacing(12);
     layout->addWidget(m_panel, 1);
-    layout->addLayout(new ButtonRow({m_report, m_exit}));
+    layout->addLayout(new ButtonRow({m_report, library->publish(), library->library(), m_exit}));
     resize(1000, 680);
     retranslate();
 }

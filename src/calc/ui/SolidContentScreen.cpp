@@ -9,7 +9,9 @@
 #include "screens/Named.h"
 #include "screens/RunState.h"
 #include "screens/ScreenButton.h"
+#include "store/PublishedCalculation.h"
 #include "store/ScreenTables.h"
+#include "store/ui/LibraryButtons.h"
 #include "store/ui/LoadSteps.h"
 #include "store/ui/SaveSteps.h"
 #include "store/ui/TableOpening.h"
@@ -89,6 +91,13 @@ void SolidContentScreen::build()
     m_save = new ScreenButton("Command2", this, ScreenButton::Role::Save);
     m_report = new ScreenButton("Report", this, ScreenButton::Role::Report);
     m_exit = new ScreenButton("exit", this, ScreenButton::Role::Exit);
+    m_library = new store::ui::LibraryButtons(
+        m_state, m_tables.get(), server::singleKind(kind().product()),
+        [this] {
+            return store::ui::LibraryButtons::Publishing{m_proname->text(), tr("Please input Description!"),
+                                                         store::PublishedCalculation::of(m_table.rows())};
+        },
+        this);
 
     connect(m_sc, &QComboBox::activated, this, &SolidContentScreen::chooseSolidContent);
     connect(m_add, &QPushButton::clicked, this, &SolidContentScreen::addSolidContent);
@@ -120,7 +129,8 @@ void SolidContentScreen::layOut()
     layout->addLayout(new EntryRowLayout(*m_entries, this, QStringLiteral("Label6")));
     layout->addWidget(m_dataerr);
     layout->addWidget(m_grid, 1);
-    layout->addLayout(new ButtonRow({m_load, m_clear, m_save, m_report, m_exit}));
+    layout->addLayout(
+        new ButtonRow({m_load, m_clear, m_save, m_report, m_library->publish(), m_library->library(), m_exit}));
     resize(900, 600);
 }
 

@@ -21,6 +21,9 @@ namespace pu::store {
 class SavedSingleProducts;
 class ScreenTables;
 } // namespace pu::store
+namespace pu::store::ui {
+class LibraryButtons;
+} // namespace pu::store::ui
 
 namespace pu::calc::ui {
 
@@ -107,6 +110,7 @@ private:
     QPushButton* m_report = nullptr;
     QPushButton* m_exit = nullptr;
     std::unique_ptr<CalculatorHistory<SolidContentCalculation>> m_history;
+    store::ui::LibraryButtons* m_library = nullptr;
 };
 
 } // namespace pu::calc::ui

@@ -9,6 +9,8 @@
 #include "screens/Named.h"
 #include "screens/RunState.h"
 #include "screens/ScreenButton.h"
+#include "store/PublishedCalculation.h"
+#include "store/ui/LibraryButtons.h"
 #include "store/ui/LoadSteps.h"
 #include "store/ui/SaveSteps.h"
 #include "store/ui/TableOpening.h"
@@ -74,6 +76,13 @@ RatioWorkspace::RatioWorkspace(RunState& state, std::unique_ptr<store::ScreenTab
     m_calculate = new ScreenButton("Report", this, ScreenButton::Role::Calculate);
     m_calculate->setEnabled(false);
     m_exit = new ScreenButton("exit", this, ScreenButton::Role::Exit);
+    m_library = new store::ui::LibraryButtons(
+        m_state, m_tables.get(), server::LibraryKind::Workspace,
+        [this] {
+            return store::ui::LibraryButtons::Publishing{m_savename->text(), tr("Please input Save Name!"),
+                                                         store::PublishedCalculation::of(current())};
+        },
+        this);
 
     for (MixturePanel* page : {m_page1, m_page2}) {
         connect(page, &MixturePanel::rowsChanged, this, &RatioWorkspace::enableCalculate);
@@ -122,7 +131,7 @@ void RatioWorkspace::layOut()
     layout->setSpacing(12);
     layout->addWidget(m_pages, 1);
     layout->addLayout(name);
-    layout->addLayout(new ButtonRow({m_load, m_save, m_calculate, m_exit}));
+    layout->addLayout(new ButtonRow({m_load, m_save, m_calculate, m_library->publish(), m_library->library(), m_exit}));
     resize(1100, 720);
 }
 

@@ -23,6 +23,9 @@ class RunState;
 namespace pu::calc::ui {
 class MixturePanel;
 } // namespace pu::calc::ui
+namespace pu::store::ui {
+class LibraryButtons;
+} // namespace pu::store::ui
 
 namespace pu::ratio::ui {
 
@@ -97,6 +100,7 @@ private:
     QPushButton* m_save = nullptr;
     QPushButton* m_calculate = nullptr;
     QPushButton* m_exit = nullptr;
+    store::ui::LibraryButtons* m_library = nullptr;
 };
 
 } // namespace pu::ratio::ui

@@ -1,5 +1,6 @@
 #include "EmbeddedAccounts.h"
 
+#include "EmbeddedLibrary.h"
 #include "EmbeddedStore.h"
 #include "SessionSlot.h"
 #include "server/LoginPassword.h"
@@ -83,6 +84,17 @@ EmbeddedAccounts::Status EmbeddedAccounts::setLocked(const QDir& workFolder, con
 {
     return changeRow(workFolder, storedName(account),
                      QStringLiteral("UPDATE sys_project SET faillock = ? WHERE code = ?"), QVariant(locked ? 1 : 0));
+}
+
+EmbeddedAccounts::Status EmbeddedAccounts::setKeeper(const QDir& workFolder, const QString& account, bool keeper)
+{
+    const Found found = find(workFolder, account);
+    if (found.status != Exists)
+        return found.status;
+    const EmbeddedStore::Opened opened = EmbeddedStore::open(workFolder, EmbeddedStore::Opening::Existing);
+    if (!opened.store)
+        return StoreError;
+    return EmbeddedLibrary::setKeeper(opened.store->database(), found.account.code, keeper) ? Exists : StoreError;
 }
 
 EmbeddedAccounts::Status EmbeddedAccounts::setPassword(const QDir& workFolder, const QString& account,

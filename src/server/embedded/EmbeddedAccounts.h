@@ -43,6 +43,9 @@ public:
     // These answer Exists when done and Invalid when there is no such account (or, for
     // setPassword and setLanguage, when the new value is not one create() takes).
     static Status setLocked(const QDir& workFolder, const QString& account, bool locked);
+    // The team library's keeper right (retracting any version): Exists when done, Invalid
+    // when there is no such account.
+    static Status setKeeper(const QDir& workFolder, const QString& account, bool keeper);
     static Status setPassword(const QDir& workFolder, const QString& account, const QString& password,
                               const PasswordHasher& hasher = PasswordHasher());
     static Status setLanguage(const QDir& workFolder, const QString& account, int language);

@@ -1,6 +1,7 @@
 #include "EmbeddedCalcServer.h"
 
 #include "EmbeddedAccounts.h"
+#include "EmbeddedLibrary.h"
 #include "EmbeddedProcedures.h"
 #include "EmbeddedStore.h"
 #include "PasswordHasher.h"
@@ -90,8 +91,14 @@ ServerConnector::Result EmbeddedCalcServer::connect(const QDir& workFolder, cons
 
 EmbeddedCalcServer::EmbeddedCalcServer(QDir workFolder, QString login, std::unique_ptr<EmbeddedStore> store,
                                        std::unique_ptr<SessionSlot> slot)
-    : m_workFolder(std::move(workFolder)), m_login(std::move(login)), m_store(std::move(store)), m_slot(std::move(slot))
+    : m_workFolder(std::move(workFolder)),
+      m_login(std::move(login)),
+      m_store(std::move(store)),
+      m_slot(std::move(slot)),
+      m_library(std::make_unique<EmbeddedLibrary>(*m_store, m_login, [this] { return lostReason(); }))
 { }
+
+TeamLibrary* EmbeddedCalcServer::library() { return m_library.get(); }
 
 EmbeddedCalcServer::~EmbeddedCalcServer() = default;
 

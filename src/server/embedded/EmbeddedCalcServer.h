@@ -12,6 +12,7 @@
 
 namespace pu::server {
 
+class EmbeddedLibrary;
 class EmbeddedStore;
 class SessionSlot;
 
@@ -48,6 +49,7 @@ public:
     ServerReply<core::Figure> mixcc(const core::Figure& newRatio, const core::Figure& originalRatio) override;
     ServerReply<PperFigures> pper(const core::Figure& quantity, const core::Figure& paintGravity,
                                   const core::Figure& ratio, const core::Figure& curingGravity) override;
+    TeamLibrary* library() override;
 
 private:
     EmbeddedCalcServer(QDir workFolder, QString login, std::unique_ptr<EmbeddedStore> store,
@@ -60,6 +62,7 @@ private:
     QString m_login; // the connection's login name, upper-cased
     std::unique_ptr<EmbeddedStore> m_store;
     std::unique_ptr<SessionSlot> m_slot;
+    std::unique_ptr<EmbeddedLibrary> m_library;
 };
 
 } // namespace pu::server

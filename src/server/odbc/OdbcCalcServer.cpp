@@ -73,6 +73,7 @@ OdbcCalcServer::OdbcCalcServer(QString connectionName, ServerDialect dialect, Se
     m_batchForm = BatchStatement::formFor(kind, reported ? std::optional<unsigned long>(selects) : std::nullopt);
     if (kind == ServerLine::Kind::PostgreSql)
         startWatch();
+    m_library = std::make_unique<OdbcLibrary>(m_connectionName, kind, m_watch.get(), m_statementLimit);
 }
 
 void* OdbcCalcServer::connectionHandle() const
@@ -103,6 +104,7 @@ void OdbcCalcServer::startWatch()
 
 OdbcCalcServer::~OdbcCalcServer()
 {
+    m_library.reset();
     m_watch.reset();
     m_puOhRows.reset();
     m_puNcoRows.reset();

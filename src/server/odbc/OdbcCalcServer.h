@@ -3,6 +3,7 @@
 #include "BatchStatement.h"
 #include "OdbcBatchCall.h"
 #include "OdbcCall.h"
+#include "OdbcLibrary.h"
 #include "ServerDialect.h"
 #include "StatementWatch.h"
 #include "server/ArgumentWidths.h"
@@ -55,6 +56,7 @@ public:
     ServerReply<core::Figure> mixcc(const core::Figure& newRatio, const core::Figure& originalRatio) override;
     ServerReply<PperFigures> pper(const core::Figure& quantity, const core::Figure& paintGravity,
                                   const core::Figure& ratio, const core::Figure& curingGravity) override;
+    TeamLibrary* library() override { return m_library.get(); }
 
     // How this connection sends the conversions of many rows.
     BatchStatement::Form batchForm() const { return m_batchForm; }
@@ -97,6 +99,7 @@ private:
     std::unique_ptr<OdbcCall> m_puNco;
     std::unique_ptr<OdbcCall> m_mixcc;
     std::unique_ptr<OdbcCall> m_pper;
+    std::unique_ptr<OdbcLibrary> m_library; // goes before the watch it runs under
 };
 
 } // namespace pu::server

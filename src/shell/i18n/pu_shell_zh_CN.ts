@@ -98,6 +98,10 @@
 <context>
     <name>pu::shell::MainMenu</name>
     <message>
+        <source>Library</source>
+        <translation>配方库</translation>
+    </message>
+    <message>
         <source>PU Equivalent Balancing Calculation</source>
         <translation>PU当量平衡计算</translation>
     </message>

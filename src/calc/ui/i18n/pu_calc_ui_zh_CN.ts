@@ -193,6 +193,10 @@
 <context>
     <name>pu::calc::ui::MixtureScreen</name>
     <message>
+        <source>Please input Product name!</source>
+        <translation>请输入产品品名</translation>
+    </message>
+    <message>
         <source>Report</source>
         <translation>報表</translation>
     </message>
