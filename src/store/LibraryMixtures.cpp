@@ -26,14 +26,22 @@ StoreStatus LibraryMixtures::replace(const QString& name, const std::vector<Comp
     return m_shelf.publish(name, PublishedCalculation::of(rows, totals));
 }
 
-StoreResult<PickerList> LibraryMixtures::pickerList(const QString& search) const
+StoreResult<PickerList> LibraryMixtures::pickerList(const QString& search, Qt::CaseSensitivity letterCase) const
 {
-    auto names = m_shelf.matching(search);
+    auto names = m_shelf.matching(search, letterCase);
     if (!names)
         return names.error();
+    const bool oh = m_product == core::Product::Resin;
     PickerList list;
-    for (const QString& name : names.value())
-        list.addMixture(list.addName(name));
+    for (const QString& name : names.value()) {
+        auto kept = totals(name);
+        if (!kept)
+            return kept.error();
+        if (!kept.value())
+            continue; // only mixtures with their totals are offered
+        list.addName(LibraryShelf::pickerName(name));
+        list.addMixture(LibraryShelf::pickerFigure(oh ? kept.value()->ohvalue : kept.value()->nco));
+    }
     return list;
 }
 

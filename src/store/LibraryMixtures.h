@@ -19,7 +19,8 @@ public:
     StoreResult<std::vector<core::ComponentRow>> load(const QString& name) const override;
     StoreStatus replace(const QString& name, const std::vector<core::ComponentRow>& rows,
                         const SavedMixtureTotals& totals) override;
-    StoreResult<PickerList> pickerList(const QString& search) const override;
+    StoreResult<PickerList> pickerList(const QString& search,
+                                       Qt::CaseSensitivity letterCase = Qt::CaseSensitive) const override;
     StoreResult<std::optional<SavedMixtureTotals>> totals(const QString& name) const override;
 
 private:

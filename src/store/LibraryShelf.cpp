@@ -1,7 +1,10 @@
 #include "store/LibraryShelf.h"
 
 #include "server/TeamLibrary.h"
+#include "store/PickerList.h"
 #include "store/SaveName.h"
+
+#include <QStringEncoder>
 
 namespace pu::store {
 
@@ -62,7 +65,7 @@ StoreResult<std::vector<LibraryEntry>> LibraryShelf::versions(const QString& nam
     return std::move(listed.value);
 }
 
-StoreResult<QStringList> LibraryShelf::matching(const QString& search) const
+StoreResult<QStringList> LibraryShelf::matching(const QString& search, Qt::CaseSensitivity letterCase) const
 {
     LibraryQuery query;
     query.kind = m_kind;
@@ -71,7 +74,7 @@ StoreResult<QStringList> LibraryShelf::matching(const QString& search) const
         return errorOfReply(listed);
     QStringList names;
     for (const LibraryEntry& entry : listed.value)
-        if (SaveName::matchesSearch(entry.name, search))
+        if (SaveName::matchesSearch(entry.name, search, letterCase))
             names << entry.name;
     names.removeDuplicates();
     names.sort();
@@ -79,6 +82,22 @@ StoreResult<QStringList> LibraryShelf::matching(const QString& search) const
 }
 
 StoreResult<QStringList> LibraryShelf::names() const { return matching(QString()); }
+
+std::string LibraryShelf::pickerName(const QString& name)
+{
+    QStringEncoder encoder("GBK");
+    const QByteArray bytes = encoder.encode(name);
+    return std::string(bytes.constData(), size_t(bytes.size()));
+}
+
+std::int32_t LibraryShelf::pickerFigure(const core::Figure& figure)
+{
+    QString digits = figure.toText(4);
+    digits.remove(QLatin1Char('.'));
+    bool isNumber = false;
+    const qlonglong tenThousandths = digits.toLongLong(&isNumber);
+    return PickerList::entryFigure(isNumber ? std::optional<std::int64_t>(tenThousandths) : std::nullopt);
+}
 
 StoreResult<bool> LibraryShelf::exists(const QString& name) const
 {

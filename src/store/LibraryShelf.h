@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Figure.h"
 #include "server/LibraryContent.h"
 #include "server/LibraryEntry.h"
 #include "server/LibraryKind.h"
@@ -8,7 +9,9 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace pu::server {
@@ -36,8 +39,15 @@ public:
     // A new version, or, for a content without rows, the name retracted.
     StoreStatus publish(const QString& name, const server::LibraryContent& content);
     StoreStatus remove(const QString& name);
-    // The listed names that contain the search text (SaveName::matchesSearch), ascending.
-    StoreResult<QStringList> matching(const QString& search) const;
+    // The listed names that contain the search text (SaveName::matchesSearch, letter case as
+    // `letterCase` says), ascending.
+    StoreResult<QStringList> matching(const QString& search, Qt::CaseSensitivity letterCase = Qt::CaseSensitive) const;
+
+    // A name as a picker's list holds it: its bytes in code page 936, as the local tables keep
+    // it (a character without a form there becomes the encoder's replacement).
+    static std::string pickerName(const QString& name);
+    // A figure as a picker's entry holds it (PickerList::entryFigure).
+    static std::int32_t pickerFigure(const core::Figure& figure);
 
     static StoreError errorOf(bool lost, server::LibraryRefusal refusal, const QString& text);
 

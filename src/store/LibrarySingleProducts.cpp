@@ -28,24 +28,28 @@ StoreStatus LibrarySingleProducts::replace(const QString& name, const std::vecto
     return m_shelf.publish(name, PublishedCalculation::of(rows));
 }
 
-StoreResult<PickerList> LibrarySingleProducts::pickerList(const QString& search) const
+StoreResult<PickerList> LibrarySingleProducts::pickerList(const QString& search, Qt::CaseSensitivity letterCase) const
 {
-    auto names = m_shelf.matching(search);
+    auto names = m_shelf.matching(search, letterCase);
     if (!names)
         return names.error();
+    const bool oh = m_product == core::Product::Resin;
     PickerList list;
     for (const QString& name : names.value()) {
         auto rows = load(name);
         if (!rows)
             return rows.error();
-        std::vector<core::Figure> contents;
+        // Each solid content once, with the figure of its first row, highest first.
+        std::vector<const SolidContentRow*> firsts;
         for (const SolidContentRow& row : rows.value())
-            if (std::find(contents.begin(), contents.end(), row.sc) == contents.end())
-                contents.push_back(row.sc);
-        std::sort(contents.begin(), contents.end(), std::greater<>());
-        const std::uint32_t index = list.addName(name);
-        for (const core::Figure& sc : contents)
-            list.addSingleProduct(index, list.addSolidContent(sc));
+            if (std::none_of(firsts.begin(), firsts.end(), [&](const SolidContentRow* r) { return r->sc == row.sc; }))
+                firsts.push_back(&row);
+        std::stable_sort(firsts.begin(), firsts.end(),
+                         [](const SolidContentRow* a, const SolidContentRow* b) { return b->sc < a->sc; });
+        list.addName(LibraryShelf::pickerName(name));
+        for (const SolidContentRow* row : firsts)
+            list.addSingleProduct(list.addSolidContent(row->sc),
+                                  LibraryShelf::pickerFigure(oh ? row->ohvalue : row->nco));
     }
     return list;
 }

@@ -19,7 +19,8 @@ public:
     StoreResult<std::vector<core::SolidContentRow>> load(const QString& name) const override;
     StoreStatus replace(const QString& name, const std::vector<core::SolidContentRow>& rows) override;
     // One content read a name listed.
-    StoreResult<PickerList> pickerList(const QString& search) const override;
+    StoreResult<PickerList> pickerList(const QString& search,
+                                       Qt::CaseSensitivity letterCase = Qt::CaseSensitive) const override;
     StoreStatus removeSolidContent(const QString& name, const core::Figure& sc) override;
 
 private:
