@@ -91,15 +91,16 @@ void report(int names, const char* what, const Figures& f, const char* floorName
     std::fflush(stdout);
 }
 
-// The heap that what `make` makes holds while it lives, per entry of a list of `entries`.
+// The heap that what `make` makes holds while it lives, per entry of a list of `entries`; answers it in MB.
 template <class Make>
-void reportHeld(const char* what, qsizetype entries, Make&& make)
+double reportHeld(const char* what, qsizetype entries, Make&& make)
 {
     const double before = BenchTables::heapMegabytes();
     const auto made = make();
     const double held = BenchTables::heapMegabytes() - before;
     std::printf("         %-32s holds %6.1f MB of heap = %5.1f bytes an entry of %lld\n", what, held,
                 held * 1e6 / double(entries), static_cast<long long>(entries));
+    return held;
 }
 
 } // namespace
@@ -165,13 +166,16 @@ int main(int argc, char* argv[])
                    },
                    readBoth),
                "plain read t01+t03");
-        reportHeld("the t01 picker list", t01Entries, [&] { return singles.value()->pickerList({}).value(); });
-        reportHeld("the t03 picker list", t03Entries, [&] { return mixtures.value()->pickerList({}).value(); });
-        reportHeld("the opened picker f1", entries, [&] {
+        const double lists
+            = reportHeld("the t01 picker list", t01Entries, [&] { return singles.value()->pickerList({}).value(); })
+            + reportHeld("the t03 picker list", t03Entries, [&] { return mixtures.value()->pickerList({}).value(); });
+        const double opened = reportHeld("the opened picker f1", entries, [&] {
             auto picker = std::make_unique<ComponentPicker>(state, *singles.value(), *mixtures.value());
             showPainted(*picker);
             return picker;
         });
+        std::printf("         %-32s holds %6.1f MB of heap = %5.1f bytes an entry\n", "the picker beside its lists",
+                    opened - lists, (opened - lists) * 1e6 / double(entries));
 
         ComponentPicker picker(state, *singles.value(), *mixtures.value());
         showPainted(picker);

@@ -83,6 +83,8 @@ private slots:
     void deleteAsksAndStaysOpen();
     void loadHandsBackTheName();
     void aLongListHasNoWidgetPerRow();
+    void keysMoveTheCurrentRow_data();
+    void keysMoveTheCurrentRow();
     void unreadableTableIsTold();
     void lostConnectionEndsTheRun();
     void chineseCaptions();
@@ -181,6 +183,54 @@ void TestSavedCalculationManager::aLongListHasNoWidgetPerRow()
         clickButton(d, Button::Load, 99998);
     });
     QCOMPARE(SavedCalculationManager::choose(f.state, LocalTable::T05, f.names), QString("name 099998"));
+    QVERIFY(f.prompter.unexpected().isEmpty());
+}
+
+using KeyPresses = QList<QPair<Qt::Key, Qt::KeyboardModifiers>>;
+
+void TestSavedCalculationManager::keysMoveTheCurrentRow_data()
+{
+    QTest::addColumn<KeyPresses>("keys");
+    QTest::addColumn<int>("row"); // -1: a row of the second page
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("down and up") << KeyPresses{{Qt::Key_Down, none}, {Qt::Key_Down, none}, {Qt::Key_Up, none}} << 1;
+    QTest::newRow("up on the first row") << KeyPresses{{Qt::Key_Up, none}} << 0;
+    QTest::newRow("ctrl+end") << KeyPresses{{Qt::Key_End, Qt::ControlModifier}} << 999;
+    QTest::newRow("down past the last row")
+        << KeyPresses{{Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Down, none}} << 999;
+    QTest::newRow("ctrl+home") << KeyPresses{{Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Home, Qt::ControlModifier}}
+                               << 0;
+    QTest::newRow("home and end stay in the row") << KeyPresses{{Qt::Key_Down, none}, {Qt::Key_End, none}} << 1;
+    QTest::newRow("page down") << KeyPresses{{Qt::Key_PageDown, none}} << -1;
+    QTest::newRow("page down and up") << KeyPresses{{Qt::Key_PageDown, none}, {Qt::Key_PageUp, none}} << 0;
+}
+
+void TestSavedCalculationManager::keysMoveTheCurrentRow()
+{
+    QFETCH(KeyPresses, keys);
+    QFETCH(int, row);
+    Fixture f;
+    for (int i = 0; i < 1000; ++i)
+        f.names.list << QStringLiteral("name %1").arg(i, 4, 10, QLatin1Char('0'));
+    int loaded = -2;
+    f.prompter.onNextDialog([&](QDialog& d) {
+        SavedList* view = list(d);
+        for (const auto& [key, modifiers] : keys)
+            QTest::keyClick(view, key, modifiers);
+        loaded = view->currentRow();
+        // The current row is on the screen, the whole of it.
+        const QRect shown = view->visualRect(view->model()->index(loaded, 0));
+        QVERIFY(view->viewport()->rect().contains(shown));
+        QCOMPARE(view->indexAt(shown.center()).row(), loaded);
+        QTest::keyClick(view, Qt::Key_Return);
+    });
+    const std::optional<QString> name = SavedCalculationManager::choose(f.state, LocalTable::T05, f.names);
+    QVERIFY(name);
+    if (row < 0)
+        QVERIFY(loaded > 1 && loaded < 999);
+    else
+        QCOMPARE(loaded, row);
+    QCOMPARE(*name, f.names.list.at(loaded));
     QVERIFY(f.prompter.unexpected().isEmpty());
 }
 
