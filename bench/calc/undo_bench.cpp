@@ -13,6 +13,7 @@
 #include "screens/Prompter.h"
 #include "screens/RunState.h"
 
+#include "BenchPrompter.h"
 #include "TakingTurns.h"
 
 #include <QApplication>
@@ -31,24 +32,6 @@ namespace {
 constexpr int components = 100;
 constexpr int warmUp = 50;
 constexpr int rounds = 2000;
-
-// No dialog or message is expected: each one is told and fails the run.
-class BenchPrompter : public Prompter
-{
-public:
-    bool failed = false;
-    Answer message(const QString& title, const QString& text, Buttons) override
-    {
-        std::fprintf(stderr, "message %s: %s\n", qPrintable(title), qPrintable(text));
-        failed = true;
-        return Answer::No;
-    }
-    int exec(QDialog&) override
-    {
-        failed = true;
-        return 0;
-    }
-};
 
 std::vector<ComponentRow> blend()
 {
@@ -83,6 +66,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QTemporaryDir work;
     BenchPrompter prompter;
+    prompter.unexpectedDialogsFail = true;
     RunState state(prompter, QDir(work.path()));
     std::unique_ptr<QDialog> screen = pu::calc::ui::MixtureScreens::resin(state, nullptr);
     if (!screen) {

@@ -7,6 +7,7 @@
 // for scale, the same dialog with a bare table of the window's 300 rows beside the chart.
 // Widgets are offscreen unless QT_QPA_PLATFORM says otherwise. No server is used.
 
+#include "BenchPrompter.h"
 #include "ShowPainted.h"
 #include "TakingTurns.h"
 
@@ -40,19 +41,6 @@ namespace {
 constexpr int warmUp = 3;
 constexpr int rounds = 21;
 constexpr int componentsEach = 30;
-
-class SilentPrompter : public Prompter
-{
-public:
-    bool failed = false;
-    Answer message(const QString& title, const QString& text, Buttons) override
-    {
-        std::fprintf(stderr, "message %s: %s\n", qPrintable(title), qPrintable(text));
-        failed = true;
-        return Answer::No;
-    }
-    int exec(QDialog& dialog) override { return dialog.exec(); }
-};
 
 // 30 resins of OH value 100 to 129 and 30 curing agents of NCO % 10 to 39, 10 of each, as
 // the workspace hands them over.
@@ -104,7 +92,8 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    SilentPrompter prompter;
+    BenchPrompter prompter;
+    prompter.unexpectedDialogsFail = true;
     QTemporaryDir work;
     RunState state(prompter, QDir(work.path()));
 

@@ -16,6 +16,11 @@ BenchPrompter::Answer BenchPrompter::message(const QString& title, const QString
 int BenchPrompter::exec(QDialog& dialog)
 {
     dialog.setResult(QDialog::Rejected);
+    if (unexpectedDialogsFail && !given.contains(dialog.objectName()) && !scripts.contains(dialog.objectName())) {
+        std::fprintf(stderr, "dialog %s was not expected\n", qPrintable(dialog.objectName()));
+        failed = true;
+        return dialog.result();
+    }
     if (const auto before = given.find(dialog.objectName()); before != given.end())
         before->second(dialog);
     if (!showPainted(dialog))

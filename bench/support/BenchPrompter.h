@@ -21,6 +21,8 @@ public:
     // Runs once the dialog of that objectName is shown and painted.
     std::map<QString, std::function<void(QDialog&)>> scripts;
     bool failed = false;
+    // A dialog with neither a script nor a step given is a failure too (not run, not shown).
+    bool unexpectedDialogsFail = false;
 
     Answer message(const QString& title, const QString& text, Buttons) override;
     int exec(QDialog& dialog) override;
