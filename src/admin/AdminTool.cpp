@@ -1,8 +1,8 @@
 #include "AdminTool.h"
 
+#include "AccountQuestions.h"
 #include "LineCommands.h"
 #include "ScramVerifier.h"
-#include "server/LoginPassword.h"
 #include "server/embedded/EmbeddedAccounts.h"
 #include "server/embedded/EmbeddedStore.h"
 
@@ -13,11 +13,8 @@ namespace pu::admin {
 
 using server::EmbeddedAccounts;
 using server::EmbeddedStore;
-using server::LoginPassword;
 
 namespace {
-constexpr int kTries = 3;
-
 QString tr(const char* text) { return QCoreApplication::translate("AdminTool", text); }
 
 } // namespace
@@ -225,7 +222,7 @@ int AdminTool::passwd(const QString& account)
     if (!accountLanguage(account))
         return 1;
     const QString name = EmbeddedAccounts::storedName(account);
-    const std::optional<QString> password = askPassword();
+    const std::optional<QString> password = m_questions.password();
     if (!password) {
         m_terminal.warn(tr("The password of %1 was not changed.").arg(name));
         return 1;
@@ -344,7 +341,7 @@ std::optional<AdminTool::NewAccount> AdminTool::askNewAccount(bool embedded)
         return std::nullopt;
     }
     NewAccount wanted;
-    const std::optional<QString> account = askAccount();
+    const std::optional<QString> account = m_questions.account();
     if (!account)
         return std::nullopt;
     wanted.account = *account;
@@ -353,77 +350,15 @@ std::optional<AdminTool::NewAccount> AdminTool::askNewAccount(bool embedded)
         m_terminal.warn(tr("Account %1 exists already.").arg(EmbeddedAccounts::storedName(*account)));
         return std::nullopt;
     }
-    const std::optional<QString> password = askPassword();
+    const std::optional<QString> password = m_questions.password();
     if (!password)
         return std::nullopt;
     wanted.password = *password;
-    const std::optional<int> language = askLanguage();
+    const std::optional<int> language = m_questions.language();
     if (!language)
         return std::nullopt;
     wanted.language = *language;
     return wanted;
-}
-
-std::optional<QString> AdminTool::askAccount()
-{
-    for (int i = 0; i < kTries; ++i) {
-        const std::optional<QString> line
-            = m_terminal.ask(tr("Account (1 to %1 characters; the login screen sends it in capitals, "
-                                "so it is kept in capitals): ")
-                                 .arg(EmbeddedAccounts::maxAccountLength));
-        if (!line)
-            return std::nullopt;
-        if (!EmbeddedAccounts::storedName(*line).isEmpty())
-            return line->trimmed();
-        m_terminal.warn(tr("An account has 1 to %1 characters.").arg(EmbeddedAccounts::maxAccountLength));
-    }
-    return std::nullopt;
-}
-
-std::optional<QString> AdminTool::askPassword()
-{
-    for (int i = 0; i < kTries; ++i) {
-        const std::optional<QString> first
-            = m_terminal.askSecret(tr("Password (the login screen sends it in small letters and without the blanks "
-                                      "at its ends, so it is kept that way): "));
-        if (!first)
-            return std::nullopt;
-        // Kept as the login screen will send it, or it could never log in.
-        if (!LoginPassword::typeable(LoginPassword::sent(*first))) {
-            m_terminal.warn(tr("The password cannot hold control characters (such as NUL, a tab or an escape): the "
-                               "login screen cannot type them."));
-            continue;
-        }
-        const std::optional<QString> kept = LoginPassword::forNewAccount(*first);
-        if (!kept) {
-            m_terminal.warn(tr("The password must not be empty or blanks only."));
-            continue;
-        }
-        const std::optional<QString> second = m_terminal.askSecret(tr("The same password again: "));
-        if (!second)
-            return std::nullopt;
-        if (LoginPassword::sent(*second) == *kept)
-            return kept;
-        m_terminal.warn(tr("The two passwords differ."));
-    }
-    return std::nullopt;
-}
-
-std::optional<int> AdminTool::askLanguage()
-{
-    for (int i = 0; i < kTries; ++i) {
-        const std::optional<QString> line
-            = m_terminal.ask(tr("Language of the account's screens, 0 English or 1 Chinese [0]: "));
-        if (!line)
-            return std::nullopt;
-        const QString answer = line->trimmed();
-        if (answer.isEmpty() || answer == u"0")
-            return 0;
-        if (answer == u"1")
-            return 1;
-        m_terminal.warn(tr("Type 0 or 1."));
-    }
-    return std::nullopt;
 }
 
 } // namespace pu::admin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccountQuestions.h"
 #include "Terminal.h"
 
 #include <QDir>
@@ -22,6 +23,8 @@ namespace pu::admin {
 //   list                   the accounts, their language and lock
 //   delete ACCOUNT, passwd ACCOUNT (asks for the new password), set-language ACCOUNT 0|1
 //   lock ACCOUNT, unlock ACCOUNT
+//   keeper ACCOUNT, unkeeper ACCOUNT   grants or takes back the right to retract any version of
+//                          the team library
 //   postgres-account       asks for a new account and writes the statement that makes it on
 //                          a PostgreSQL calculation server, with the password's SCRAM verifier
 //   line                   shows the two server lines; line N KIND [SERVER DATABASE] sets one,
@@ -71,12 +74,10 @@ private:
     void speak(int language);
     void storeCannotBeWritten();
     std::optional<NewAccount> askNewAccount(bool embedded);
-    std::optional<QString> askAccount();
-    std::optional<QString> askPassword();
-    std::optional<int> askLanguage();
 
     QDir m_workFolder;
     Terminal& m_terminal;
+    AccountQuestions m_questions{m_terminal};
     std::vector<std::unique_ptr<QTranslator>> m_translators;
 };
 

@@ -220,7 +220,7 @@ void MixturePanel::refresh()
     // Refilled only when the names changed, so that a committed figure leaves the list and
     // its popup alone.
     QStringList names = m_calculation.descriptions();
-    if (names != m_listed || m_desc->count() != names.size()) {
+    if (names != m_listed) {
         m_desc->clear();
         m_desc->addItems(names);
         m_listed = std::move(names);

@@ -5,6 +5,7 @@
 #include "TextTableModel.h"
 
 #include "calc/ui/CalculatorGrid.h"
+#include "core/Masks.h"
 #include "reports/ReportHtml.h"
 #include "reports/ReportTexts.h"
 #include "reports/ReportWriter.h"
@@ -31,8 +32,6 @@ using screens::ScreenButton;
 
 namespace {
 
-const QString kMask = QStringLiteral("99,999.9999");
-
 QString figure(const Figure& value) { return value.toText(4); }
 
 } // namespace
@@ -58,7 +57,8 @@ ErRangeScreen::ErRangeScreen(RunState& state, const HandOver& handOver, std::opt
     for (size_t i = 0; i < m_boxes.size(); ++i) {
         auto* label = named<QLabel>((QByteArray(names[i]) + "Label").constData(), this);
         label->setText(captions[i]);
-        m_boxes[i] = new RatioBox(state, names[i], kMask, RatioBox::Zero::Shown, RatioBox::Use::Entry, this);
+        m_boxes[i] = new RatioBox(state, names[i], core::masks::figure.toString(), RatioBox::Zero::Shown,
+                                  RatioBox::Use::Entry, this);
         connect(m_boxes[i], &RatioBox::left, this, &ErRangeScreen::windowLeft);
         boxes->addWidget(label);
         boxes->addWidget(m_boxes[i]);

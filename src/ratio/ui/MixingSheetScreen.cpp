@@ -4,6 +4,7 @@
 #include "TextTableModel.h"
 
 #include "calc/ui/CalculatorGrid.h"
+#include "core/Masks.h"
 #include "reports/ReportHtml.h"
 #include "reports/ReportTexts.h"
 #include "reports/ReportWriter.h"
@@ -27,8 +28,6 @@ using screens::ScreenButton;
 
 namespace {
 
-const QString kMask = QStringLiteral("99,999.9999");
-
 QString figure(const Figure& value) { return value.toText(4); }
 
 } // namespace
@@ -49,7 +48,8 @@ MixingSheetScreen::MixingSheetScreen(RunState& state, MixingSheet::Basis basis, 
     auto* batchLabel = named<QLabel>("batchLabel", this);
     batchLabel->setText(basis == MixingSheet::Basis::Weight ? tr("Batch (kg of paint)")
                                                             : tr("Batch (litres of paint)"));
-    m_batch = new RatioBox(state, "batch", kMask, RatioBox::Zero::Shown, RatioBox::Use::Entry, this);
+    m_batch = new RatioBox(state, "batch", core::masks::figure.toString(), RatioBox::Zero::Shown, RatioBox::Use::Entry,
+                           this);
     m_ratio = named<QLabel>("ratioLabel", this);
     m_ratio->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont strong = m_ratio->font();
